@@ -1,0 +1,117 @@
+// Text utilities, each a table of cases.
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/testsupport.h"
+
+namespace {
+
+TEST(Text, WordLists) {
+  EXPECT_EQ(AddWordOnce("PU PD", "PD"), "PU PD");
+  EXPECT_EQ(AddWordOnce("", "PD"), "PD");
+  EXPECT_EQ(AddWordOnce("PU", ""), "PU");
+  EXPECT_EQ(AddWordOnce("NearPU", "PU"), "NearPU");
+  EXPECT_EQ(AddWordOnce("PU", "PD"), "PU PD");
+  EXPECT_EQ(AddWord("PU", "PU"), "PU PU");
+  EXPECT_EQ(AddWord("", "PU"), "PU");
+}
+
+TEST(Text, SplitAllKeepsEmptyPieces) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(SplitAll("a,,b,", ','), (V{"a", "", "b", ""}));
+  EXPECT_EQ(SplitAll("", ','), (V{""}));
+  EXPECT_EQ(SplitAll("abc", ','), (V{"abc"}));
+}
+
+TEST(Text, SplitNext) {
+  struct Case {
+    std::string target, token;
+    int pos;
+    std::string ret, rest;
+  } cases[] = {
+      {"KEY:P1:X", ":", 3, "KEY", "P1:X"},
+      {"abc", ":", -1, "unchanged", "abc"},
+      {"a::b", "::", 1, "a", "b"},
+      {":x", ":", 0, "", "x"},
+  };
+  for (const auto& c : cases) {
+    std::string target = c.target, ret = "unchanged";
+    EXPECT_EQ(SplitNext(&target, &ret, c.token), c.pos) << c.target;
+    EXPECT_EQ(ret, c.ret) << c.target;
+    EXPECT_EQ(target, c.rest) << c.target;
+  }
+}
+
+TEST(Text, CountAndCut) {
+  EXPECT_EQ(CountStr("aaaa", "aa"), 2);
+  EXPECT_EQ(CountStr("aaa", "aa"), 1);
+  EXPECT_EQ(CountStr("A[1]B[2]", "["), 2);
+  EXPECT_EQ(CountStr("abc", ""), 0);
+  EXPECT_EQ(CutBetween("IO[1]X", "[", "]"), "IOX");
+  EXPECT_EQ(CutBetween("A[x]B[y]", "[", "]"), "AB[y]");
+  EXPECT_EQ(CutBetween("A[x])B", "[", "])"), "A)B");
+  EXPECT_EQ(CutBetween("A[x", "[", "]"), "A");
+  EXPECT_EQ(CutBetween("A]x[y", "[", "]"), "A]x");
+  EXPECT_EQ(CutBetween("plain", "[", "]"), "plain");
+  std::string s = "a[b[c]";
+  for (int guard = 0; s.find('[') != std::string::npos && guard < 10; ++guard) s = CutBetween(s, "[", "]");
+  EXPECT_EQ(s.find('['), std::string::npos);
+}
+
+TEST(Text, TrimmingAndCleaning) {
+  EXPECT_EQ(trim(" \tab \r\n"), "ab");
+  EXPECT_EQ(trim("  "), "");
+  EXPECT_EQ(trim(" a b "), "a b");
+  EXPECT_EQ(DeleteSpace(" a b\t"), "ab\t");
+  EXPECT_EQ(DeleteTab("\ta b\t"), "a b");
+  EXPECT_EQ(TrimLeft("   "), "");
+  EXPECT_EQ(TrimLeft("  a "), "a ");
+  EXPECT_EQ(TrimRight("a\t"), "a\t");
+  EXPECT_EQ(TrimRight(" a  "), " a");
+}
+
+TEST(Text, TransString) {
+  EXPECT_EQ(TransString("Gnd_1", "U"), "GND_1");
+  EXPECT_EQ(TransString("Gnd_1", "L"), "gnd_1");
+  EXPECT_EQ(TransString("Gnd_1", "u"), "Gnd_1");
+}
+
+TEST(Text, Integers) {
+  struct Case {
+    const char* text;
+    int value;
+  } cases[] = {{"12abc", 12}, {"4.7", 4}, {" -3", -3}, {"0x1F", 0}, {"abc", 0},
+               {"", 0},       {"-", 0},  {"+7", 7},   {"99999999999", 0}};
+  for (const auto& c : cases) EXPECT_EQ(String2Int(c.text), c.value) << c.text;
+  EXPECT_EQ(Int2String(0), "0");
+  EXPECT_EQ(Int2String(-12), "-12");
+}
+
+TEST(Text, ReplaceAndPathParts) {
+  EXPECT_EQ(Replace("aab", "ab", "b"), "ab");
+  EXPECT_EQ(Replace("aa", "a", "aa"), "aaaa");
+  EXPECT_EQ(Replace("xyz", "q", "r"), "xyz");
+  EXPECT_EQ(Replace("a,b,c,", ',', ' '), "a b c ");
+  SplitPathParts("C:\\res\\HTML\\DATA\\ResultNCCheck.html");
+  EXPECT_EQ(GetPathFname(), "ResultNCCheck");
+  EXPECT_EQ(GetPathExt(), ".html");
+}
+
+TEST(Text, ResultFileOutput) {
+  ts::TempDir dir;
+  std::string fn = dir / "page.html";
+  EXPECT_TRUE(OutTxtRet(fn, "one", true));
+  EXPECT_TRUE(OutTxtRet(fn, "two", false));
+  EXPECT_EQ(ts::ReadText(fn), "one<br>\ntwo\n");
+  EXPECT_TRUE(result_file_clear(fn));
+  EXPECT_EQ(ts::ReadText(fn), "");
+  EXPECT_FALSE(OutTxtRet(dir / "missing/page.html", "x", true));
+}
+
+TEST(Text, WideToNarrowGivesCp932) {
+  EXPECT_EQ(WideToNarrow(L"ソ表"), "\x83\x5C\x95\x5C");
+  EXPECT_EQ(WideToNarrow(std::wstring(300, L'a')).size(), 259u);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// Free functions on narrow CP932 text, handled byte by byte: word lists,
+// splitting, trimming, case folding and integer conversion.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/unit_list.h"
+
+// Word lists are blank-separated. AddWordOnce skips a word that occurs
+// anywhere in the list, also inside a longer word ("PU" inside "NearPU").
+std::string AddWordOnce(const std::string& list, const std::string& w);
+std::string AddWord(const std::string& list, const std::string& w);
+
+// The pieces between separators; empty pieces stay.
+std::vector<std::string> SplitAll(const std::string& s, char c);
+// Position of `t` in *target, with *ret the text before it and *target the
+// text after it; -1 (nothing changed) when `t` does not occur.
+int SplitNext(std::string* target, std::string* ret, const std::string& t);
+// Non-overlapping occurrences of `t`; 0 for an empty `t`.
+int CountStr(const std::string& s, const std::string& t);
+// The text before the first `a` joined with the text from one byte after the
+// first `b` behind it; without such a `b` the text from `a` on is dropped.
+std::string CutBetween(const std::string& s, const std::string& a, const std::string& b);
+
+std::string trim(const std::string& s, const char* chars = " \t\v\r\n");
+std::string DeleteSpace(const std::string& s);
+std::string DeleteTab(const std::string& s);
+// Mode "L" lowers, "U" raises ASCII letters byte by byte; other modes copy.
+std::string TransString(const std::string& old, const std::string& m);
+
+// The integer at the start of the text as a stream reads it; 0 when there is
+// none or it does not fit in 32 bits.
+int String2Int(const std::string& s);
+std::string Int2String(int n);
+
+// Wide text to CP932, at most 259 bytes.
+std::string WideToNarrow(const std::wstring& w);
+
+// Splits a path into its parts and keeps them until the next split.
+void SplitPathParts(const std::string& path);
+std::string GetPathFname();
+std::string GetPathExt();
+
+// Debug texts for the silent trace.
+std::string UStr_InfoAll(const cUnit* u);
+std::string ULStr_InfoAll(cUnitList* ul);
+
+// Text output shared by the page writers and the converters. Both tell
+// whether the file could be written, so a page writer can report it.
+bool result_file_clear(const std::string& fn);
+// Appends the text, "<br>" when `br`, and a line end.
+bool OutTxtRet(const std::string& fn, const std::string& txt, bool br);
+std::string Replace(const std::string& target, const std::string& old_str, const std::string& new_str);
+std::string Replace(const std::string& target, char old_c, char new_c);
+std::string TrimLeft(const std::string& s);
+std::string TrimRight(const std::string& s);

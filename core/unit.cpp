@@ -1,0 +1,62 @@
+// Unit records: lookups walk the entries from the sentinel, the first match
+// wins, and nothing is ever removed.
+#include "core/unit.h"
+
+#include <cstring>
+#include <utility>
+
+#include "core/keys.h"
+
+cInfo::cInfo(std::string act, std::string cat, std::string val)
+    : CAT(std::move(cat)), VAL(std::move(val)), ACT(std::move(act)) {}
+
+cUnit::cUnit() : first(new cInfo("", "", "")), last(first) {}
+
+cInfo* cUnit::Find(const std::string& cat) const {
+  for (cInfo* i = first->next; i; i = i->next)
+    if (i->CAT == cat) return i;
+  return nullptr;
+}
+
+std::string cUnit::GetData(const std::string& cat) const {
+  const cInfo* i = Find(cat);
+  return i ? i->VAL : std::string(NotHit);
+}
+
+std::string cUnit::GetActData(const std::string& cat) const { return GetData(cat); }
+
+bool cUnit::Is(const std::string& cat, const std::string& val) const {
+  const cInfo* i = Find(cat);
+  return i ? i->VAL == val : val == NotHit;
+}
+
+void cUnit::SetData(const std::string& cat, const std::string& val) {
+  if (cInfo* i = Find(cat)) {
+    i->VAL = val;
+    return;
+  }
+  AppendInfo(new cInfo(NotHit, cat, val));
+}
+
+void cUnit::SetActData(const std::string& cat, const std::string& act) {
+  if (cInfo* i = Find(cat)) {
+    i->ACT = act;
+    return;
+  }
+  AppendInfo(new cInfo(act, cat, NotHit));
+}
+
+void cUnit::AddRange(const cUnit* u) {
+  if (!u) return;
+  for (cInfo* i = u->first->next; i; i = i->next) SetData(i->CAT, i->VAL);
+}
+
+void cUnit::AppendInfo(cInfo* info) {
+  info->prev = last;
+  info->next = nullptr;
+  last->next = info;
+  last = info;
+  ++count;
+}
+
+void ZeroUnitStorage(void* storage) { std::memset(storage, 0, sizeof(cUnit)); }

@@ -1,0 +1,146 @@
+// Unit lists and lists of unit lists.
+#include "core/unit_list.h"
+
+#include "core/keys.h"
+#include "platform/platform.h"
+
+cULPart::cULPart() : unit(new cUnit), prev(nullptr), next(nullptr) {}
+
+cULPart::cULPart(cUnit* u, cULPart* p, cULPart* n) : unit(u), prev(p), next(n) {}
+
+cUnitList::cUnitList() : first(new cULPart), last(first) {}
+
+cUnitList::cUnitList(cUnitList* prev_list) : first(new cULPart), last(first), prev(prev_list) {}
+
+void cUnitList::Add(cUnit* u) {
+  cULPart* node = new cULPart(u ? u : new cUnit, last, nullptr);
+  last->next = node;
+  last = node;
+  ++count;
+}
+
+cUnit* NewPlaceholderUnit() {
+  cUnit* u = new cUnit;
+  u->SetData(TYPE, TYPE_NULL);
+  return u;
+}
+
+cUnit* cUnitList::SearchUnit(const std::string& cat, const std::string& val) {
+  for (cULPart* p = first->next; p; p = p->next)
+    if (p->unit->Is(cat, val)) return p->unit;
+  return NewPlaceholderUnit();
+}
+
+void cUnitList::AddRange(cUnitList* ul) {
+  if (!ul) return;
+  for (cULPart* p = ul->first->next; p; p = p->next) Add(p->unit);
+}
+
+void cUnitList::RemoveLast() {
+  if (count <= 0 || last == first) return;
+  cULPart* gone = last;
+  last = gone->prev;
+  last->next = nullptr;
+  delete gone;
+  --count;
+}
+
+void cUnitList::Clear() {
+  while (count > 0 && last != first) RemoveLast();
+}
+
+cULPart* cUnitList::FindKeyNode(cULPart* it) {
+  if (!it || !it->unit) return nullptr;
+  const std::string key = it->unit->GetData(KEY);
+  for (cULPart* p = first->next; p; p = p->next)
+    if (p->unit->Is(KEY, key)) return p;
+  return nullptr;
+}
+
+void cUnitList::LinkAfter(cULPart* at, cULPart* node) {
+  node->prev = at;
+  node->next = at->next;
+  if (at->next)
+    at->next->prev = node;
+  else
+    last = node;  // inserting after the tail makes a new tail
+  at->next = node;
+  ++count;
+}
+
+void cUnitList::InsertAfterKey(cULPart* it, cUnit* u) {
+  cULPart* at = FindKeyNode(it);
+  if (!at) return;
+  LinkAfter(at, new cULPart(u ? u : new cUnit, nullptr, nullptr));
+}
+
+void cUnitList::InsertListAfterKey(cULPart* it, cUnitList* L) {
+  if (!L) return;
+  cULPart* at = FindKeyNode(it);
+  if (!at) return;
+  // New nodes, not L's own: L stays a list of its own that may still grow or
+  // be cleared without reaching into this one.
+  for (cULPart* p = L->first->next; p; p = p->next) {
+    cULPart* node = new cULPart(p->unit, nullptr, nullptr);
+    LinkAfter(at, node);
+    at = node;
+  }
+}
+
+cUnitList* CopyUAOrderReplace(cUnitList* ua) {
+  cUnitList* out = new cUnitList;
+  if (!ua) return out;
+  for (cULPart* p = ua->last; p && p != ua->first; p = p->prev) out->Add(p->unit);
+  return out;
+}
+
+cULList::cULList() : first(new cUnitList), last(first) {}
+
+void cULList::Add(cUnitList* p) {
+  cUnitList* copy = new cUnitList(last);
+  if (p) {
+    copy->AddRange(p);
+    copy->name = p->name;
+  }
+  last->next = copy;
+  last = copy;
+  ++count;
+}
+
+void cULList::AddRange(cULList* p) {
+  if (!p) return;
+  for (cUnitList* l = p->first->next; l; l = l->next) Add(l);
+}
+
+void cULList::AddEmpty() {
+  cUnitList empty(last);
+  Add(&empty);
+}
+
+cUnitIndex::cUnitIndex(cUnitList* ul, const std::string& cat) : cat_(cat) {
+  if (!ul) return;
+  first_.reserve(static_cast<size_t>(ul->count) * 2 + 1);
+  for (cULPart* p = ul->first->next; p; p = p->next) Add(p->unit);
+}
+
+void cUnitIndex::Add(cUnit* u) {
+  if (!u) return;
+  size_t order = added_++;
+  if (const cInfo* i = u->Find(cat_))
+    first_.emplace(i->VAL, Slot{u, order});
+  else if (!first_missing_.unit)
+    first_missing_ = Slot{u, order};
+}
+
+cUnit* cUnitIndex::Find(const std::string& val) const {
+  auto it = first_.find(val);
+  const Slot* stored = it == first_.end() ? nullptr : &it->second;
+  if (val == NotHit && first_missing_.unit && (!stored || first_missing_.order < stored->order))
+    return first_missing_.unit;
+  return stored ? stored->unit : nullptr;
+}
+
+cUnit* cUnitIndex::Search(const std::string& val) const {
+  cUnit* u = Find(val);
+  return u ? u : NewPlaceholderUnit();
+}

@@ -1,0 +1,102 @@
+// Ordered lists of shared unit pointers (cUnitList) and lists of such lists
+// (cULList). Units sit in many lists at once; lists never copy or free them.
+// The lists stay public linked chains with sentinels: later steps splice,
+// swap and sort their nodes directly.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "core/unit.h"
+
+class cULPart {
+ public:
+  cUnit* unit;
+  cULPart* prev;
+  cULPart* next;
+
+  cULPart();  // a sentinel: holds a new empty unit
+  cULPart(cUnit* unit, cULPart* prev, cULPart* next);
+};
+
+class cUnitList {
+ public:
+  cULPart* first;  // sentinel
+  cULPart* last;
+  int count = 0;
+  std::string name;  // the rule reader names a rule list after its system type
+  cUnitList* prev = nullptr;
+  cUnitList* next = nullptr;
+
+  cUnitList();
+  explicit cUnitList(cUnitList* prev_list);
+
+  // Appends the unit itself (a null unit becomes a new empty unit).
+  void Add(cUnit* u);
+  // The first unit whose value of `cat` is `val`, else a new placeholder unit
+  // of TYPE "NULL" that belongs to no list.
+  cUnit* SearchUnit(const std::string& cat, const std::string& val);
+  void AddRange(cUnitList* ul);
+  void RemoveLast();
+  void Clear();
+  std::string GetName() const { return name; }
+  // Inserts `u` after the first node whose unit has the KEY of `it`'s unit.
+  void InsertAfterKey(cULPart* it, cUnit* u);
+  // Inserts the units of `L` (in new nodes of this list) after that node.
+  void InsertListAfterKey(cULPart* it, cUnitList* L);
+
+ private:
+  void LinkAfter(cULPart* at, cULPart* node);
+  cULPart* FindKeyNode(cULPart* it);
+};
+
+// A new list holding the units of `ua` from last to first.
+cUnitList* CopyUAOrderReplace(cUnitList* ua);
+
+// Lets callers step through a list's nodes.
+inline cULPart*& NextLinkRef(cULPart* node) { return node->next; }
+
+// A new unit of TYPE "NULL": what every failed lookup returns.
+cUnit* NewPlaceholderUnit();
+inline bool IsPlaceholder(const cUnit* u) { return u->Is("TYPE", "NULL"); }
+
+class cULList {
+ public:
+  cUnitList* first;  // sentinel list
+  cUnitList* last;
+  int count = 0;
+
+  cULList();
+
+  // Appends a NEW list holding the same units and name as `p`.
+  void Add(cUnitList* p);
+  void AddRange(cULList* p);
+  // Appends a new empty list.
+  void AddEmpty();
+};
+
+// Maps a key's value to the first unit of a list that carries it, built in
+// one pass, so lookups by key give the same unit SearchUnit would without a
+// walk per lookup. A unit added later than the build must be told with Add.
+class cUnitIndex {
+ public:
+  cUnitIndex(cUnitList* ul, const std::string& cat);
+  // Records `u` unless an earlier unit already holds its value.
+  void Add(cUnit* u);
+  // The first unit with the value, or null.
+  cUnit* Find(const std::string& val) const;
+  // SearchUnit's answer: the first unit or a new placeholder.
+  cUnit* Search(const std::string& val) const;
+
+ private:
+  struct Slot {
+    cUnit* unit;
+    size_t order;
+  };
+  std::string cat_;
+  std::unordered_map<std::string, Slot> first_;
+  size_t added_ = 0;
+  // Units lacking the key read "NotHit", so SearchUnit can find one of them
+  // for that value; the first is kept apart with its place in the list.
+  Slot first_missing_{nullptr, 0};
+};

@@ -1,0 +1,279 @@
+// The Linux layer of the system: iconv conversion, path mapping, folders, the
+// console and the message-box line.
+#include "platform/platform.h"
+
+#include <dirent.h>
+#include <iconv.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+bool Convert(const char* to, const char* from, const std::string& in, std::string& out) {
+  out.clear();
+  if (in.empty()) return true;
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string result;
+  result.resize(in.size() * 4 + 16);
+  char* src = const_cast<char*>(in.data());
+  size_t src_left = in.size();
+  char* dst = &result[0];
+  size_t dst_left = result.size();
+  bool ok = iconv(cd, &src, &src_left, &dst, &dst_left) != static_cast<size_t>(-1) &&
+            iconv(cd, nullptr, nullptr, &dst, &dst_left) != static_cast<size_t>(-1);
+  iconv_close(cd);
+  if (!ok) return false;
+  result.resize(result.size() - dst_left);
+  out.swap(result);
+  return true;
+}
+
+bool IsAscii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+bool OsPathOrReport(const std::string& path, std::string& os) {
+  if (OsPath(path, os)) return true;
+  MessageBox("Error", "path cannot be converted: " + path);
+  return false;
+}
+
+}  // namespace
+
+bool Cp932ToUtf8(const std::string& in, std::string& out) {
+  if (IsAscii(in)) {
+    out = in;
+    return true;
+  }
+  return Convert("UTF-8", "CP932", in, out);
+}
+
+bool Utf8ToCp932(const std::string& in, std::string& out) {
+  if (IsAscii(in)) {
+    out = in;
+    return true;
+  }
+  return Convert("CP932", "UTF-8", in, out);
+}
+
+std::string ForDisplay(const std::string& cp932) {
+  std::string out;
+  if (Cp932ToUtf8(cp932, out)) return out;
+  return cp932;
+}
+
+bool OsPath(const std::string& path, std::string& os) {
+  std::string mapped = path;
+  for (size_t i = 0; i < mapped.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(mapped[i]);
+    if (IsLeadByte(c)) {
+      ++i;  // the trail byte may be 0x5C and is no separator
+      continue;
+    }
+    if (c == '\\') mapped[i] = '/';
+  }
+  return Cp932ToUtf8(mapped, os);
+}
+
+void SplitPath(const std::string& path, std::string& drive, std::string& dir,
+               std::string& fname, std::string& ext) {
+  drive.clear();
+  size_t last_sep = std::string::npos;
+  size_t last_dot = std::string::npos;
+  for (size_t i = 0; i < path.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(path[i]);
+    if (IsLeadByte(c)) {
+      ++i;
+      continue;
+    }
+    if (c == '/' || c == '\\') {
+      last_sep = i;
+      last_dot = std::string::npos;
+    } else if (c == '.') {
+      last_dot = i;
+    }
+  }
+  size_t name_start = last_sep == std::string::npos ? 0 : last_sep + 1;
+  dir = path.substr(0, name_start);
+  if (last_dot == std::string::npos) {
+    fname = path.substr(name_start);
+    ext.clear();
+  } else {
+    fname = path.substr(name_start, last_dot - name_start);
+    ext = path.substr(last_dot);
+  }
+}
+
+bool IsRelativePath(const std::string& path) {
+  if (path.empty()) return true;
+  if (path[0] == '/' || path[0] == '\\') return false;
+  if (path.size() >= 2 && path[1] == ':' &&
+      ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')))
+    return false;
+  return true;
+}
+
+bool FileExists(const std::string& path) {
+  std::string os;
+  struct stat st;
+  return OsPath(path, os) && stat(os.c_str(), &st) == 0;
+}
+
+bool FolderExists(const std::string& path) {
+  std::string os;
+  struct stat st;
+  return OsPath(path, os) && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool MakeDir(const std::string& path) {
+  std::string os;
+  if (!OsPathOrReport(path, os)) return false;
+  if (mkdir(os.c_str(), 0777) == 0) return true;
+  struct stat st;
+  return errno == EEXIST && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ListFolder(const std::string& path, std::vector<std::string>& names) {
+  names.clear();
+  std::string os;
+  if (!OsPathOrReport(path, os)) return false;
+  DIR* d = opendir(os.c_str());
+  if (!d) return false;
+  std::string base = os;
+  if (!base.empty() && base.back() != '/') base += '/';
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    struct stat st;
+    if (stat((base + n).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    std::string cp;
+    if (!Utf8ToCp932(n, cp)) continue;  // a name the system cannot hold is not listed
+    names.push_back(cp);
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return true;
+}
+
+void OpenIn(std::ifstream& in, const std::string& path) {
+  std::string os;
+  if (!OsPathOrReport(path, os)) return;
+  in.open(os, std::ios::in | std::ios::binary);
+}
+
+void OpenOut(std::ofstream& out, const std::string& path, bool append) {
+  std::string os;
+  if (!OsPathOrReport(path, os)) return;
+  out.open(os, std::ios::out | std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+}
+
+bool ReadLine(std::istream& in, std::string& line) {
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+bool ReadFile(const std::string& path, std::string& content) {
+  std::ifstream in;
+  OpenIn(in, path);
+  if (!in.is_open()) return false;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  content = ss.str();
+  return true;
+}
+
+std::string OwnProgramPath() {
+  char buf[PATH_MAX + 1];
+  ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
+  if (n <= 0) return "";
+  std::string cp;
+  if (!Utf8ToCp932(std::string(buf, static_cast<size_t>(n)), cp)) return "";
+  return cp;
+}
+
+std::string CurrentFolder() {
+  char buf[PATH_MAX + 1];
+  if (!getcwd(buf, sizeof buf)) return "";
+  std::string cp;
+  if (!Utf8ToCp932(buf, cp)) return "";
+  return cp;
+}
+
+bool ArgToCp932(const char* arg, std::string& out) {
+  return Utf8ToCp932(arg ? arg : "", out);
+}
+
+void MessageBox(const std::string& caption, const std::string& text) {
+  std::string line = ForDisplay(caption) + ": " + ForDisplay(text);
+  if (line.empty() || line.back() != '\n') line += '\n';
+  std::cerr << line << std::flush;
+}
+
+void ReportFailure(const std::string& signature) {
+  MessageBox("Error", "[" + signature + "]" + msg::ERROR_TAIL);
+}
+
+void ConsoleOut(const std::string& text) { std::cout << ForDisplay(text) << std::flush; }
+
+void ConsoleErr(const std::string& text) { std::cerr << ForDisplay(text) << std::flush; }
+
+namespace {
+
+bool OnPath(const char* program) {
+  const char* p = getenv("PATH");
+  if (!p) return false;
+  std::stringstream ss(p);
+  std::string dir;
+  while (std::getline(ss, dir, ':')) {
+    if (dir.empty()) continue;
+    if (access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void OpenPage(const std::string& path) {
+  std::string os;
+  if (!OsPath(path, os)) {
+    MessageBox("Error", "page path cannot be converted: " + path);
+    return;
+  }
+  bool desktop = (getenv("DISPLAY") || getenv("WAYLAND_DISPLAY")) && !getenv("CI");
+  if (!desktop || !OnPath("xdg-open")) {
+    std::cout << os << "\n" << std::flush;
+    return;
+  }
+  const char* argv[] = {"xdg-open", os.c_str(), nullptr};
+  pid_t pid;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
+    MessageBox("Error", "the page could not be opened: " + path);
+    std::cout << os << "\n" << std::flush;
+    return;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    MessageBox("Error", "the page could not be opened: " + path);
+    std::cout << os << "\n" << std::flush;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+// The Linux layer that stands in for the Windows calls of the system: text
+// conversion at the operating-system boundary, paths, folders, the console,
+// message boxes and opening a page. Everything inside the programs is CP932;
+// only this layer speaks UTF-8 to the operating system.
+#pragma once
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+
+namespace platform {
+
+// CP932 <-> UTF-8. Returns false (and leaves `out` empty) when the text cannot
+// be converted; callers report that with the offending text.
+bool Cp932ToUtf8(const std::string& in, std::string& out);
+bool Utf8ToCp932(const std::string& in, std::string& out);
+
+// Converting forms for display: a text that cannot be converted is shown as it
+// stands rather than lost.
+std::string ForDisplay(const std::string& cp932);
+
+// True for the first byte of a CP932 double-byte character; its second byte
+// can be 0x5C, which must not be taken for a path separator.
+inline bool IsLeadByte(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+// The file-system name of a stored (CP932, Windows-form) path: every
+// backslash separator becomes "/", then the name becomes UTF-8. Returns false
+// when the name cannot be converted.
+bool OsPath(const std::string& path, std::string& os);
+
+// Splits a path like the runtime's splitter: both "/" and "\" separate, the
+// folder keeps its final separator, the extension its ".". The drive is always
+// empty on Linux.
+void SplitPath(const std::string& path, std::string& drive, std::string& dir,
+               std::string& fname, std::string& ext);
+
+// A path is relative unless it starts with "/" or "\" or a drive letter and ":".
+bool IsRelativePath(const std::string& path);
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+// Makes one folder level; an existing folder is not an error.
+bool MakeDir(const std::string& path);
+
+// Names of the plain files in a folder, sorted by name in byte order (CP932).
+bool ListFolder(const std::string& path, std::vector<std::string>& names);
+
+// Opens a stored path for reading or writing in binary mode (line ends are the
+// line reader's business). The stream is not open when the path is bad.
+void OpenIn(std::ifstream& in, const std::string& path);
+void OpenOut(std::ofstream& out, const std::string& path, bool append = false);
+
+// Reads one line; the "\n" is dropped and so is one "\r" before it, so files
+// made on Windows read the same. False at the end of the input.
+bool ReadLine(std::istream& in, std::string& line);
+
+// Reads a whole file; false when it cannot be opened.
+bool ReadFile(const std::string& path, std::string& content);
+
+// The program's own path (from /proc/self/exe) and the current folder, CP932.
+std::string OwnProgramPath();
+std::string CurrentFolder();
+
+// Converts a command-line argument from the locale's encoding (UTF-8) to CP932.
+bool ArgToCp932(const char* arg, std::string& out);
+
+// The message box: one line on standard error, "caption: text", in UTF-8. The
+// text keeps its own line end; one is added only when it has none.
+void MessageBox(const std::string& caption, const std::string& text);
+
+// The system's failure convention: the message box captioned "Error" whose
+// text is the signature in square brackets and " *** error  異常発生\n".
+void ReportFailure(const std::string& signature);
+
+// Console lines of the system, converted to UTF-8.
+void ConsoleOut(const std::string& text);
+void ConsoleErr(const std::string& text);
+
+// Trace texts of the system go nowhere; kept as a call so the places that
+// trace stay visible.
+inline void Trace(const std::string&) {}
+
+// Opens a page in the default browser when a desktop is there (xdg-open, no
+// shell, not under CI); otherwise prints the page's path. Never fails a step.
+void OpenPage(const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+// The Linux layer: conversion at the OS boundary, path mapping and splitting,
+// the line reader and the failure line.
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/testsupport.h"
+
+namespace {
+
+// "ソ表" in CP932: both characters end in the byte 0x5C.
+const std::string kSoHyo = "\x83\x5C\x95\x5C";
+
+TEST(Platform, JapaneseLiteralEqualsTextReadFromCp932File) {
+  ts::TempDir dir;
+  // 失敗 written as CP932 bytes by hand, as a Windows tool writes it.
+  ts::WriteText(dir / "f.txt", "\x8E\xB8\x94\x73\r\n");
+  std::ifstream in;
+  platform::OpenIn(in, dir / "f.txt");
+  std::string line;
+  ASSERT_TRUE(platform::ReadLine(in, line));
+  EXPECT_EQ(line, msg::SHIPPAI);
+}
+
+TEST(Platform, ConvertsBothWays) {
+  std::string utf8, back;
+  ASSERT_TRUE(platform::Cp932ToUtf8(kSoHyo, utf8));
+  EXPECT_EQ(utf8, u8"ソ表");  // u8: test literals are CP932 otherwise
+  ASSERT_TRUE(platform::Utf8ToCp932(utf8, back));
+  EXPECT_EQ(back, kSoHyo);
+  EXPECT_FALSE(platform::Utf8ToCp932("\xff\xfe", back));
+}
+
+TEST(Platform, PathMappingKeepsTrailBytesOfDoubleByteNames) {
+  std::string os;
+  ASSERT_TRUE(platform::OsPath("dir\\" + kSoHyo + "\\backup\\x.txt", os));
+  EXPECT_EQ(os, u8"dir/ソ表/backup/x.txt");
+}
+
+TEST(Platform, SplitsPathsWithBothSeparators) {
+  struct Case {
+    std::string path, dir, fname, ext;
+  } cases[] = {
+      {"/home/u/board.prj", "/home/u/", "board", ".prj"},
+      {"C:\\work\\board.prj", "C:\\work\\", "board", ".prj"},
+      {"a/b\\c.d.e", "a/b\\", "c.d", ".e"},
+      {"noext", "", "noext", ""},
+      {"dir.x/file", "dir.x/", "file", ""},
+      {kSoHyo + "\\f.txt", kSoHyo + "\\", "f", ".txt"},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::string drive = "x", dir, fname, ext;
+    platform::SplitPath(c.path, drive, dir, fname, ext);
+    EXPECT_EQ(drive, "") << c.path;
+    EXPECT_EQ(dir, c.dir) << c.path;
+    EXPECT_EQ(fname, c.fname) << c.path;
+    EXPECT_EQ(ext, c.ext) << c.path;
+  }
+}
+
+TEST(Platform, RelativePathTest) {
+  EXPECT_TRUE(platform::IsRelativePath("a\\b.net"));
+  EXPECT_TRUE(platform::IsRelativePath(""));
+  EXPECT_FALSE(platform::IsRelativePath("/abs"));
+  EXPECT_FALSE(platform::IsRelativePath("\\abs"));
+  EXPECT_FALSE(platform::IsRelativePath("C:\\x"));
+  EXPECT_FALSE(platform::IsRelativePath("\\\\server\\x"));
+}
+
+TEST(Platform, LineReaderAcceptsCrlfAndLastLineWithoutEnd) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "f.txt", "a\r\nb\n\r\nc");
+  std::ifstream in;
+  platform::OpenIn(in, dir / "f.txt");
+  std::vector<std::string> lines;
+  std::string line;
+  while (platform::ReadLine(in, line)) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "", "c"}));
+}
+
+TEST(Platform, FoldersAreMadeOneLevelAndListedSorted) {
+  ts::TempDir dir;
+  EXPECT_TRUE(platform::MakeDir(dir / "sub"));
+  EXPECT_TRUE(platform::MakeDir(dir / "sub"));  // existing is fine
+  EXPECT_FALSE(platform::MakeDir(dir / "no/such/deep"));
+  ts::WriteText(dir / "sub/b.bmp", "");
+  ts::WriteText(dir / "sub/a.bmp", "");
+  ts::WriteText(dir / u8"sub/ソ.bmp", "");
+  platform::MakeDir(dir / "sub/folder");
+  std::vector<std::string> names;
+  ASSERT_TRUE(platform::ListFolder(dir / "sub", names));
+  EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "b.bmp", "\x83\x5C.bmp"}));
+}
+
+TEST(Platform, FailureLineNamesTheSignature) {
+  testing::internal::CaptureStderr();
+  platform::ReportFailure("cUnit::GetData(string cat)");
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, u8"Error: [cUnit::GetData(string cat)] *** error  異常発生\n");
+}
+
+TEST(Platform, OwnProgramPathIsAbsolute) {
+  std::string p = platform::OwnProgramPath();
+  ASSERT_FALSE(p.empty());
+  EXPECT_EQ(p[0], '/');
+}
+
+}  // namespace

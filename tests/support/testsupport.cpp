@@ -1,0 +1,121 @@
+// Test helpers: model builders, scratch folders and program runs.
+#include "tests/support/testsupport.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/keys.h"
+#include "platform/platform.h"
+
+extern char** environ;
+
+namespace ts {
+
+cUnit* unit(std::initializer_list<std::pair<std::string, std::string>> entries) {
+  cUnit* u = new cUnit;
+  for (const auto& e : entries) u->SetData(e.first, e.second);
+  return u;
+}
+
+cUnit* part(const std::string& key) {
+  return unit({{TYPE, Ref}, {KEY, key}, {DEVKEY, key}});
+}
+
+cUnit* pin(const std::string& part_key, const std::string& number) {
+  return unit({{TYPE, Pin}, {KEY, part_key + "." + number}, {DEVKEY, part_key}, {PIN, number}});
+}
+
+cUnit* net(const std::string& key) { return unit({{TYPE, Net}, {KEY, key}, {DEVKEY, key}}); }
+
+cUnitList* list(std::initializer_list<cUnit*> units) {
+  cUnitList* l = new cUnitList;
+  for (cUnit* u : units) l->Add(u);
+  return l;
+}
+
+std::string keys(cUnitList* ul) {
+  std::string out;
+  for (cULPart* p = ul->first->next; p; p = p->next) {
+    if (!out.empty()) out += " ";
+    out += p->unit->GetData(KEY);
+  }
+  return out;
+}
+
+TempDir::TempDir() {
+  std::string tmpl = (std::filesystem::temp_directory_path() / "tarvex-test-XXXXXX").string();
+  std::vector<char> buf(tmpl.begin(), tmpl.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = std::string(buf.data()) + "/";
+}
+
+TempDir::~TempDir() {
+  if (getenv("TARVEX_KEEP_TMP")) return;
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+void CopyTree(const std::string& from, const std::string& to) {
+  std::filesystem::create_directories(to);
+  std::filesystem::copy(from, to, std::filesystem::copy_options::recursive |
+                                      std::filesystem::copy_options::overwrite_existing);
+}
+
+RunResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {
+  TempDir io;
+  std::string out_path = io / "out", err_path = io / "err";
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  RunResult r;
+  pid_t pid;
+  if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&fa);
+  r.out = ReadText(out_path);
+  r.err = ReadText(err_path);
+  return r;
+}
+
+std::string Cp932(const std::string& utf8) {
+  std::string out;
+  if (!platform::Utf8ToCp932(utf8, out)) throw std::runtime_error("not convertible");
+  return out;
+}
+
+}  // namespace ts

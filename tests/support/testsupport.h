@@ -1,0 +1,60 @@
+// Helpers shared by the tests: small model builders, scratch folders, files
+// and running the real step programs.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/connection.h"
+#include "core/unit_list.h"
+
+namespace ts {
+
+// A unit with the given entries, set in order with SetData.
+cUnit* unit(std::initializer_list<std::pair<std::string, std::string>> entries);
+// A part (TYPE "Ref"), a pin of a part (TYPE "Pin", DEVKEY the part's KEY)
+// and a net (TYPE "Net").
+cUnit* part(const std::string& key);
+cUnit* pin(const std::string& part_key, const std::string& number);
+cUnit* net(const std::string& key);
+// A list of the given units, in order.
+cUnitList* list(std::initializer_list<cUnit*> units);
+// The KEYs of a list's units joined by blanks, for compact comparisons.
+std::string keys(cUnitList* ul);
+
+// A scratch folder removed when the test ends (kept when TARVEX_KEEP_TMP is
+// set). Its path ends with "/".
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + name; }
+
+ private:
+  std::string path_;
+};
+
+// Reads and writes files by their plain (UTF-8) file-system path.
+std::string ReadText(const std::string& path);
+void WriteText(const std::string& path, const std::string& text);
+bool Exists(const std::string& path);
+void CopyTree(const std::string& from, const std::string& to);
+
+struct RunResult {
+  int code = -1;
+  std::string out;
+  std::string err;
+};
+// Runs a program with its arguments (no shell), capturing both outputs.
+RunResult Run(const std::string& program, const std::vector<std::string>& args,
+              const std::string& cwd = "");
+
+// UTF-8 test text to CP932, for comparing with what the programs store.
+std::string Cp932(const std::string& utf8);
+
+}  // namespace ts
