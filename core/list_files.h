@@ -1,0 +1,53 @@
+// Readers and writers of the seven list files. Each line holds items
+// "tag:value," and ends ",;"; files of units write an empty text as "NON".
+#pragma once
+
+#include <string>
+
+#include "core/connection.h"
+#include "core/unit_list.h"
+
+// Writes `text` and one more line end to `fn` (appended when mode is "add").
+// Returns false when the file cannot be written.
+bool SaveListText(const std::string& text, const std::string& fn, const std::string& mode);
+
+class cUnit2File {
+ public:
+  static std::string Text(const cUnit* u);
+  static bool Save(const cUnit* u, const std::string& fn, const std::string& mode);
+  // A new unit; `ok` (when given) is false when the file could not be read.
+  static cUnit* Load(const std::string& fn, bool* ok = nullptr);
+};
+
+class cUL2File {
+ public:
+  static std::string Text(const cUnit* u, int unit_num);
+  static std::string Text(cUnitList* ul);
+  static bool Save(cUnitList* ul, const std::string& fn, const std::string& mode);
+  static cUnitList* Load(const std::string& fn, bool* ok = nullptr);
+};
+
+class cULL2File {
+ public:
+  static std::string Text(const cUnit* u, int ul_num, int unit_num);
+  static std::string Text(cULList* ull);
+  static bool Save(cULList* ull, const std::string& fn, const std::string& mode);
+  static cULList* Load(const std::string& fn, bool* ok = nullptr);
+};
+
+class cCon2File {
+ public:
+  static std::string Text(cConList* ca);
+  static bool Save(cConList* ca, const std::string& fn, const std::string& mode);
+  static cConList* Load(const std::string& fn, bool* ok = nullptr);
+  static cCon* _1Gyo2Con(const std::string& line);
+};
+
+class cPath2File {
+ public:
+  static std::string _text(const cUnit* u);
+  static std::string Text(cULList* ull);
+  static bool Save(cULList* ull, const std::string& fn, const std::string& mode);
+  // Paths whose units are the units of `ua` with the stored KEYs.
+  static cULList* Load(const std::string& fn, cUnitList* ua, bool* ok = nullptr);
+};

@@ -1,0 +1,55 @@
+// Project control: loading the seven list files into the model, linking
+// connections and paths to units, building the object list, and saving.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/connection.h"
+#include "core/object.h"
+#include "core/unit_list.h"
+
+// A path parameter (PrjDrive, PrjDir, BUPath, AppDrive, AppDir, ResultPath)
+// as it is joined into a path: an empty text is stored as "NON" in the list
+// files and reads back as "" here. A missing parameter still reads "NotHit".
+std::string PathParam(const cUnit* prm, const std::string& key);
+
+// The folder the list files of a step are saved into: PrjDrive, PrjDir and
+// BUPath joined, or BUPath alone when PrjDrive or PrjDir is missing.
+std::string BackupFolder(const cUnit* prm);
+
+class cPrjCtrl {
+ public:
+  // Loads folder + prefix + each list file name and merges them into the
+  // given lists. Returns false when a list file could not be read; the
+  // files that could not be read are named in `failed` (all others are
+  // still loaded).
+  static bool Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
+                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
+                           cUnitList* AllResultList, const std::string& folder,
+                           const std::string& prefix, std::vector<std::string>* failed = nullptr);
+  // Writes the seven files into the backup folder under the prefix. Returns
+  // false when a file could not be written; those are named in `failed`.
+  static bool Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
+                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
+                           cUnitList* AllResultList, const std::string& prefix,
+                           std::vector<std::string>* failed = nullptr);
+  // Links unit A and B of every connection to the first unit with its KEY
+  // (a placeholder of its own when there is none).
+  static void LinkCon2UA(cUnitList* UA, cConList* CA);
+  // One object per Ref unit (its pins) and per Net unit (the far ends of
+  // its connections), in unit-array order.
+  static cObjectList* Make_ObjectList(cUnitList* UA, cConList* CA);
+};
+
+class cPathList2Object {
+ public:
+  // Attaches to the pins of `o` the paths that start at them, and turned
+  // copies of those that end at them.
+  static void _Add_PathList2Object(cObject* o, cULList* pll);
+};
+
+class cPL2OL {
+ public:
+  static void _link(cObjectList* ol, cULList* pll);
+};

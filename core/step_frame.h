@@ -1,0 +1,38 @@
+// The frame shared by every step program but the first: arguments, the lists
+// of the model, the load, the step's own work, the completion mark and the
+// save.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/connection.h"
+#include "core/object.h"
+#include "core/unit_list.h"
+
+// Every list of the model, as the frame creates and loads them.
+struct cModel {
+  cUnitList* FileList = new cUnitList;
+  cUnit* PrjParam = new cUnit;
+  cUnitList* UA = new cUnitList;
+  cConList* CA = new cConList;
+  cULList* PathList = new cULList;
+  cULList* RuleList = new cULList;
+  cObjectList* ObjectList = new cObjectList;
+  cUnitList* AllResultList = new cUnitList;
+  cUnitList* Spare = new cUnitList;  // made by the frame, used by no step
+};
+
+// The completion word of a framed program ("kibbel" gives "cKibbel"), or ""
+// for the four steps that record none. Program names are lower case.
+std::string CompletionWord(const std::string& program);
+
+// A step's own work. It gets the loaded model; returning 0 lets the frame
+// record completion and save, any other value ends the step with that exit
+// code and saves nothing.
+using StepWork = std::function<int(cModel&)>;
+
+// Runs a framed step: `argv` holds the program path, the two folder parts,
+// the input prefix and the output prefix. Returns the process exit code:
+// 2 for too few arguments, 1 when a list file cannot be read or written.
+int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work);
