@@ -115,3 +115,29 @@ TEST(Text, WideToNarrowGivesCp932) {
 }
 
 }  // namespace
+
+#include "core/designator.h"
+
+namespace {
+
+TEST(Designator, SplitsIntoTypeAndNumber) {
+  struct Case {
+    const char *ref, *type, *num;
+  } cases[] = {{"R12", "R", "12"}, {"IC3", "IC", "3"}, {"U1A", "U", "1A"},
+               {"TP", "TP", ""},   {"5V", "", "5V"},   {"", "", ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Ref2RefType(c.ref), c.type) << c.ref;
+    EXPECT_EQ(Ref2RefNum(c.ref), c.num) << c.ref;
+  }
+}
+
+TEST(Designator, MakeAbsolutePath) {
+  struct Case {
+    const char *path, *want;
+  } cases[] = {{"C:\\x\\a.net", "C:\\x\\a.net"}, {"\\a.net", "\\a.net"},
+               {"\\\\srv\\a.net", "\\\\srv\\a.net"}, {"/home/a.net", "/home/a.net"},
+               {"a.net", "/prj/a.net"},           {"sub\\a.net", "/prj/sub\\a.net"}};
+  for (const auto& c : cases) EXPECT_EQ(MakeAbsolutePath(c.path, "/prj/"), c.want) << c.path;
+}
+
+}  // namespace
