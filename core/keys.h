@@ -357,6 +357,13 @@ inline constexpr char MARK_NOT[] = "<ssNot>";
 inline constexpr char MARK_CONTAIN[] = "<ssContain>";
 inline constexpr char MARK_MOJITANNI[] = "<ssMojiTanni>";
 
+// Netlist file vocabulary: the section markers, and what a "#" in a net
+// name is stored as.
+inline constexpr char NL_PACKAGES[] = "$PACKAGES";
+inline constexpr char NL_NETS[] = "$NETS";
+inline constexpr char NL_END[] = "$END";
+inline constexpr char NET_SHARP[] = "[SHARP]";
+
 // The seven list files.
 inline constexpr char FN_PRJPARAM[] = "_PrjParam.txt";
 inline constexpr char FN_FILELIST[] = "_FileList.txt";

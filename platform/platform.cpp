@@ -230,6 +230,11 @@ void ReportFailure(const std::string& signature) {
   MessageBox("Error", "[" + signature + "]" + msg::ERROR_TAIL);
 }
 
+void ReportUnopenedInput(const std::string& head, const std::string& path) {
+  ConsoleOut(head + msg::INPUT_OPEN_HEAD + path + msg::INPUT_OPEN_TAIL);
+  MessageBox("Error", head + msg::INPUT_OPEN_BOX);
+}
+
 void ConsoleOut(const std::string& text) { std::cout << ForDisplay(text) << std::flush; }
 
 void ConsoleErr(const std::string& text) { std::cerr << ForDisplay(text) << std::flush; }
