@@ -4,50 +4,44 @@
 #include "steps/convert/quarrow/netlist_reader.h"
 
 #include <fstream>
+#include <initializer_list>
+#include <utility>
 
 #include "core/designator.h"
 #include "core/keys.h"
 #include "core/text.h"
 #include "platform/platform.h"
 
-cUnit* AddNet(cUnitList* ul, const std::string& key, const std::string& devkey,
-              const std::string& type, const std::string& alias) {
+namespace {
+
+// A new unit with the entries set in the given order, appended to `ul`.
+cUnit* AppendUnit(cUnitList* ul,
+                  std::initializer_list<std::pair<const char*, const std::string*>> entries) {
   cUnit* u = new cUnit;
-  u->SetData(KEY, key);
-  u->SetData(DEVKEY, devkey);
-  u->SetData(TYPE, type);
-  u->SetData(ALIAS, alias);
+  for (const auto& e : entries) u->SetData(e.first, *e.second);
   ul->Add(u);
   return u;
+}
+
+}  // namespace
+
+cUnit* AddNet(cUnitList* ul, const std::string& key, const std::string& devkey,
+              const std::string& type, const std::string& alias) {
+  return AppendUnit(ul, {{KEY, &key}, {DEVKEY, &devkey}, {TYPE, &type}, {ALIAS, &alias}});
 }
 
 cUnit* AddPin(cUnitList* ul, const std::string& key, const std::string& devkey,
               const std::string& type, const std::string& rtype, const std::string& refnum,
               const std::string& ref, const std::string& pin) {
-  cUnit* u = new cUnit;
-  u->SetData(KEY, key);
-  u->SetData(DEVKEY, devkey);
-  u->SetData(TYPE, type);
-  u->SetData(RTYPE, rtype);
-  u->SetData(REFNUM, refnum);
-  u->SetData(REF, ref);
-  u->SetData(PIN, pin);
-  ul->Add(u);
-  return u;
+  return AppendUnit(ul, {{KEY, &key}, {DEVKEY, &devkey}, {TYPE, &type}, {RTYPE, &rtype},
+                         {REFNUM, &refnum}, {REF, &ref}, {PIN, &pin}});
 }
 
 cUnit* AddRefUnit(cUnitList* ul, const std::string& key, const std::string& devkey,
                   const std::string& type, const std::string& rtype, const std::string& refnum,
                   const std::string& ref) {
-  cUnit* u = new cUnit;
-  u->SetData(KEY, key);
-  u->SetData(DEVKEY, devkey);
-  u->SetData(TYPE, type);
-  u->SetData(RTYPE, rtype);
-  u->SetData(REFNUM, refnum);
-  u->SetData(REF, ref);
-  ul->Add(u);
-  return u;
+  return AppendUnit(ul, {{KEY, &key}, {DEVKEY, &devkey}, {TYPE, &type}, {RTYPE, &rtype},
+                         {REFNUM, &refnum}, {REF, &ref}});
 }
 
 cUnit* SearchRefUnit(cUnitList* ul, const std::string& ref) {
