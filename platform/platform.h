@@ -78,9 +78,9 @@ void MessageBox(const std::string& caption, const std::string& text);
 // text is the signature in square brackets and " *** error  異常発生\n".
 void ReportFailure(const std::string& signature);
 
-// An input file that cannot be opened: the console line naming the path and
-// the message box, both led by `head` ("[File2Net]", "[LoadOtherFile] ETC").
-// The caller then ends the step with exit code 1.
+// An input file that cannot be opened: the console line naming the file and
+// the message box without it, both led by `head` ("[File2Net]",
+// "[LoadOtherFile] ETC"). The caller then ends its step with exit code 1.
 void ReportUnopenedInput(const std::string& head, const std::string& path);
 
 // Console lines of the system, converted to UTF-8.
