@@ -356,6 +356,9 @@ inline constexpr char SUB_PROC[] = "[sProc]";
 inline constexpr char MARK_NOT[] = "<ssNot>";
 inline constexpr char MARK_CONTAIN[] = "<ssContain>";
 inline constexpr char MARK_MOJITANNI[] = "<ssMojiTanni>";
+inline constexpr char KeyA[] = "KeyA";
+inline constexpr char KeyB[] = "KeyB";
+inline constexpr char LIB_EXT[] = ".dremlib";
 
 // The seven list files.
 inline constexpr char FN_PRJPARAM[] = "_PrjParam.txt";
