@@ -356,6 +356,9 @@ inline constexpr char SUB_PROC[] = "[sProc]";
 inline constexpr char MARK_NOT[] = "<ssNot>";
 inline constexpr char MARK_CONTAIN[] = "<ssContain>";
 inline constexpr char MARK_MOJITANNI[] = "<ssMojiTanni>";
+inline constexpr char KeyA[] = "KeyA";
+inline constexpr char KeyB[] = "KeyB";
+inline constexpr char LIB_EXT[] = ".dremlib";
 
 // Netlist file vocabulary: the section markers, and what a "#" in a net
 // name is stored as.

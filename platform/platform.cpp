@@ -142,6 +142,13 @@ bool FolderExists(const std::string& path) {
   return OsPath(path, os) && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string FileIdentity(const std::string& path) {
+  std::string os;
+  struct stat st;
+  if (!OsPath(path, os) || stat(os.c_str(), &st) != 0) return "";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
 bool MakeDir(const std::string& path) {
   std::string os;
   if (!OsPathOrReport(path, os)) return false;

@@ -45,6 +45,11 @@ bool IsRelativePath(const std::string& path);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 
+// A text that is the same for every stored path naming the same file (device
+// and inode), so "sub\..\a.txt" and "a.txt" beside it compare equal; "" when
+// the file cannot be looked at.
+std::string FileIdentity(const std::string& path);
+
 // Makes one folder level; an existing folder is not an error.
 bool MakeDir(const std::string& path);
 
