@@ -5,7 +5,7 @@
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "core/text.h"
-#include "steps/convert/quarrow/tests/project_fixture.h"
+#include "steps/convert/lib/tests/project_fixture.h"
 
 namespace {
 

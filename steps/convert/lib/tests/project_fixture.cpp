@@ -1,5 +1,5 @@
 // Scratch projects for the converter programs' end-to-end tests.
-#include "steps/convert/quarrow/tests/project_fixture.h"
+#include "steps/convert/lib/tests/project_fixture.h"
 
 #include "core/keys.h"
 #include "core/project.h"
