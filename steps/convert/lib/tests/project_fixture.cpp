@@ -1,6 +1,8 @@
 // Scratch projects for the converter programs' end-to-end tests.
 #include "steps/convert/lib/tests/project_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include "core/keys.h"
 #include "core/project.h"
 
@@ -39,4 +41,12 @@ bool ProjectFixture::SavedAnything(const std::string& prefix) const {
                          FN_RULELIST, FN_ALLRESULTLIST})
     if (ts::Exists(dir / ("backup/" + prefix + fn))) return true;
   return false;
+}
+
+void ProjectFixture::ExpectUnopenedInput(const ts::RunResult& r, const std::string& head,
+                                         const std::string& path, const std::string& out) const {
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, head + u8" *** error  入力ファイル(" + dir / path + u8")を開けません\n");
+  EXPECT_EQ(r.err, "Error: " + head + u8" *** error  入力ファイルを開けません\n");
+  EXPECT_FALSE(SavedAnything(out));
 }

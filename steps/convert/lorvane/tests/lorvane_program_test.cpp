@@ -78,10 +78,7 @@ TEST(LorvaneProgram, UnopenableBomEndsTheStepSavingNothing) {
   p.Write("a.net", kNet);
   ASSERT_TRUE(p.Save());
   ts::RunResult r = p.Convert("out");
-  EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.out, u8"[_PFile2UA] *** error  入力ファイル(" + p.dir / "a.csv" + u8")を開けません\n");
-  EXPECT_EQ(r.err, u8"Error: [_PFile2UA] *** error  入力ファイルを開けません\n");
-  EXPECT_FALSE(p.SavedAnything("out"));
+  p.ExpectUnopenedInput(r, "[_PFile2UA]", "a.csv");
 }
 
 }  // namespace

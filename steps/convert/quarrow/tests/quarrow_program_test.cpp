@@ -58,10 +58,7 @@ TEST(QuarrowProgram, UnopenableNetlistEndsTheStepSavingNothing) {
   p.AddFile(NET, "missing.net", "M");
   ASSERT_TRUE(p.Save());
   ts::RunResult r = p.Run("quarrow");
-  EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.out, u8"[File2Net] *** error  入力ファイル(" + p.dir / "missing.net" + u8")を開けません\n");
-  EXPECT_EQ(r.err, u8"Error: [File2Net] *** error  入力ファイルを開けません\n");
-  EXPECT_FALSE(p.SavedAnything("out"));
+  p.ExpectUnopenedInput(r, "[File2Net]", "missing.net");
 }
 
 }  // namespace
