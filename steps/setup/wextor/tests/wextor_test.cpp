@@ -3,6 +3,7 @@
 #include "steps/setup/wextor/wextor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/keys.h"
 #include "tests/support/testsupport.h"
@@ -101,6 +102,42 @@ TEST(WextorProgram, TooFewArgumentsGiveTheUsage) {
   ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {"board.prj"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("usage: wextor"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The runner on the sample project, with the real first step and a framed
+// step that does nothing of its own standing in for the second.
+TEST(WextorProgram, AFramedStepStartedByTheRunnerFindsAndSavesIntoTheBackupFolder) {
+  ts::TempDir dir;
+  ts::CopyTree(std::string(TARVEX_SOURCE_DIR) + "/examples", dir / "sample");
+  const std::string bin = dir / "bin/";
+  // The runner finds the steps beside itself; the third is left out.
+  auto install = [&](const std::string& from, const std::string& name) {
+    ts::WriteText(bin + name, ts::ReadText(from));
+    chmod((bin + name).c_str(), 0755);
+  };
+  install(std::string(TARVEX_BIN_DIR) + "/tarvex", "tarvex");
+  install(std::string(TARVEX_BIN_DIR) + "/wextor", "wextor");
+  install(FRAME_NOOP, "kibbel");
+
+  ts::RunResult r = ts::Run(bin + "tarvex", {"sample/board.prj"}, dir.path());
+  EXPECT_EQ(r.code, 3) << r.out << r.err;
+  EXPECT_NE(r.out.find("step 2/18 kibbel done"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("step 3/18 rindle is not built yet"), std::string::npos) << r.out;
+
+  const std::string backup = dir / "sample/backup/";
+  std::string prm = ts::ReadText(backup + "kibbel_PrjParam.txt");
+  EXPECT_NE(prm.find("CAT:PrjDir,VAL:" + dir.path() + "sample/,;"), std::string::npos) << prm;
+  EXPECT_NE(prm.find("CAT:PrjDrive,VAL:NON,;"), std::string::npos) << prm;
+  EXPECT_NE(prm.find("CAT:PSD_cKibbel,VAL:PASSED,;"), std::string::npos) << prm;
+  for (const char* f : kListFiles) {
+    EXPECT_TRUE(ts::Exists(backup + "wextor" + f)) << f;
+    EXPECT_TRUE(ts::Exists(backup + "kibbel" + f)) << f;
+  }
+  EXPECT_FALSE(ts::Exists(dir / "sample/backup/NON"));
 }
 
 }  // namespace
