@@ -127,7 +127,13 @@ bool cOtherFile::LoadOtherFile(const std::string& fn, const std::string& heads) 
   tb = new cULList;
   files = new cUnitList;
   reading_.clear();
-  return LoadOtherFile_child(fn, heads);
+  try {
+    return LoadOtherFile_child(fn, heads);
+  } catch (...) {
+    // A file that could not be read whole must not pass for an empty one.
+    platform::ReportFailure("cOtherFile::LoadOtherFile");
+    return false;
+  }
 }
 
 bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* library) {
@@ -137,7 +143,9 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
   text.clear();
   if (!*library && fname.empty()) return true;
   std::string raw;
-  if (!platform::ReadFile(fn, raw)) {
+  // A folder opens as an empty stream here; on the system's home platform it
+  // cannot be opened at all, and reading nothing from it must not pass.
+  if (platform::FolderExists(fn) || !platform::ReadFile(fn, raw)) {
     platform::ReportUnopenedInput(FileKind(*library), fn);
     return false;
   }
