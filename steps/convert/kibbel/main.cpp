@@ -3,5 +3,6 @@
 #include "steps/convert/kibbel/kibbel.h"
 
 int main(int argc, char** argv) {
-  return RunFramedStep("kibbel", argc, argv, [](cModel& m) { return cKibbel::Kibbel(m.FileList, m.PrjParam); });
+  return RunFramedStep("kibbel", argc, argv,
+                       [](cModel& m) { return cKibbel::Kibbel(m.FileList, m.PrjParam); });
 }

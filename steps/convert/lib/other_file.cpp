@@ -13,13 +13,15 @@
 
 namespace {
 
-const char* const kSubHeaders[] = {SUB_JUDGE, SUB_ADD_TO, SUB_RES,   SUB_FILTER,
-                                   SUB_TARGET, SUB_PATH,  SUB_RESULT};
+const char* const kSubHeaders[] = {SUB_JUDGE,  SUB_ADD_TO, SUB_RES,   SUB_FILTER,
+                                   SUB_TARGET, SUB_PATH,   SUB_RESULT};
 const char* const kMarks[] = {MARK_CONTAIN, MARK_NOT, MARK_MOJITANNI};
 const char* const kTags[] = {TAG_COMMENT, TAG_PLUS, TAG_PARAM, TAG_AMP,     TAG_AT,   TAG_GT,
                              TAG_OS,      TAG_OR,   TAG_TB,    TAG_INCLUDE, TAG_INDEX};
 
-bool StartsWith(const std::string& s, const char* word) { return s.compare(0, std::char_traits<char>::length(word), word) == 0; }
+bool StartsWith(const std::string& s, const char* word) {
+  return s.compare(0, std::char_traits<char>::length(word), word) == 0;
+}
 
 // Calls `f` with every piece of `s` that is ended by `term`, in order; the
 // text after the last terminator is not a piece. One pass over `s`.
@@ -187,7 +189,8 @@ bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& h
   // Descrambled with the wrong phrase a library is noise without one tag:
   // taking it as empty would let the step pass without its data.
   if (library && !text.empty() && !tagged) {
-    ReportLoadFailure(true, fn + ": no tagged line after descrambling; the library pass phrase does not fit this file");
+    ReportLoadFailure(
+        true, fn + ": no tagged line after descrambling; the library pass phrase does not fit this file");
     return false;
   }
   return true;

@@ -59,7 +59,8 @@ TEST(Kibbel, UnreadableProjectEndsTheStep) {
   testing::internal::CaptureStderr();
   // Without PrjPath the file "NotHit" is asked for.
   EXPECT_EQ(cKibbel::Kibbel(new cUnitList, new cUnit), 1);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find(u8"入力ファイル(NotHit)を開けません"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(u8"入力ファイル(NotHit)を開けません"),
+            std::string::npos);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("[LoadOtherFile] ETC"), std::string::npos);
 }
 

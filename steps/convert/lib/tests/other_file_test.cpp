@@ -168,7 +168,8 @@ TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
     EXPECT_FALSE(f.LoadOtherFile(c.fn, c.heads)) << c.fn;
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(out, "[LoadOtherFile] " + c.kind + u8" *** error  入力ファイル(" + c.named + u8")を開けません\n");
+    EXPECT_EQ(out,
+              "[LoadOtherFile] " + c.kind + u8" *** error  入力ファイル(" + c.named + u8")を開けません\n");
     EXPECT_EQ(err, "Error: [LoadOtherFile] " + c.kind + u8" *** error  入力ファイルを開けません\n");
   }
 }

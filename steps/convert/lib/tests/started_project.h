@@ -29,8 +29,8 @@ inline void WriteStartedProject(const std::string& folder, const std::string& pr
 
 // True when any of the seven list files under `prefix` is in backup/.
 inline bool AnyListFile(const std::string& folder, const std::string& prefix) {
-  for (const char* f : {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST, FN_PATHLIST, FN_RULELIST,
-                        FN_ALLRESULTLIST})
+  for (const char* f :
+       {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST, FN_PATHLIST, FN_RULELIST, FN_ALLRESULTLIST})
     if (std::filesystem::exists(folder + "backup/" + prefix + f)) return true;
   return false;
 }

@@ -56,7 +56,8 @@ TEST(Rindle, FileListWithoutProjectEntryEndsTheStep) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   EXPECT_EQ(Rindle(ts::list({ts::unit({{FTYPE, NET}, {FILEPATH, "a.net"}})}), new cUnit), 1);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find(u8"入力ファイル(NotHit)を開けません"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(u8"入力ファイル(NotHit)を開けません"),
+            std::string::npos);
   testing::internal::GetCapturedStderr();
 }
 
