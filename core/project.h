@@ -40,6 +40,9 @@ class cPrjCtrl {
   // One object per Ref unit (its pins) and per Net unit (the far ends of
   // its connections), in unit-array order.
   static cObjectList* Make_ObjectList(cUnitList* UA, cConList* CA);
+  // The default terminal of the project parameters TermRType, TermSig and
+  // TermValue (trailing blanks cut) as a unit of TYPE "Term".
+  static void _PrjParam2DefaultTerm(cUnit* PrjParam, cUnit* term);
 
   // The first step keeps one object per path (the program's, the project
   // file's) holding the path without double quotes and its four parts.

@@ -13,13 +13,15 @@
 
 namespace {
 
-const char* const kSubHeaders[] = {SUB_JUDGE, SUB_ADD_TO, SUB_RES,   SUB_FILTER,
-                                   SUB_TARGET, SUB_PATH,  SUB_RESULT};
+const char* const kSubHeaders[] = {SUB_JUDGE,  SUB_ADD_TO, SUB_RES,   SUB_FILTER,
+                                   SUB_TARGET, SUB_PATH,   SUB_RESULT};
 const char* const kMarks[] = {MARK_CONTAIN, MARK_NOT, MARK_MOJITANNI};
 const char* const kTags[] = {TAG_COMMENT, TAG_PLUS, TAG_PARAM, TAG_AMP,     TAG_AT,   TAG_GT,
                              TAG_OS,      TAG_OR,   TAG_TB,    TAG_INCLUDE, TAG_INDEX};
 
-bool StartsWith(const std::string& s, const char* word) { return s.compare(0, std::char_traits<char>::length(word), word) == 0; }
+bool StartsWith(const std::string& s, const char* word) {
+  return s.compare(0, std::char_traits<char>::length(word), word) == 0;
+}
 
 // Calls `f` with every piece of `s` that is ended by `term`, in order; the
 // text after the last terminator is not a piece. One pass over `s`.
@@ -127,7 +129,13 @@ bool cOtherFile::LoadOtherFile(const std::string& fn, const std::string& heads) 
   tb = new cULList;
   files = new cUnitList;
   reading_.clear();
-  return LoadOtherFile_child(fn, heads);
+  try {
+    return LoadOtherFile_child(fn, heads);
+  } catch (...) {
+    // A file that could not be read whole must not pass for an empty one.
+    platform::ReportFailure("cOtherFile::LoadOtherFile");
+    return false;
+  }
 }
 
 bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* library) {
@@ -137,7 +145,9 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
   text.clear();
   if (!*library && fname.empty()) return true;
   std::string raw;
-  if (!platform::ReadFile(fn, raw)) {
+  // A folder opens as an empty stream here; on the system's home platform it
+  // cannot be opened at all, and reading nothing from it must not pass.
+  if (platform::FolderExists(fn) || !platform::ReadFile(fn, raw)) {
     platform::ReportUnopenedInput(FileKind(*library), fn);
     return false;
   }
@@ -179,7 +189,8 @@ bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& h
   // Descrambled with the wrong phrase a library is noise without one tag:
   // taking it as empty would let the step pass without its data.
   if (library && !text.empty() && !tagged) {
-    ReportLoadFailure(true, fn + ": no tagged line after descrambling; the library pass phrase does not fit this file");
+    ReportLoadFailure(
+        true, fn + ": no tagged line after descrambling; the library pass phrase does not fit this file");
     return false;
   }
   return true;

@@ -30,14 +30,14 @@ std::string DeleteComment(const std::string& tmp);
 
 class cOtherFile {
  public:
-  cULList* rules;      // "[@]"
-  cULList* libs;       // "[>]" and "[index]"
-  cConList* cons;      // "[&]"
-  cUnit* prjparam;     // "[$]", merged into one unit
-  cULList* os;         // "[os]"
-  cULList* or_;        // "[or]" ("or" itself is a C++ keyword)
-  cULList* tb;         // "[tb]"
-  cUnitList* files;    // "[+]"
+  cULList* rules;    // "[@]"
+  cULList* libs;     // "[>]" and "[index]"
+  cConList* cons;    // "[&]"
+  cUnit* prjparam;   // "[$]", merged into one unit
+  cULList* os;       // "[os]"
+  cULList* or_;      // "[or]" ("or" itself is a C++ keyword)
+  cULList* tb;       // "[tb]"
+  cUnitList* files;  // "[+]"
 
   cOtherFile();
 
@@ -62,10 +62,9 @@ class cOtherFile {
  private:
   // Takes one line (`tagged` notes that it had a tag); false when the
   // line's include failed.
-  bool Dispatch(const std::string& fn, int line_no, const std::string& line,
-                const std::string& heads, bool* tagged);
-  bool Include(const std::string& fn, int line_no, const std::string& body,
-               const std::string& heads);
+  bool Dispatch(const std::string& fn, int line_no, const std::string& line, const std::string& heads,
+                bool* tagged);
+  bool Include(const std::string& fn, int line_no, const std::string& body, const std::string& heads);
   bool ReadText(const std::string& fn, std::string& text, bool* library);
   // The files being read, outermost first, by FileIdentity, to catch cycles.
   std::vector<std::string> reading_;

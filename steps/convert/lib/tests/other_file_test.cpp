@@ -151,6 +151,7 @@ TEST(TaggedFile, IncludeCyclesFailNamingFileAndLine) {
 TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
   ts::TempDir dir;
   ts::WriteText(dir / "a.txt", "[$]a:1,;\n[include]PATH:x,;");
+  ts::WriteText(dir / "sub/b.txt", "");
   struct Case {
     std::string fn, heads, kind, named;
   } cases[] = {
@@ -158,6 +159,7 @@ TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
       // An include without FILEPATH names the file "NotHit" beside it.
       {dir / "a.txt", "[$][include]", "ETC", dir / "NotHit"},
       {dir / "missing.dremlib", "[>]", "LIB1", dir / "missing.dremlib"},
+      {dir.path() + "sub", "[$]", "ETC", dir.path() + "sub"},
   };
   for (const auto& c : cases) {
     cOtherFile f;
@@ -166,7 +168,8 @@ TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
     EXPECT_FALSE(f.LoadOtherFile(c.fn, c.heads)) << c.fn;
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(out, "[LoadOtherFile] " + c.kind + u8" *** error  入力ファイル(" + c.named + u8")を開けません\n");
+    EXPECT_EQ(out,
+              "[LoadOtherFile] " + c.kind + u8" *** error  入力ファイル(" + c.named + u8")を開けません\n");
     EXPECT_EQ(err, "Error: [LoadOtherFile] " + c.kind + u8" *** error  入力ファイルを開けません\n");
   }
 }
