@@ -69,8 +69,9 @@ TEST(Compare, UnitPassesWhenEveryEntryMatchesByItsMark) {
       {NotHit, NotHit, -1, 0},  // a missing key reads NotHit
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CompareUnit(Filter(MODEL, c.pattern, c.mark), lt), c.with_model) << c.pattern << c.mark;
-    EXPECT_EQ(CompareUnit(Filter(MODEL, c.pattern, c.mark), bare), c.without_model) << c.pattern << c.mark;
+    const std::string what = c.pattern + " " + c.mark;
+    EXPECT_EQ(CompareUnit(Filter(MODEL, c.pattern, c.mark), lt), c.with_model) << what;
+    EXPECT_EQ(CompareUnit(Filter(MODEL, c.pattern, c.mark), bare), c.without_model) << what;
   }
 }
 

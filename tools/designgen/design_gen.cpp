@@ -43,7 +43,8 @@ bool WriteSyntheticDesign(const std::string& folder, int parts) {
 
   std::string net = "synthetic board\n$PACKAGES\n";
   for (int k = 0; k < parts; ++k)
-    net += "PKG" + std::to_string(k % 7) + "!DEV" + std::to_string(k % 50) + "; " + Designator(k) + "\n";
+    net += "PKG" + std::to_string(k % 7) + "!DEV" + std::to_string(k % 50) + "; " + Designator(k) +
+           "\n";
   net += "$NETS\n";
   for (int n = 0; n < nets; ++n) {
     net += "N" + std::to_string(n) + ";";
@@ -78,8 +79,12 @@ bool WriteSyntheticDesign(const std::string& folder, int parts) {
   m.PrjParam->SetData(PrjDrive, "");
   m.PrjParam->SetData(PrjDir, folder);
   m.PrjParam->SetData(BUPath, BACKUP_DIR);
-  for (auto [k, v] : {std::pair{SetBOMRowStart, "1"}, {SetBOMColRef, "0"}, {SetBOMColVal, "1"},
-                      {SetBOMColModel, "2"}, {SetBOMColMaker, "3"}, {SetBOMColImp, "4"}})
+  for (auto [k, v] : {std::pair{SetBOMRowStart, "1"},
+                      {SetBOMColRef, "0"},
+                      {SetBOMColVal, "1"},
+                      {SetBOMColModel, "2"},
+                      {SetBOMColMaker, "3"},
+                      {SetBOMColImp, "4"}})
     m.PrjParam->SetData(k, v);
   for (auto [ftype, file] : {std::pair{NET, "board.net"}, {BOM, "board.csv"}}) {
     cUnit* e = new cUnit;

@@ -33,15 +33,24 @@ cUnit* AddNet(cUnitList* ul, const std::string& key, const std::string& devkey,
 cUnit* AddPin(cUnitList* ul, const std::string& key, const std::string& devkey,
               const std::string& type, const std::string& rtype, const std::string& refnum,
               const std::string& ref, const std::string& pin) {
-  return AppendUnit(ul, {{KEY, &key}, {DEVKEY, &devkey}, {TYPE, &type}, {RTYPE, &rtype},
-                         {REFNUM, &refnum}, {REF, &ref}, {PIN, &pin}});
+  return AppendUnit(ul, {{KEY, &key},
+                         {DEVKEY, &devkey},
+                         {TYPE, &type},
+                         {RTYPE, &rtype},
+                         {REFNUM, &refnum},
+                         {REF, &ref},
+                         {PIN, &pin}});
 }
 
 cUnit* AddRefUnit(cUnitList* ul, const std::string& key, const std::string& devkey,
                   const std::string& type, const std::string& rtype, const std::string& refnum,
                   const std::string& ref) {
-  return AppendUnit(ul, {{KEY, &key}, {DEVKEY, &devkey}, {TYPE, &type}, {RTYPE, &rtype},
-                         {REFNUM, &refnum}, {REF, &ref}});
+  return AppendUnit(ul, {{KEY, &key},
+                         {DEVKEY, &devkey},
+                         {TYPE, &type},
+                         {RTYPE, &rtype},
+                         {REFNUM, &refnum},
+                         {REF, &ref}});
 }
 
 cUnit* SearchRefUnit(cUnitList* ul, const std::string& ref) {

@@ -78,8 +78,8 @@ TEST(LibMerge, AgreesWithThePlainWalkOnMixedFilters) {
     for (int i = 0; i < 60; ++i)
       ua->Add(unit({{KEY, "K" + std::to_string(i % 17)}, {MODEL, models[i % 5]}}));
     for (int i = 0; i < 80; ++i) {
-      cUnit* filter = Marked(i % 3 ? KEY : MODEL, i % 3 ? "K" + std::to_string(i % 19) : models[i % 5],
-                             marks[i % 4]);
+      cUnit* filter = Marked(i % 3 ? KEY : MODEL,
+                             i % 3 ? "K" + std::to_string(i % 19) : models[i % 5], marks[i % 4]);
       if (i % 7 == 0) filter->SetData(MODEL, "LT*");
       if (i % 11 == 0) filter->SetData(KEY, "K1 K2 ");
       cUnit* data = unit({{VALUE, "v" + std::to_string(i)}});
@@ -94,7 +94,8 @@ TEST(LibMerge, AgreesWithThePlainWalkOnMixedFilters) {
   Add_Lib2Unit(&fast_ua, &fast_libs);
   PlainMerge(&plain_ua, &plain_libs);
   int merged = 0;
-  for (cULPart *f = fast_ua.first->next, *p = plain_ua.first->next; f && p; f = f->next, p = p->next) {
+  for (cULPart *f = fast_ua.first->next, *p = plain_ua.first->next; f && p;
+       f = f->next, p = p->next) {
     EXPECT_EQ(Entries(f->unit), Entries(p->unit));
     merged += f->unit->Find(VALUE) != nullptr;
   }

@@ -12,12 +12,20 @@ namespace {
 const char kNet[] =
     "$PACKAGES\nSOP8!LT1763; U1\nR0603!R0603; R1\nC0603!C0603; C1\n$NETS\n"
     "VCC; U1.1 R1.1, C1.1\nGND; U1.4 R1.2 C1.2\n$END\n";
-const char kBom[] = "Ref;Value;Model;Maker;Fit\nR1,\"1,5k\",RC0603,MakerA,1\n\nU1;LT1763EDE;LT1763EDE;Linear;1\n";
+const char kBom[] =
+    "Ref;Value;Model;Maker;Fit\nR1,\"1,5k\",RC0603,MakerA,1\n\nU1;LT1763EDE;LT1763EDE;Linear;1\n";
+
+// The quoted value "1,5k" as stored: its comma became 0x02.
+const char kOneComma5k[] = "1\x02" "5k";
 
 struct BomProject : ProjectFixture {
   BomProject() {
-    for (auto [k, v] : {std::pair{SetBOMRowStart, "1"}, {SetBOMColRef, "0"}, {SetBOMColVal, "1"},
-                        {SetBOMColModel, "2"}, {SetBOMColMaker, "3"}, {SetBOMColImp, "4"}})
+    for (auto [k, v] : {std::pair{SetBOMRowStart, "1"},
+                        {SetBOMColRef, "0"},
+                        {SetBOMColVal, "1"},
+                        {SetBOMColModel, "2"},
+                        {SetBOMColMaker, "3"},
+                        {SetBOMColImp, "4"}})
       m.PrjParam->SetData(k, v);
     AddFile(NET, "a.net", "S");
     AddFile(BOM, "a.csv", "S");
@@ -41,8 +49,8 @@ TEST(LorvaneProgram, BomValuesReachPartsAndPins) {
   struct Want {
     const char *key, *model, *value, *maker, *imp;
   } wants[] = {
-      {"S.R1", "RC0603", "1\x02" "5k", "MakerA", "1"},
-      {"S.R1.2", "RC0603", "1\x02" "5k", "MakerA", "1"},
+      {"S.R1", "RC0603", kOneComma5k, "MakerA", "1"},
+      {"S.R1.2", "RC0603", kOneComma5k, "MakerA", "1"},
       {"S.U1.4", "LT1763EDE", "LT1763EDE", "Linear", "1"},
       {"S.C1", "C0603", NotHit, NotHit, "1"},  // in no bill of materials
       {"S.C1.1", "C0603", NotHit, NotHit, "1"},

@@ -60,15 +60,22 @@ TEST(Lorvane, ConvMergesBomRowsThenCopiesToPins) {
   ts::WriteText(dir / "a.csv", "R1,10k,RC0603,MakerA,1\nR1,22k,RC0603,MakerA,0\nR9,1k,X,Y,1\n");
   cUnitList* files = ts::list({unit({{FTYPE, NET}, {FILEPATH, "a.net"}}),
                                unit({{FTYPE, BOM}, {FILEPATH, "a.csv"}, {SYMBOL, "S"}})});
-  cUnit* prj = unit({{PrjDrive, ""}, {PrjDir, dir.path()}, {SetBOMRowStart, "0"}, {SetBOMColRef, "0"},
-                     {SetBOMColVal, "1"}, {SetBOMColModel, "2"}, {SetBOMColMaker, "3"},
+  cUnit* prj = unit({{PrjDrive, ""},
+                     {PrjDir, dir.path()},
+                     {SetBOMRowStart, "0"},
+                     {SetBOMColRef, "0"},
+                     {SetBOMColVal, "1"},
+                     {SetBOMColModel, "2"},
+                     {SetBOMColMaker, "3"},
                      {SetBOMColImp, "4"}});
   cUnit* pin = unit({{KEY, "S.R1.1"}, {DEVKEY, "S.R1"}, {TYPE, Pin}, {MODEL, "R0603"}});
   cUnit* part = unit({{KEY, "S.R1"}, {DEVKEY, "S.R1"}, {TYPE, Ref}, {MODEL, "R0603"}, {IMP, "1"}});
   cUnit* c1 = unit({{KEY, "S.C1"}, {DEVKEY, "S.C1"}, {TYPE, Ref}, {MODEL, "C0603"}, {IMP, "1"}});
   ASSERT_TRUE(cLorvane().Conv(files, ts::list({pin, part, c1}), prj));
-  EXPECT_EQ(Entries(part), "KEY=S.R1;DEVKEY=S.R1;TYPE=Ref;MODEL=RC0603;IMP=0;VALUE=22k;MAKER=MakerA;");
-  EXPECT_EQ(Entries(pin), "KEY=S.R1.1;DEVKEY=S.R1;TYPE=Pin;MODEL=RC0603;MAKER=MakerA;VALUE=22k;IMP=0;");
+  EXPECT_EQ(Entries(part),
+            "KEY=S.R1;DEVKEY=S.R1;TYPE=Ref;MODEL=RC0603;IMP=0;VALUE=22k;MAKER=MakerA;");
+  EXPECT_EQ(Entries(pin),
+            "KEY=S.R1.1;DEVKEY=S.R1;TYPE=Pin;MODEL=RC0603;MAKER=MakerA;VALUE=22k;IMP=0;");
   EXPECT_EQ(Entries(c1), "KEY=S.C1;DEVKEY=S.C1;TYPE=Ref;MODEL=C0603;IMP=1;");
 }
 

@@ -1,8 +1,8 @@
 // The nostrel program on scratch projects: other files and a scrambled
 // library file add connections, rules and part data to the saved lists.
-#include <cstdlib>
-
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "core/keys.h"
 #include "core/list_files.h"

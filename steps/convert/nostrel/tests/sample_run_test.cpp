@@ -20,10 +20,10 @@ TEST(SampleRun, ConvertersFillTheModelFromTheSampleProject) {
   struct Want {
     const char *key, *cat, *val;
   } wants[] = {
-      {"B1.C1", MODEL, "GRM155R61A105KE15"},       // netlist packages, kept by the BOM
-      {"B1.C1", VALUE, "1uF"},                     // bill of materials
+      {"B1.C1", MODEL, "GRM155R61A105KE15"},  // netlist packages, kept by the BOM
+      {"B1.C1", VALUE, "1uF"},                // bill of materials
       {"B1.C1", MAKER, "MURATA"},
-      {"B1.U4", "ACycIII_ConfigMode", "AS"},       // library file
+      {"B1.U4", "ACycIII_ConfigMode", "AS"},  // library file
       {"B1.U6", "XSprtnVI_ConfigMode", "MasterSerial"},
   };
   for (const auto& w : wants)
@@ -41,7 +41,8 @@ TEST(SampleRun, ConvertersFillTheModelFromTheSampleProject) {
   EXPECT_NE(cons.find("KEY_A:B1.J3.2,KEY_B:B1.J1.2,"), std::string::npos);  // cable file
   const std::string prm = ts::ReadText(dir / "sample/backup/nostrel_PrjParam.txt");
   for (const char* word : {"cQuarrow", "cLorvane", "cNostrel"})
-    EXPECT_NE(prm.find(std::string("CAT:PSD_") + word + ",VAL:PASSED,;"), std::string::npos) << word;
+    EXPECT_NE(prm.find(std::string("CAT:PSD_") + word + ",VAL:PASSED,;"), std::string::npos)
+        << word;
 }
 
 }  // namespace

@@ -53,8 +53,7 @@ TEST(NetlistReader, NetsLinesGiveUnitsAndConnectionsInFileOrder) {
       {"sharp in net name", "  A#B#C ; U1.1\n", "Net:N.A[SHARP]B#C Pin:N.U1.1 Ref:N.U1",
        "N.A[SHARP]B#C>N.U1.1 N.U1>N.U1.1"},
       {"dotless tokens join no part", "VCC; TP1 TP2\nGND; TP3\n",
-       "Net:N.VCC Pin:N.TP1 Pin:N.TP2 Net:N.GND Pin:N.TP3",
-       "N.VCC>N.TP1 N.VCC>N.TP2 N.GND>N.TP3"},
+       "Net:N.VCC Pin:N.TP1 Pin:N.TP2 Net:N.GND Pin:N.TP3", "N.VCC>N.TP1 N.VCC>N.TP2 N.GND>N.TP3"},
       {"empty designator joins no part", "VCC; .1\n", "Net:N.VCC Pin:N..1", "N.VCC>N..1"},
       {"nothing after the semicolon", "NC;\n", "Net:N.NC", ""},
       {"two dots split at the first", "VCC; U1.A.1\n", "Net:N.VCC Pin:N.U1.A.1 Ref:N.U1",
@@ -90,13 +89,17 @@ TEST(NetlistReader, UnitEntriesFollowTheKeySchemeWithThePathAsPrefix) {
   cNetFile* r = Load(dir, "$PACKAGES\nSOP8! LT1763 ; IC12\n$NETS\n A#1 ; IC12.3 TP1\n", "");
   const std::string P = dir / "a.net";
   cULPart* p = r->ul->first->next;
-  EXPECT_EQ(Entries(p->unit), "KEY=" + P + ".A[SHARP]1;DEVKEY=" + P + ".A[SHARP]1;TYPE=Net;ALIAS=A[SHARP]1;");
+  EXPECT_EQ(Entries(p->unit),
+            "KEY=" + P + ".A[SHARP]1;DEVKEY=" + P + ".A[SHARP]1;TYPE=Net;ALIAS=A[SHARP]1;");
   p = p->next;
-  EXPECT_EQ(Entries(p->unit), "KEY=" + P + ".IC12.3;DEVKEY=" + P + ".IC12;TYPE=Pin;RTYPE=IC;REFNUM=12;REF=IC12;PIN=3;MODEL=LT1763;");
+  EXPECT_EQ(Entries(p->unit), "KEY=" + P + ".IC12.3;DEVKEY=" + P +
+                                  ".IC12;TYPE=Pin;RTYPE=IC;REFNUM=12;REF=IC12;PIN=3;MODEL=LT1763;");
   p = p->next;
-  EXPECT_EQ(Entries(p->unit), "KEY=" + P + ".IC12;DEVKEY=" + P + ".IC12;TYPE=Ref;RTYPE=IC;REFNUM=12;REF=IC12;MODEL=LT1763;IMP=1;");
+  EXPECT_EQ(Entries(p->unit), "KEY=" + P + ".IC12;DEVKEY=" + P +
+                                  ".IC12;TYPE=Ref;RTYPE=IC;REFNUM=12;REF=IC12;MODEL=LT1763;IMP=1;");
   p = p->next;
-  EXPECT_EQ(Entries(p->unit), "KEY=" + P + ".TP1;DEVKEY=" + P + ".TP1;TYPE=Pin;RTYPE=;REFNUM=;REF=;PIN=TP1;");
+  EXPECT_EQ(Entries(p->unit),
+            "KEY=" + P + ".TP1;DEVKEY=" + P + ".TP1;TYPE=Pin;RTYPE=;REFNUM=;REF=;PIN=TP1;");
 }
 
 TEST(NetlistReader, PackageLinesGiveModelToTheirDesignatorOnly) {
