@@ -62,11 +62,15 @@ bool WriteSyntheticDesign(const std::string& folder, int parts) {
     bom += Designator(k) + "," + std::to_string(k % 100) + "k,MODEL" + std::to_string(k % 50) +
            ",Maker" + std::to_string(k % 5) + "," + (k % 10 ? "1" : "0") + "\n";
 
-  const std::string prj =
+  // The bill of materials' columns, in the project file and in the lists.
+  const std::pair<const char*, const char*> columns[] = {
+      {SetBOMRowStart, "1"}, {SetBOMColRef, "0"},   {SetBOMColVal, "1"},
+      {SetBOMColModel, "2"}, {SetBOMColMaker, "3"}, {SetBOMColImp, "4"}};
+  std::string prj =
       "[+]FTYPE:NET,FILEPATH:board.net,SYMBOL:S,;\n"
-      "[+]FTYPE:BOM,FILEPATH:board.csv,SYMBOL:S,;\n"
-      "[$]SetBOMRowStart:1,SetBOMColRef:0,SetBOMColVal:1,SetBOMColModel:2,SetBOMColMaker:3,"
-      "SetBOMColImp:4,;\n";
+      "[+]FTYPE:BOM,FILEPATH:board.csv,SYMBOL:S,;\n[$]";
+  for (const auto& [k, v] : columns) prj += std::string(k) + ":" + v + ",";
+  prj += ";\n";
 
   platform::MakeDir(folder);
   platform::MakeDir(folder + "backup");
@@ -79,13 +83,7 @@ bool WriteSyntheticDesign(const std::string& folder, int parts) {
   m.PrjParam->SetData(PrjDrive, "");
   m.PrjParam->SetData(PrjDir, folder);
   m.PrjParam->SetData(BUPath, BACKUP_DIR);
-  for (auto [k, v] : {std::pair{SetBOMRowStart, "1"},
-                      {SetBOMColRef, "0"},
-                      {SetBOMColVal, "1"},
-                      {SetBOMColModel, "2"},
-                      {SetBOMColMaker, "3"},
-                      {SetBOMColImp, "4"}})
-    m.PrjParam->SetData(k, v);
+  for (const auto& [k, v] : columns) m.PrjParam->SetData(k, v);
   for (auto [ftype, file] : {std::pair{NET, "board.net"}, {BOM, "board.csv"}}) {
     cUnit* e = new cUnit;
     e->SetData(FTYPE, ftype);

@@ -5,6 +5,7 @@
 
 #include "core/keys.h"
 #include "core/project.h"
+#include "core/text.h"
 
 ProjectFixture::ProjectFixture() {
   m.PrjParam->SetData(PrjDrive, "");
@@ -20,6 +21,13 @@ cUnit* ProjectFixture::AddFile(const std::string& ftype, const std::string& file
   if (!format.empty()) e->SetData(FORMAT, format);
   m.FileList->Add(e);
   return e;
+}
+
+void ProjectFixture::SetBomColumns(const std::string& format) {
+  const char* const keys[] = {SetBOMRowStart, SetBOMColRef,   SetBOMColVal,
+                              SetBOMColModel, SetBOMColMaker, SetBOMColImp};
+  const std::vector<std::string> numbers = SplitAll(format, ' ');
+  for (size_t i = 0; i < 6 && i < numbers.size(); ++i) m.PrjParam->SetData(keys[i], numbers[i]);
 }
 
 bool ProjectFixture::Save(const std::string& prefix) {

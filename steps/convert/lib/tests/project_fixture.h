@@ -16,6 +16,8 @@ class ProjectFixture {
   // A file-list entry; an empty symbol or format leaves the key out.
   cUnit* AddFile(const std::string& ftype, const std::string& filepath, const std::string& symbol,
                  const std::string& format = "");
+  // The six bill-of-materials settings, in the order of a FORMAT text.
+  void SetBomColumns(const std::string& format);
   void Write(const std::string& name, const std::string& text) { ts::WriteText(dir / name, text); }
   // Saves the model as the list files of `prefix` in backup/.
   bool Save(const std::string& prefix = "in");

@@ -20,13 +20,7 @@ const char kOneComma5k[] = "1\x02" "5k";
 
 struct BomProject : ProjectFixture {
   BomProject() {
-    for (auto [k, v] : {std::pair{SetBOMRowStart, "1"},
-                        {SetBOMColRef, "0"},
-                        {SetBOMColVal, "1"},
-                        {SetBOMColModel, "2"},
-                        {SetBOMColMaker, "3"},
-                        {SetBOMColImp, "4"}})
-      m.PrjParam->SetData(k, v);
+    SetBomColumns("1 0 1 2 3 4");
     AddFile(NET, "a.net", "S");
     AddFile(BOM, "a.csv", "S");
   }
