@@ -4,6 +4,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/keys.h"
 #include "platform/platform.h"
@@ -42,21 +44,23 @@ void cLorvane::_CopyRefDataToDevKey(cUnitList* UA) {
       bool several_refs = false;
     };
     std::unordered_map<std::string, Group> groups;
+    // Each unit with the group of its DEVKEY, so the second pass looks
+    // nothing up again. Units without DEVKEY read "NotHit" like GetData.
+    std::vector<std::pair<cUnit*, Group*>> members;
+    members.reserve(UA->count > 0 ? UA->count : 0);
     for (cULPart* p = UA->first->next; p; p = p->next) {
+      const cInfo* devkey = p->unit->Find(DEVKEY);
+      Group& g = groups[devkey ? devkey->VAL : std::string(NotHit)];
+      members.emplace_back(p->unit, &g);
       if (!p->unit->Is(TYPE, Ref)) continue;
-      Group& g = groups[p->unit->GetData(DEVKEY)];
       if (g.first_ref)
         g.several_refs = true;
       else
         g.first_ref = p->unit;
     }
-    for (cULPart* p = UA->first->next; p; p = p->next) {
-      cUnit* v = p->unit;
-      auto it = groups.find(v->GetData(DEVKEY));
-      if (it == groups.end()) continue;
-      const Group& g = it->second;
-      if (v == g.first_ref && !g.several_refs) continue;
-      for (const char* key : {MODEL, MAKER, VALUE, IMP}) v->SetData(key, g.first_ref->GetData(key));
+    for (const auto& [v, g] : members) {
+      if (!g->first_ref || (v == g->first_ref && !g->several_refs)) continue;
+      for (const char* key : {MODEL, MAKER, VALUE, IMP}) v->SetData(key, g->first_ref->GetData(key));
     }
   } catch (...) {
     platform::ReportFailure("_CopyRefDataToDevKey");
