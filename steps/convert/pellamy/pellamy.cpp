@@ -337,7 +337,7 @@ std::string cPellamy::_MakeSelectRef() {
 // The Pin join restricted to the wanted pairs; its condition on lib_u2c makes
 // the left join of lib_u2c an inner one. CROSS JOIN fixes the loops: wanted
 // model, lib_u2c, wanted pin, lib_pin_assign, then lib_ic_pin, so the rows of
-// a pair come in lib_u2c order as a lookup of that pair alone gives them.
+// a pair come in lib_u2c order and the last lib_u2c row wins.
 std::string cPellamy::_MakeSelectPin() {
   return SelectList("wanted_pin.id", lib_ic_pin, kPinColumns, kPinCount) + " FROM " +
          kWantedModels + " AS wanted CROSS JOIN " + lib_u2c + " CROSS JOIN " + kWantedPins +

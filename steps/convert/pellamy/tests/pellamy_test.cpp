@@ -240,39 +240,84 @@ TEST(UserDBFailures, PartTablesAloneStillCompleteTheParts) {
   EXPECT_EQ(p->count, 5);
 }
 
-// A board of 5,000 parts and 50,000 pins against one database of 300 devices
-// with 40 pins each, without indexes, as a user may well write it.
-TEST(UserDBScale, LargeBoardTakesWellUnderTwoSeconds) {
+// A board of 5,000 parts with ten pins each on 10,000 nets, and one database
+// of 300 devices with 40 pins each, without indexes, as a user may well write
+// it. A quarter of the parts use models the database does not hold.
+struct LargeBoard {
   ts::TempDir dir;
-  std::string path = dir / "big.db";
-  BuildDB(path, R"(
-    CREATE TABLE lib_u2c (UMODEL, CMODEL);
-    CREATE TABLE lib_ic (IMODEL, MAKER, PINS, PACKAGE, ICSETUMEI);
-    CREATE TABLE lib_pin_assign (PAMODEL, PAPIN, PANAME);
-    CREATE TABLE lib_ic_pin (PMODEL, NAME, IO, SIG, LOGIC, PINSETUMEI);
-    WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i < 299)
-      INSERT INTO lib_u2c SELECT 'DEV' || i || '-TR', 'C' || i FROM d;
-    INSERT INTO lib_ic SELECT CMODEL, 'Maker', 40, 'QFN-40', 'device ' || CMODEL FROM lib_u2c;
-    WITH RECURSIVE n(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM n WHERE j < 40)
-      INSERT INTO lib_pin_assign SELECT CMODEL, '' || j, 'P' || j FROM lib_u2c, n;
-    INSERT INTO lib_ic_pin SELECT PAMODEL, PANAME, 'In', 'SIG', 'H', 'pin ' || PANAME FROM lib_pin_assign;
-  )");
-  cUnitList* ua = new cUnitList;
-  for (int i = 0; i < 5000; ++i) {
-    std::string key = "U" + std::to_string(i);
-    std::string model = "DEV" + std::to_string(i % 400) + "-";  // 100 models are not in the database
-    ua->Add(Part(key, model));
-    for (int j = 1; j <= 10; ++j) ua->Add(Pin(key, std::to_string(j), model));
+  cModel m;
+
+  LargeBoard() {
+    BuildDB(dir / "big.db", R"(
+      CREATE TABLE lib_u2c (UMODEL, CMODEL);
+      CREATE TABLE lib_ic (IMODEL, MAKER, PINS, PACKAGE, ICSETUMEI);
+      CREATE TABLE lib_pin_assign (PAMODEL, PAPIN, PANAME);
+      CREATE TABLE lib_ic_pin (PMODEL, NAME, IO, SIG, LOGIC, PINSETUMEI);
+      WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i < 299)
+        INSERT INTO lib_u2c SELECT 'DEV' || i || '-TR', 'C' || i FROM d;
+      INSERT INTO lib_ic SELECT CMODEL, 'Maker', 40, 'QFN-40', '部品 ' || CMODEL FROM lib_u2c;
+      WITH RECURSIVE n(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM n WHERE j < 40)
+        INSERT INTO lib_pin_assign SELECT CMODEL, '' || j, 'P' || j FROM lib_u2c, n;
+      INSERT INTO lib_ic_pin SELECT PAMODEL, PANAME, 'In', 'SIG', 'H', 'pin ' || PANAME FROM lib_pin_assign;
+    )");
+    m.PrjParam->SetData(PrjDrive, "");
+    m.PrjParam->SetData(PrjDir, dir.path());
+    m.PrjParam->SetData(BUPath, "backup\\");
+    m.FileList->Add(DbEntry("big.db"));
+    std::vector<cUnit*> nets;
+    for (int n = 0; n < 10000; ++n) {
+      nets.push_back(ts::net("N" + std::to_string(n)));
+      m.UA->Add(nets.back());
+    }
+    for (int i = 0; i < 5000; ++i) {
+      std::string key = "U" + std::to_string(i);
+      std::string model = "DEV" + std::to_string(i % 400) + "-";
+      cUnit* part = Part(key, model);
+      m.UA->Add(part);
+      for (int j = 1; j <= 10; ++j) {
+        cUnit* pin = Pin(key, std::to_string(j), model);
+        m.UA->Add(pin);
+        cUnit* net = nets[(i * 10 + j) % nets.size()];
+        m.CA->Add(net, pin, net->GetData(KEY), pin->GetData(KEY));
+        m.CA->Add(part, pin, key, pin->GetData(KEY));
+      }
+    }
   }
+  int Hits() {
+    int hits = 0;
+    for (cULPart* p = m.UA->first->next; p; p = p->next) hits += p->unit->Is(stDBHIT, OK);
+    return hits;
+  }
+};
+
+double Seconds(const std::chrono::steady_clock::time_point& since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+TEST(UserDBScale, LargeBoardIsCompletedWellUnderTwoSeconds) {
+  LargeBoard b;
   auto start = std::chrono::steady_clock::now();
-  Complete(ts::list({DbEntry(path)}), ua);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("user-database step on 5,000 parts and 50,000 pins: %.3f s\n", seconds);
+  EXPECT_EQ(Complete(b.m.FileList, b.m.UA, b.dir.path()), "");
+  double seconds = Seconds(start);
+  std::printf("the step's work on 5,000 parts and 50,000 pins: %.3f s\n", seconds);
   EXPECT_LT(seconds, 2.0);
-  int hits = 0;
-  for (cULPart* p = ua->first->next; p; p = p->next) hits += p->unit->Is(stDBHIT, OK);
-  EXPECT_EQ(hits, 3800 * 11);  // DEV0 to DEV299 of every 400 parts, each with its ten pins
-  EXPECT_EQ(ua->last->unit->GetData("PINSETUMEI"), "pin P10");
+  EXPECT_EQ(b.Hits(), 3800 * 11);  // DEV0 to DEV299 of every 400 parts, each with its ten pins
+  EXPECT_EQ(b.m.UA->last->unit->GetData("PINSETUMEI"), "pin P10");
+}
+
+TEST(UserDBScale, LargeBoardProgramRunsUnderTwoSeconds) {
+  LargeBoard b;
+  ts::WriteText(b.dir / "backup/keep", "");
+  ASSERT_TRUE(cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList,
+                                     b.m.PathList, b.m.RuleList, b.m.AllResultList, "in"));
+  auto start = std::chrono::steady_clock::now();
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/pellamy",
+                            {b.dir.path(), "backup/", "in", "out"});
+  double seconds = Seconds(start);
+  ASSERT_EQ(r.code, 0) << r.err << r.out;
+  std::printf("the program (load, work, save) on the same board: %.3f s\n", seconds);
+  EXPECT_LT(seconds, 2.0);
+  EXPECT_EQ(Count(ts::ReadText(b.dir / "backup/out_UnitList.txt"), "CAT:stDBHIT,VAL:OK,"), 3800 * 11);
 }
 
 // The real program on a project folder whose list files a test model wrote.
