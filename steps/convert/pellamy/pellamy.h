@@ -47,7 +47,7 @@ class cUserDeviceDB {
 
  private:
   void Report(const std::string& what);
-  void ReportOnce();  // the connection's last error, the first time only
+  void ReportOnce();
   bool Exec(const std::string& sql);
   void Close();
   sqlite3_stmt* Prepare(const std::string& sql);
@@ -61,7 +61,7 @@ class cUserDeviceDB {
   sqlite3_stmt* add_pin_ = nullptr;
   sqlite3_stmt* ref_ = nullptr;
   sqlite3_stmt* pin_ = nullptr;
-  bool failed_ = false;
+  bool failed_ = false;  // a failed read or insert is reported the first time only
   std::unordered_map<std::string, int> model_ids_;
   std::unordered_map<std::string, Values> refs_;
   std::map<ModelPin, Values> pins_;
