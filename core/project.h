@@ -40,6 +40,18 @@ class cPrjCtrl {
   // One object per Ref unit (its pins) and per Net unit (the far ends of
   // its connections), in unit-array order.
   static cObjectList* Make_ObjectList(cUnitList* UA, cConList* CA);
+
+  // The first step keeps one object per path (the program's, the project
+  // file's) holding the path without double quotes and its four parts.
+  void Set_AppPath(const std::string& path);
+  std::string GetPath() const { return path_; }
+  std::string GetDrive() const { return drive_; }
+  std::string GetDir() const { return dir_; }
+  std::string GetFname() const { return fname_; }
+  std::string GetExt() const { return ext_; }
+
+ private:
+  std::string path_, drive_, dir_, fname_, ext_;
 };
 
 class cPathList2Object {
