@@ -40,6 +40,10 @@ class cPrjCtrl {
   // One object per Ref unit (its pins) and per Net unit (the far ends of
   // its connections), in unit-array order.
   static cObjectList* Make_ObjectList(cUnitList* UA, cConList* CA);
+  // Puts part units between neighbouring pins of every path: the part after
+  // two pins of one part, both parts (in path order) after pins of two parts.
+  // A KEY naming no unit inserts a placeholder.
+  static void _Add_RefUnit2PathList(cUnitList* UA, cULList* PathList);
 };
 
 class cPathList2Object {
