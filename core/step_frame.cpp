@@ -1,0 +1,58 @@
+// The frame of every step program but the first: arguments, load, the step's
+// own work, the completion mark and the save.
+#include "core/step_frame.h"
+
+#include <map>
+#include <vector>
+
+#include "core/keys.h"
+#include "core/project.h"
+#include "platform/platform.h"
+
+std::string CompletionWord(const std::string& program) {
+  static const std::map<std::string, std::string> words = {
+      {"kibbel", "cKibbel"},   {"rindle", "cRindle"},       {"quarrow", "cQuarrow"},
+      {"lorvane", "cLorvane"}, {"nostrel", "cNostrel"},     {"pellamy", "cPellamy"},
+      {"mabrick", ""},         {"dastrel", "cHyokaACycIII"}, {"hestrin", "Hestrin"},
+      {"fennick", "cFennick"}, {"grallow", "cGrallow"},     {"vintrel", "cVintrel"},
+      {"trellick", ""},        {"velmora", ""},             {"ulbray", "cUlbray"},
+      {"judge", "cJudge"},     {"corvish", ""},
+  };
+  auto it = words.find(program);
+  return it == words.end() ? "" : it->second;
+}
+
+int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work) {
+  if (argc < 5) {
+    platform::ConsoleErr("usage: " + program + " <folder part 1> <folder part 2> <input prefix> <output prefix>\n");
+    return 2;
+  }
+  std::string args[5];
+  for (int i = 0; i < 5; ++i) {
+    if (!platform::ArgToCp932(argv[i], args[i])) {
+      platform::MessageBox("Error", std::string("argument cannot be converted: ") + argv[i]);
+      return 2;
+    }
+  }
+  cModel m;
+  std::vector<std::string> failed;
+  const std::string folder = args[1] + args[2];
+  if (!cPrjCtrl::Load_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
+                              m.RuleList, m.AllResultList, folder, args[3], &failed)) {
+    // Going on with a part of the model would save a broken project under the
+    // next prefix as if this step had passed.
+    for (const auto& f : failed) platform::MessageBox("Error", "list file cannot be read: " + f);
+    return 1;
+  }
+  int code = work(m);
+  if (code != 0) return code;
+  const std::string word = CompletionWord(program);
+  if (!word.empty()) m.PrjParam->SetData(std::string(PSD_) + word, PASSED);
+  failed.clear();
+  if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
+                              m.RuleList, m.AllResultList, args[4], &failed)) {
+    for (const auto& f : failed) platform::MessageBox("Error", "list file cannot be written: " + f);
+    return 1;
+  }
+  return 0;
+}

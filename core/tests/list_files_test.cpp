@@ -1,0 +1,206 @@
+// The list files: line format, tokenizer, numbering and round trips.
+#include "core/list_files.h"
+
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+cUnit* LoadParam(const std::string& text) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "p.txt", text);
+  return cUnit2File::Load(dir / "p.txt");
+}
+
+std::string Entries(const cUnit* u) {
+  std::string out;
+  for (cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + "/" + i->ACT + ";";
+  return out;
+}
+
+TEST(ListFiles, ParameterLineFormat) {
+  cUnit u;
+  u.SetData("PrjDir", "/a/b/");
+  u.SetData("Empty", "");
+  u.UnitACT = "";
+  EXPECT_EQ(cUnit2File::Text(&u),
+            "UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:PrjDir,VAL:/a/b/,;\n"
+            "UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:Empty,VAL:NON,;\n");
+  ts::TempDir dir;
+  ASSERT_TRUE(cUnit2File::Save(&u, dir / "p.txt", ""));
+  EXPECT_EQ(ts::ReadText(dir / "p.txt"), cUnit2File::Text(&u) + "\n");
+  cUnit empty;
+  ASSERT_TRUE(cUnit2File::Save(&empty, dir / "e.txt", ""));
+  EXPECT_EQ(ts::ReadText(dir / "e.txt"), "\n");
+  EXPECT_EQ(cUnit2File::Load(dir / "e.txt")->count, 0);
+}
+
+TEST(ListFiles, TokenizerCases) {
+  struct Case {
+    const char* line;
+    const char* entries;
+  } cases[] = {
+      {"CAT:K,VAL:v,ACT:a,;", "K=v/a;"},
+      {"CAT:K,VAL:a,b,;", "K=a/;"},                  // "," ends the value
+      {"CAT:K,VAL:a:b:c,;", "K=a:b:c/;"},            // ":" stays in a value
+      {"CAT:K,VAL:CAT:x,;", "x=CAT:x/;"},             // a tag inside a value is set too
+      {"CAT:K,VAL:a\tb c,;", "K=ab c/;"},            // TAB removed, blank kept
+      {"C A\tT:K,V AL:v,;", "K=v/;"},                // blanks and TABs in tags removed
+      {"CAT:K,VAL:v,;\r", "K=v/;"},                  // CRLF
+      {"CAT:K,VAL:NON,ACT:NON,;", "K=NON/NON;"},     // "NON" stays "NON"
+      {"CAT:K,VAL:v", "K=/;"},                       // text after the last "," ignored
+      {"CAT:,VAL:v,;", ""},                          // empty CAT adds nothing
+      {"VAL:v,;", ""},                               // missing CAT adds nothing
+      {"Other:x,CAT:K,VAL:v,;", "K=v/;"},            // unknown tags skipped
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Entries(LoadParam(std::string(c.line) + "\n")), c.entries) << c.line;
+}
+
+TEST(ListFiles, RepeatedKeyOverwritesInPlace) {
+  cUnit* u = LoadParam("CAT:A,VAL:1,ACT:x,;\nCAT:B,VAL:2,;\nCAT:A,VAL:3,ACT:y,;\n\n");
+  EXPECT_EQ(Entries(u), "A=3/y;B=2/;");
+}
+
+TEST(ListFiles, MissingFilePrintsShippaiAndGivesEmpty) {
+  testing::internal::CaptureStderr();
+  bool ok = true;
+  cUnit* u = cUnit2File::Load("/no/such/file.txt", &ok);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), u8"失敗\n");
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(u->count, 0);
+}
+
+TEST(ListFiles, UnitListNumberingSkipsEmptyUnits) {
+  cUnitList ul;
+  ul.Add(ts::unit({{"A", "1"}}));
+  ul.Add(new cUnit);
+  ul.Add(ts::unit({{"B", "2"}, {"C", ""}}));
+  EXPECT_EQ(cUL2File::Text(&ul),
+            "UnitNumber:0,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:A,VAL:1,;\n"
+            "UnitNumber:2,UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:B,VAL:2,;\n"
+            "UnitNumber:2,UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:C,VAL:NON,;\n");
+  ts::TempDir dir;
+  cUL2File::Save(&ul, dir / "u.txt", "");
+  cUnitList* back = cUL2File::Load(dir / "u.txt");
+  ASSERT_EQ(back->count, 2);
+  EXPECT_EQ(Entries(back->last->unit), "B=2/NotHit;C=NON/NotHit;");
+}
+
+TEST(ListFiles, LeadingEmptyUnitLoadsAsOneEmptyUnit) {
+  cUnitList ul;
+  ul.Add(new cUnit);
+  ul.Add(new cUnit);
+  ul.Add(ts::unit({{"A", "1"}}));
+  ts::TempDir dir;
+  cUL2File::Save(&ul, dir / "u.txt", "");
+  cUnitList* back = cUL2File::Load(dir / "u.txt");
+  ASSERT_EQ(back->count, 2);
+  EXPECT_EQ(back->first->next->unit->count, 0);
+  cUnitList empty;
+  cUL2File::Save(&empty, dir / "e.txt", "");
+  EXPECT_EQ(ts::ReadText(dir / "e.txt"), "\n");
+  EXPECT_EQ(cUL2File::Load(dir / "e.txt")->count, 0);
+}
+
+TEST(ListFiles, BrokenUnitNumberGivesEmptyListAndReports) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "u.txt", "UnitNumber:0,CAT:A,VAL:1,;\nUnitNumber:x,CAT:B,VAL:2,;\n");
+  testing::internal::CaptureStderr();
+  bool ok = true;
+  cUnitList* l = cUL2File::Load(dir / "u.txt", &ok);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(l->count, 0);
+  EXPECT_FALSE(ok);
+  EXPECT_NE(err.find("cUL2File::Load"), std::string::npos);
+}
+
+TEST(ListFiles, RuleListRoundTrip) {
+  cULList rules;
+  cUnitList a, b;
+  a.name = "[os]";
+  a.Add(ts::unit({{"X", "1"}}));
+  a.Add(ts::unit({{"Y", "2"}}));
+  b.Add(ts::unit({{"Z", "3"}}));
+  rules.Add(&a);
+  rules.AddEmpty();  // an empty list uses up its number
+  rules.Add(&b);
+  std::string text = cULL2File::Text(&rules);
+  EXPECT_NE(text.find("ULNumber:0,UnitNumber:1,"), std::string::npos);
+  EXPECT_NE(text.find("ULNumber:2,UnitNumber:0,"), std::string::npos);
+  ts::TempDir dir;
+  cULL2File::Save(&rules, dir / "r.txt", "");
+  cULList* back = cULL2File::Load(dir / "r.txt");
+  ASSERT_EQ(back->count, 2);
+  EXPECT_EQ(back->first->next->count, 2);
+  EXPECT_EQ(back->first->next->name, "");
+  EXPECT_EQ(back->last->count, 1);
+  // Without ULNumber the units are cut at every change of UnitNumber.
+  ts::WriteText(dir / "n.txt", "UnitNumber:0,CAT:A,VAL:1,;\nUnitNumber:1,CAT:A,VAL:2,;\n");
+  cULList* flat = cULL2File::Load(dir / "n.txt");
+  ASSERT_EQ(flat->count, 1);
+  EXPECT_EQ(flat->last->count, 2);
+}
+
+TEST(ListFiles, ConnectionFile) {
+  cConList ca;
+  ca.Add(nullptr, nullptr, "N1", "U1.1");
+  ca.Add(nullptr, nullptr, "", "U1.2");   // not written
+  ca.Add(nullptr, nullptr, "N2", "");
+  ca.first->next->A = ts::net("N1");
+  ca.first->next->again = true;
+  EXPECT_EQ(cCon2File::Text(&ca),
+            "KEY_A:N1,KEY_B:U1.1,CON_A:N1,AGAIN:true,;\n"
+            "KEY_A:N2,KEY_B:,AGAIN:false,;\n");
+  ts::TempDir dir;
+  cCon2File::Save(&ca, dir / "c.txt", "");
+  cConList* back = cCon2File::Load(dir / "c.txt");
+  ASSERT_EQ(back->count, 2);  // the closing empty line is no connection
+  EXPECT_EQ(back->first->next->keyB, "U1.1");
+  EXPECT_FALSE(back->first->next->again);
+  EXPECT_EQ(back->first->next->A, nullptr);
+}
+
+TEST(ListFiles, ConnectionLineTokenizer) {
+  struct Case {
+    const char *line, *a, *b;
+  } cases[] = {
+      {"KEY_A:a:b,KEY_B:c,AGAIN:true,;", "a:b", "c"},  // ":" kept
+      {"KEY_A:x,y,KEY_B:c,;", "y", "c"},               // "," starts a further value
+      {"K EY_A:a\t1,KEY_B:\tc,;", "a1", "c"},
+      {"KEY_A:a,KEY_B:b,CON_A:zz,;", "a", "b"},
+  };
+  for (const auto& c : cases) {
+    cCon* con = cCon2File::_1Gyo2Con(c.line);
+    EXPECT_EQ(con->keyA, c.a) << c.line;
+    EXPECT_EQ(con->keyB, c.b) << c.line;
+  }
+  EXPECT_TRUE(cCon2File::_1Gyo2Con("KEY_A:a,AGAIN:true,;")->again);
+  EXPECT_FALSE(cCon2File::_1Gyo2Con("KEY_A:a,AGAIN:TRUE,;")->again);
+}
+
+TEST(ListFiles, PathFileResolvesKeysAgainstTheUnitArray) {
+  cUnit* r1 = ts::part("R1");
+  cUnit* p1 = ts::pin("R1", "1");
+  cUnit* n = ts::net("N");
+  cUnit* twin = ts::net("N");
+  cUnit* nokey = ts::unit({{TYPE, Pin}});
+  cUnitList* ua = ts::list({r1, p1, n, twin, nokey});
+  cULList paths;
+  paths.Add(ts::list({r1, p1, n}));
+  paths.Add(new cUnitList);
+  paths.Add(ts::list({r1, nokey, ts::net("gone"), n}));
+  EXPECT_EQ(cPath2File::Text(&paths),
+            "PLKEY:R1,PLKEY:R1.1,PLKEY:N,;\n;\nPLKEY:R1,PLKEY:NotHit,PLKEY:gone,PLKEY:N,;\n");
+  ts::TempDir dir;
+  cPath2File::Save(&paths, dir / "p.txt", "");
+  cULList* back = cPath2File::Load(dir / "p.txt", ua);
+  ASSERT_EQ(back->count, 2);
+  EXPECT_EQ(back->first->next->first->next->unit, r1);
+  EXPECT_EQ(back->first->next->last->unit, n);  // the first unit with the KEY
+  EXPECT_EQ(ts::keys(back->last), "R1 N");     // "NotHit" and unknown keys drop out
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// Project load and save, the object list, path attachment, path-list
+// simplification, and the step frame run as a real program.
+#include "core/project.h"
+
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "core/list_files.h"
+#include "core/path_list.h"
+#include "core/step_frame.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using ts::net;
+using ts::part;
+using ts::pin;
+
+void Connect(cConList* ca, cUnit* a, cUnit* b) { ca->Add(a, b, a->GetData(KEY), b->GetData(KEY)); }
+
+// A small board: R1 between nets N1 and N2, U1 pin 1 on N1.
+struct Board {
+  cModel m;
+  cUnit *r1 = part("R1"), *r1p1 = pin("R1", "1"), *r1p2 = pin("R1", "2");
+  cUnit *u1 = part("U1"), *u1p1 = pin("U1", "1");
+  cUnit *n1 = net("N1"), *n2 = net("N2");
+
+  explicit Board(const std::string& folder) {
+    m.PrjParam->SetData(PrjDrive, "");
+    m.PrjParam->SetData(PrjDir, folder);
+    m.PrjParam->SetData(BUPath, "backup\\");
+    m.FileList->Add(ts::unit({{FTYPE, NET}, {FILEPATH, "a.net"}}));
+    for (cUnit* u : {r1, r1p1, r1p2, u1, u1p1, n1, n2}) m.UA->Add(u);
+    Connect(m.CA, n1, r1p1);
+    Connect(m.CA, n2, r1p2);
+    Connect(m.CA, n1, u1p1);
+    Connect(m.CA, r1, r1p1);
+    m.PathList->Add(ts::list({u1, u1p1, n1, r1p1, r1}));
+    cUnitList rules;
+    rules.Add(ts::unit({{MODEL, "LT*"}}));
+    m.RuleList->Add(&rules);
+    m.AllResultList->Add(ts::unit({{R_JUDGE, OK}}));
+  }
+  bool Save(const std::string& prefix) {
+    return cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
+                                  m.RuleList, m.AllResultList, prefix);
+  }
+};
+
+std::string AllFiles(const std::string& folder, const std::string& prefix) {
+  std::string out;
+  for (const char* f : {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST, FN_PATHLIST, FN_RULELIST,
+                        FN_ALLRESULTLIST})
+    out += std::string(f) + "\n" + ts::ReadText(folder + prefix + f);
+  return out;
+}
+
+TEST(Project, SaveLoadSaveGivesTheSameFiles) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "backup/.keep", "");
+  Board b(dir.path());
+  ASSERT_TRUE(b.Save("a"));
+  cModel m;
+  ASSERT_TRUE(cPrjCtrl::Load_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
+                                     m.RuleList, m.AllResultList, dir / "backup/", "a"));
+  EXPECT_EQ(m.UA->count, 7);
+  EXPECT_EQ(m.CA->count, 4);
+  EXPECT_EQ(m.PathList->count, 1);
+  EXPECT_EQ(PathParam(m.PrjParam, PrjDrive), "");  // stored as "NON"
+  ASSERT_TRUE(cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
+                                     m.RuleList, m.AllResultList, "b"));
+  // The second save differs only where the load adds: ObjectType on parts
+  // and nets, CON_A/CON_B on linked connections.
+  std::string first = AllFiles(dir / "backup/", "a"), second = AllFiles(dir / "backup/", "b");
+  EXPECT_NE(second.find("CAT:ObjectType,VAL:Part"), std::string::npos);
+  EXPECT_NE(second.find("KEY_A:N1,KEY_B:R1.1,CON_A:N1,CON_B:R1.1,AGAIN:false,;"), std::string::npos);
+  cModel m2;
+  ASSERT_TRUE(cPrjCtrl::Load_AllList(m2.UA, m2.CA, m2.PrjParam, m2.FileList, m2.ObjectList, m2.PathList,
+                                     m2.RuleList, m2.AllResultList, dir / "backup/", "b"));
+  cPrjCtrl::Save_AllList(m2.UA, m2.CA, m2.PrjParam, m2.FileList, m2.ObjectList, m2.PathList, m2.RuleList,
+                         m2.AllResultList, "c");
+  EXPECT_EQ(AllFiles(dir / "backup/", "c"), second);
+}
+
+TEST(Project, BackupFolderFromParameters) {
+  struct Case {
+    std::vector<std::pair<std::string, std::string>> params;
+    std::string folder;
+  } cases[] = {
+      {{{PrjDrive, "NON"}, {PrjDir, "/p/"}, {BUPath, "backup\\"}}, "/p/backup\\"},
+      {{{PrjDir, "/p/"}, {BUPath, "backup\\"}}, "backup\\"},
+      {{{PrjDrive, ""}, {PrjDir, "/p/"}}, "/p/NotHit"},
+  };
+  for (const auto& c : cases) {
+    cUnit u;
+    for (const auto& p : c.params) u.SetData(p.first, p.second);
+    EXPECT_EQ(BackupFolder(&u), c.folder);
+  }
+}
+
+TEST(Project, LinkingUsesTheFirstUnitWithTheKeyOrAFreshPlaceholder) {
+  cUnit* a = net("N");
+  cUnit* a2 = net("N");
+  cUnitList* ua = ts::list({a, a2});
+  cConList ca;
+  ca.Add(nullptr, nullptr, "N", "missing");
+  ca.Add(nullptr, nullptr, "missing", "N");
+  cPrjCtrl::LinkCon2UA(ua, &ca);
+  cCon* c1 = ca.first->next;
+  EXPECT_EQ(c1->A, a);
+  EXPECT_TRUE(IsPlaceholder(c1->B));
+  EXPECT_NE(c1->B, c1->next->A);
+  EXPECT_EQ(c1->B->GetData(KEY), "NotHit");
+}
+
+TEST(Project, ObjectListOfPartsAndNets) {
+  cUnit* u1 = part("U1");
+  cUnit* p1 = pin("U1", "1");
+  cUnit* odd = ts::unit({{TYPE, Net}, {KEY, "X"}, {DEVKEY, "U1"}});  // a net with the part's DEVKEY
+  cUnit* n = net("N");
+  cUnit* lonely = net("L");
+  cUnitList* ua = ts::list({u1, p1, odd, n, lonely});
+  cConList ca;
+  Connect(&ca, n, p1);
+  Connect(&ca, n, n);
+  Connect(&ca, n, ts::unit({{KEY, "nowhere"}}));  // far end is a placeholder
+  cPrjCtrl::LinkCon2UA(ua, &ca);
+  cObjectList* ol = cPrjCtrl::Make_ObjectList(ua, &ca);
+  std::vector<std::string> got;
+  for (cObject* o = ol->first->next; o; o = o->next)
+    got.push_back(o->GetType() + ":" + o->attributes->GetData(KEY) + "[" + ts::keys(o->units) + "]" +
+                  std::to_string(o->pins->count));
+  EXPECT_EQ(got, (std::vector<std::string>{"Part:U1[U1.1 X]2", "Net:X[X]0", "Net:N[N U1.1 N NotHit]3", "Net:L[L]0"}));
+  EXPECT_EQ(u1->GetData(ObjectType), "Part");
+}
+
+TEST(Project, PathsAttachAtBothEndsTurnedRound) {
+  cUnit *u1 = part("U1"), *p1 = pin("U1", "1"), *n = net("N"), *p2 = pin("U2", "1"), *u2 = part("U2");
+  cUnitList* ua = ts::list({u1, p1, n, p2, u2});
+  cConList ca;
+  cULList paths;
+  paths.Add(ts::list({u1, p1, n, p2, u2}));
+  paths.Add(ts::list({u1}));  // attaches to nothing
+  paths.Add(ts::list({u1, p1, n, p1, u1}));  // starts and ends at U1.1: attached twice
+  cObjectList* ol = cPrjCtrl::Make_ObjectList(ua, &ca);
+  cPL2OL::_link(ol, &paths);
+  cPin* pin1 = ol->first->next->pins->first->next;
+  ASSERT_EQ(pin1->paths->count, 3);
+  EXPECT_EQ(ts::keys(pin1->paths->first->next), "U1 U1.1 N U2.1 U2");
+  cPin* pin2 = ol->last->pins->first->next;
+  ASSERT_EQ(pin2->paths->count, 1);
+  EXPECT_EQ(ts::keys(pin2->paths->first->next), "U2 U2.1 N U1.1 U1");
+  // A second attachment adds nothing to pins that have paths.
+  cPathList2Object::_Add_PathList2Object(ol->first->next, &paths);
+  EXPECT_EQ(pin1->paths->count, 3);
+}
+
+std::vector<std::string> PathKeys(cULList* pl) {
+  std::vector<std::string> out;
+  for (cUnitList* l = pl->first->next; l; l = l->next) out.push_back(ts::keys(l));
+  return out;
+}
+
+TEST(PathList, DropContainedPathsCases) {
+  cUnit *a = net("a"), *b = net("b"), *c = net("c");
+  using V = std::vector<std::string>;
+  struct Case {
+    std::vector<std::vector<cUnit*>> in;
+    V out;
+  } cases[] = {
+      {{{a, b}, {a, b, c}}, V{"a b c"}},
+      {{{a, b, c}, {a, b}}, V{"a b c", "a b"}},
+      {{{c, b}, {a, b, c}}, V{"a b c"}},
+      {{{b, c}, {a, b, c}}, V{"b c", "a b c"}},
+      {{{a, b, c}, {a, b, c}}, V{"a b c"}},
+      {{{a, b, c}, {c, b, a}}, V{"c b a"}},
+      {{{}, {a}}, V{"a"}},
+      {{{a}, {}}, V{"a", ""}},
+  };
+  for (const auto& cs : cases) {
+    cULList pl;
+    for (const auto& p : cs.in) {
+      cUnitList l;
+      for (cUnit* u : p) l.Add(u);
+      pl.Add(&l);
+    }
+    EXPECT_EQ(PathKeys(DropContainedPaths(&pl)), cs.out);
+  }
+}
+
+TEST(PathList, PartDetoursAreDropped) {
+  cUnit *r1 = part("R1"), *r1b = part("R1"), *r2 = part("R2"), *p = pin("R1", "1"), *q = pin("R2", "1");
+  cULList pl;
+  pl.Add(ts::list({r1, p, r1}));
+  pl.Add(ts::list({r1, p, r2}));
+  pl.Add(ts::list({p, r1, q, net("n")}));
+  pl.Add(ts::list({r1, p, r1b}));
+  pl.last->name = "kept-name";
+  pl.Add(ts::list({r2, q}));
+  pl.last->name = "short";
+  cULList* out = SimplifyPathList(&pl);
+  EXPECT_EQ(PathKeys(out), (std::vector<std::string>{"R1 R1.1 R2", "R1.1 R1 R2.1 n", "R2 R2.1"}));
+  EXPECT_EQ(out->last->name, "short");
+}
+
+// The frame, run as a real program on a folder in the first step's form.
+class Frame : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  std::string noop = std::string(TARVEX_TEST_DIR) + "/frame_noop";
+  void SetUp() override {
+    ts::WriteText(dir / "backup/board.prj", "");
+    Board b(dir.path());
+    ASSERT_TRUE(b.Save("in"));
+  }
+};
+
+TEST_F(Frame, NoOpStepLoadsSavesAndRecordsCompletion) {
+  ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string prm = ts::ReadText(dir / "backup/out_PrjParam.txt");
+  EXPECT_NE(prm.find("CAT:PSD_cKibbel,VAL:PASSED,;"), std::string::npos);
+  EXPECT_NE(ts::ReadText(dir / "backup/out_UnitList.txt").find("CAT:KEY,VAL:U1.1,"), std::string::npos);
+  // Run again on its own output: only the completion mark was added, once.
+  r = ts::Run(noop, {dir.path(), "backup/", "out", "again"});
+  ASSERT_EQ(r.code, 0);
+  for (const char* f : {FN_PRJPARAM, FN_UNITLIST, FN_CONLIST, FN_PATHLIST, FN_RULELIST})
+    EXPECT_EQ(ts::ReadText(dir / "backup/again" + std::string(f)), ts::ReadText(dir / "backup/out" + std::string(f))) << f;
+}
+
+TEST_F(Frame, MissingListFileEndsTheStepWithoutSaving) {
+  std::remove((dir / "backup/in_ConList.txt").c_str());
+  ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("in_ConList.txt"), std::string::npos);
+  EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt"));
+}
+
+TEST_F(Frame, UnwritableBackupFolderIsReported) {
+  Board b(dir / "gone/");
+  // Parameters pointing at a folder that does not exist.
+  cUnit2File::Save(b.m.PrjParam, dir / "backup/in_PrjParam.txt", "");
+  ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("cannot be written"), std::string::npos);
+}
+
+TEST_F(Frame, TooFewArgumentsGiveUsage) {
+  ts::RunResult r = ts::Run(noop, {dir.path(), "backup/"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("usage"), std::string::npos);
+}
+
+}  // namespace
