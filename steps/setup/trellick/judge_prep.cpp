@@ -3,6 +3,8 @@
 #include "steps/setup/trellick/judge_prep.h"
 
 #include "core/keys.h"
+#include "core/path_list.h"
+#include "core/project.h"
 #include "platform/platform.h"
 
 namespace {
@@ -83,4 +85,14 @@ void _Add_SymbolImage2Unit(cUnit* u) {
     return;
   u->SetData(SymbolFile, std::string(PH_DATA_DIR) + PH_IMAGE_DIR + s.file);
   u->SetData(SymbolWidth, s.width);
+}
+
+int TrellickWork(cModel& m) {
+  cPrjCtrl::_Add_RefUnit2PathList(m.UA, m.PathList);
+  // Only the simplified list is saved; the paths as they stood after the
+  // insertion live on in memory alone.
+  m.PathList = SimplifyPathList(m.PathList);
+  _Add_LinkedPage2Unit(m.UA);
+  for (cULPart* p = m.UA->first->next; p; p = p->next) _Add_SymbolImage2Unit(p->unit);
+  return 0;
 }
