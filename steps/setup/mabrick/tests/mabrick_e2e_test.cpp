@@ -42,11 +42,7 @@ TEST_F(MabrickRun, AddsPinCountsColumnsAndNoConnectMarks) {
 }
 
 TEST_F(MabrickRun, MissingUnitListEndsTheStepWithoutSaving) {
-  std::remove((dir / "backup/in_UnitList.txt").c_str());
-  ts::RunResult r = ts::Run(kProgram, {dir.path(), "backup/", "in", "out"}, dir.path());
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("in_UnitList.txt"), std::string::npos) << r.err;
-  EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
+  fixture::ExpectMissingListFileStops(kProgram, dir.path(), FN_UNITLIST);
 }
 
 }  // namespace

@@ -38,11 +38,7 @@ TEST_F(TrellickRun, SavesSimplifiedPathsWithPartsAndLinksEveryUnit) {
 }
 
 TEST_F(TrellickRun, MissingPathListEndsTheStepWithoutSaving) {
-  std::remove((dir / "backup/in_PathList.txt").c_str());
-  ts::RunResult r = ts::Run(kProgram, {dir.path(), "backup/", "in", "out"}, dir.path());
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("in_PathList.txt"), std::string::npos) << r.err;
-  EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
+  fixture::ExpectMissingListFileStops(kProgram, dir.path(), FN_PATHLIST);
 }
 
 }  // namespace
