@@ -204,3 +204,28 @@ TEST(ListFiles, PathFileResolvesKeysAgainstTheUnitArray) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListFiles, DamagedFilesLoadWithoutCrashing) {
+  const std::string damaged[] = {
+      ",", ":", ",;", ":::,,,", std::string("CAT:\0x,VAL:\0,;", 15), "UnitNumber:,CAT:a,;",
+      "ULNumber:99999999999,CAT:a,;", "PLKEY:,PLKEY::,;", "KEY_A,KEY_B:,;", std::string(100000, ':') + ",",
+      "\xff\xfe\x81,\x81:\x81,;",
+  };
+  ts::TempDir dir;
+  cUnitList* ua = ts::list({ts::part("A")});
+  for (const auto& text : damaged) {
+    ts::WriteText(dir / "f.txt", text + "\n" + text);
+    cUnit2File::Load(dir / "f.txt");
+    testing::internal::CaptureStderr();
+    cUL2File::Load(dir / "f.txt");
+    cULL2File::Load(dir / "f.txt");
+    testing::internal::GetCapturedStderr();
+    cCon2File::Load(dir / "f.txt");
+    cPath2File::Load(dir / "f.txt", ua);
+  }
+  SUCCEED();
+}
+
+}  // namespace
