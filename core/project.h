@@ -44,6 +44,18 @@ class cPrjCtrl {
   // two pins of one part, both parts (in path order) after pins of two parts.
   // A KEY naming no unit inserts a placeholder.
   static void _Add_RefUnit2PathList(cUnitList* UA, cULList* PathList);
+
+  // The first step keeps one object per path (the program's, the project
+  // file's) holding the path without double quotes and its four parts.
+  void Set_AppPath(const std::string& path);
+  std::string GetPath() const { return path_; }
+  std::string GetDrive() const { return drive_; }
+  std::string GetDir() const { return dir_; }
+  std::string GetFname() const { return fname_; }
+  std::string GetExt() const { return ext_; }
+
+ private:
+  std::string path_, drive_, dir_, fname_, ext_;
 };
 
 class cPathList2Object {

@@ -204,6 +204,14 @@ std::string Replace(const std::string& target, char old_c, char new_c) {
   return out;
 }
 
+std::string DeleteDblColon(const std::string& buf) {
+  std::string out;
+  out.reserve(buf.size());
+  for (char c : buf)
+    if (c != '"') out += c;
+  return out;
+}
+
 std::string TrimLeft(const std::string& s) {
   size_t b = s.find_first_not_of(' ');
   return b == std::string::npos ? "" : s.substr(b);

@@ -54,4 +54,6 @@ bool OutTxtRet(const std::string& fn, const std::string& txt, bool br);
 std::string Replace(const std::string& target, const std::string& old_str, const std::string& new_str);
 std::string Replace(const std::string& target, char old_c, char new_c);
 std::string TrimLeft(const std::string& s);
+// The text without any double quote; every other character stays.
+std::string DeleteDblColon(const std::string& buf);
 std::string TrimRight(const std::string& s);

@@ -150,8 +150,8 @@ bool MakeDir(const std::string& path) {
   return errno == EEXIST && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ListFolder(const std::string& path, std::vector<std::string>& names) {
-  names.clear();
+bool ListEntries(const std::string& path, std::vector<FolderEntry>& entries) {
+  entries.clear();
   std::string os;
   if (!OsPathOrReport(path, os)) return false;
   DIR* d = opendir(os.c_str());
@@ -160,14 +160,27 @@ bool ListFolder(const std::string& path, std::vector<std::string>& names) {
   if (!base.empty() && base.back() != '/') base += '/';
   while (dirent* e = readdir(d)) {
     std::string n = e->d_name;
+    if (n == "." || n == "..") continue;
     struct stat st;
-    if (stat((base + n).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    std::string cp;
-    if (!Utf8ToCp932(n, cp)) continue;  // a name the system cannot hold is not listed
-    names.push_back(cp);
+    if (stat((base + n).c_str(), &st) != 0) continue;
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) continue;
+    FolderEntry entry;
+    if (!Utf8ToCp932(n, entry.name)) continue;  // a name the system cannot hold is not listed
+    entry.folder = S_ISDIR(st.st_mode);
+    entries.push_back(entry);
   }
   closedir(d);
-  std::sort(names.begin(), names.end());
+  std::sort(entries.begin(), entries.end(),
+            [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
+  return true;
+}
+
+bool ListFolder(const std::string& path, std::vector<std::string>& names) {
+  names.clear();
+  std::vector<FolderEntry> entries;
+  if (!ListEntries(path, entries)) return false;
+  for (const FolderEntry& e : entries)
+    if (!e.folder) names.push_back(e.name);
   return true;
 }
 

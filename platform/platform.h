@@ -51,6 +51,14 @@ bool MakeDir(const std::string& path);
 // Names of the plain files in a folder, sorted by name in byte order (CP932).
 bool ListFolder(const std::string& path, std::vector<std::string>& names);
 
+// The plain files and the subfolders of a folder ("." and ".." left out), one
+// sorted list in byte order (CP932), each marked as a folder or not.
+struct FolderEntry {
+  std::string name;
+  bool folder = false;
+};
+bool ListEntries(const std::string& path, std::vector<FolderEntry>& entries);
+
 // Opens a stored path for reading or writing in binary mode (line ends are the
 // line reader's business). The stream is not open when the path is bad.
 void OpenIn(std::ifstream& in, const std::string& path);

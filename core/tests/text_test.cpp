@@ -107,6 +107,15 @@ TEST(Text, ResultFileOutput) {
   EXPECT_TRUE(result_file_clear(fn));
   EXPECT_EQ(ts::ReadText(fn), "");
   EXPECT_FALSE(OutTxtRet(dir / "missing/page.html", "x", true));
+  EXPECT_TRUE(result_file_clear(dir / "new.css"));
+  EXPECT_EQ(ts::ReadText(dir / "new.css"), "");
+}
+
+TEST(Text, DeleteDblColonDropsOnlyDoubleQuotes) {
+  EXPECT_EQ(DeleteDblColon("\"C:\\p q\\a.prj\""), "C:\\p q\\a.prj");
+  EXPECT_EQ(DeleteDblColon("a\"\"b"), "ab");
+  EXPECT_EQ(DeleteDblColon("plain:path"), "plain:path");
+  EXPECT_EQ(DeleteDblColon(""), "");
 }
 
 TEST(Text, WideToNarrowGivesCp932) {
@@ -136,7 +145,9 @@ TEST(Designator, MakeAbsolutePath) {
     const char *path, *want;
   } cases[] = {{"C:\\x\\a.net", "C:\\x\\a.net"}, {"\\a.net", "\\a.net"},
                {"\\\\srv\\a.net", "\\\\srv\\a.net"}, {"/home/a.net", "/home/a.net"},
-               {"a.net", "/prj/a.net"},           {"sub\\a.net", "/prj/sub\\a.net"}};
+               {"a.net", "/prj/a.net"},           {"sub\\a.net", "/prj/sub\\a.net"},
+               {"C:a.net", "C:a.net"},               {"", "/prj/"},
+               {"\x83\x5C\\a.net", "/prj/\x83\x5C\\a.net"}};
   for (const auto& c : cases) EXPECT_EQ(MakeAbsolutePath(c.path, "/prj/"), c.want) << c.path;
 }
 

@@ -93,6 +93,11 @@ TEST(Platform, FoldersAreMadeOneLevelAndListedSorted) {
   std::vector<std::string> names;
   ASSERT_TRUE(platform::ListFolder(dir / "sub", names));
   EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "b.bmp", "\x83\x5C.bmp"}));
+  std::vector<platform::FolderEntry> entries;
+  ASSERT_TRUE(platform::ListEntries(dir / "sub", entries));
+  std::string listed;
+  for (const auto& e : entries) listed += e.name + (e.folder ? "/ " : " ");
+  EXPECT_EQ(listed, "a.bmp b.bmp folder/ \x83\x5C.bmp ");
 }
 
 TEST(Platform, FailureLineNamesTheSignature) {

@@ -1,0 +1,24 @@
+// Folder and file utilities of the setup steps: making the backup and result
+// folders, listing the application's bitmaps and copying them into a result
+// folder.
+#pragma once
+
+#include <string>
+
+#include "core/unit_list.h"
+
+// Makes the folder `path` (one level; a trailing separator is allowed) unless
+// it exists. False, after the failure line naming the folder, when the folder
+// is not there afterwards; callers end the step then.
+bool NqMkDir(const std::string& path);
+
+// Copies the file `orgfpath` byte for byte to `newfpath`. The source is opened
+// first, so a missing source leaves any target untouched. Returns 0, or 255
+// after the failure line naming both files.
+int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath);
+
+// A new list with one unit (FTYPE "SYS", FILEPATH folder + name) per file
+// below `folder`, subfolders included, in name order with a subfolder's files
+// where the subfolder stands. `folder` ends with a separator; `pattern` "*"
+// takes every file. A missing folder gives an empty list.
+cUnitList* _AddSysLibFile(const std::string& folder, const std::string& pattern);

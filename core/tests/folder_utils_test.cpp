@@ -1,0 +1,84 @@
+// Folder and file utilities on real scratch folders.
+#include "core/folder_utils.h"
+
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+TEST(NqMkDir, MakesOneLevelAndAcceptsATrailingSeparator) {
+  ts::TempDir dir;
+  EXPECT_TRUE(NqMkDir(dir / "backup\\"));
+  EXPECT_TRUE(ts::Exists(dir / "backup"));
+  EXPECT_TRUE(NqMkDir(dir / "backup\\"));  // existing: not an error
+}
+
+TEST(NqMkDir, MissingParentIsReportedAndFails) {
+  ts::TempDir dir;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(NqMkDir(dir / "no\\backup\\"));
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("NqMkDir(" + dir.path() + "no\\backup\\)"), std::string::npos) << err;
+  EXPECT_FALSE(ts::Exists(dir / "no"));
+}
+
+TEST(NqFileCopyReadWrite, ReplacesTheTargetCompletely) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "a.bmp", std::string("BM\0\x01", 4));
+  ts::WriteText(dir / "b.bmp", "a much longer old content");
+  EXPECT_EQ(NqFileCopyReadWrite(dir / "a.bmp", dir / "b.bmp"), 0);
+  EXPECT_EQ(ts::ReadText(dir / "b.bmp"), std::string("BM\0\x01", 4));
+  ts::WriteText(dir / "empty.bmp", "");
+  EXPECT_EQ(NqFileCopyReadWrite(dir / "empty.bmp", dir / "b.bmp"), 0);
+  EXPECT_EQ(ts::ReadText(dir / "b.bmp"), "");
+}
+
+TEST(NqFileCopyReadWrite, MissingSourceLeavesTheTargetAndIsReported) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "b.bmp", "keep");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(NqFileCopyReadWrite(dir / "missing.bmp", dir / "b.bmp"), 255);
+  EXPECT_EQ(NqFileCopyReadWrite(dir / "missing.bmp", dir / "new.bmp"), 255);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("missing.bmp"), std::string::npos) << err;
+  EXPECT_EQ(ts::ReadText(dir / "b.bmp"), "keep");
+  EXPECT_FALSE(ts::Exists(dir / "new.bmp"));
+}
+
+TEST(NqFileCopyReadWrite, UnwritableTargetIsReported) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "a.bmp", "x");
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(NqFileCopyReadWrite(dir / "a.bmp", dir / "no\\b.bmp"), 255);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("no\\b.bmp"), std::string::npos);
+}
+
+std::string FilePaths(cUnitList* ul) {
+  std::string s;
+  for (cULPart* p = ul->first->next; p; p = p->next) {
+    EXPECT_EQ(p->unit->GetData(FTYPE), "SYS");
+    EXPECT_EQ(p->unit->count, 2);
+    s += p->unit->GetData(FILEPATH) + "|";
+  }
+  return s;
+}
+
+TEST(AddSysLibFile, ListsFilesBelowTheFolderWithSubfoldersInPlace) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "IMAGES/a.bmp", "");
+  ts::WriteText(dir / "IMAGES/sub/c.bmp", "");
+  ts::WriteText(dir / "IMAGES/z.bmp", "");
+  std::string folder = dir.path() + "IMAGES\\";
+  EXPECT_EQ(FilePaths(_AddSysLibFile(folder, "*")),
+            folder + "a.bmp|" + folder + "sub\\c.bmp|" + folder + "z.bmp|");
+}
+
+TEST(AddSysLibFile, MissingFolderGivesAnEmptyList) {
+  ts::TempDir dir;
+  cUnitList* ul = _AddSysLibFile(dir / "none\\", "*");
+  EXPECT_EQ(ul->count, 0);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The first step: its path parameters in memory, then the real program on a
+// scratch project folder.
+#include "steps/setup/wextor/wextor.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "core/keys.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+TEST(Wextor, ResolvesTheProjectPath) {
+  struct Case {
+    const char *arg, *cwd, *want;
+  } cases[] = {
+      {"/p/board.prj", "/home/u", "/p/board.prj"},
+      {"\"/p/board.prj\"", "/home/u", "/p/board.prj"},
+      {"board.prj", "/home/u", "/home/u/board.prj"},
+      {"\"ex/board.prj\"", "/home/u", "/home/u/ex/board.prj"},
+      {"board.prj", "/", "/board.prj"},
+      {"board.prj", "", "board.prj"},
+      {"C:\\p\\board.prj", "/home/u", "C:\\p\\board.prj"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveProjectPath(c.arg, c.cwd), c.want) << c.arg;
+}
+
+std::string Params(const cUnit* u) {
+  std::string s;
+  for (cInfo* i = u->first->next; i; i = i->next) s += i->CAT + "=" + i->VAL + ";";
+  return s;
+}
+
+TEST(Wextor, SetsTheTenPathParametersInOrder) {
+  struct Case {
+    const char *prj, *want_prj;
+  } cases[] = {
+      {"\"/p/my.board.prj\"", "PrjPath=/p/my.board.prj;PrjDrive=;PrjDir=/p/;PrjFilename=my.board;PrjExt=.prj;"},
+      {"/p/board", "PrjPath=/p/board;PrjDrive=;PrjDir=/p/;PrjFilename=board;PrjExt=;"},
+  };
+  for (const auto& c : cases) {
+    cPrjCtrl app, prj;
+    app.Set_AppPath("/opt/tarvex/bin/wextor");
+    prj.Set_AppPath(c.prj);
+    cUnit prm;
+    SetPathParams(&prm, app, prj);
+    EXPECT_EQ(Params(&prm),
+              std::string("AppPath=/opt/tarvex/bin/wextor;AppDrive=;AppDir=/opt/tarvex/bin/;"
+                          "AppFilename=wextor;AppExt=;") + c.want_prj);
+  }
+}
+
+// One line of a parameter file as the list-file writer puts it.
+std::string ParamLine(int n, const std::string& cat, const std::string& val) {
+  return "UnitACT:NON,InfoNumber:" + std::to_string(n) + ",ACT:NotHit,CAT:" + cat +
+         ",VAL:" + (val.empty() ? "NON" : val) + ",;\n";
+}
+
+const char* const kListFiles[] = {"_PrjParam.txt", "_FileList.txt", "_UnitList.txt", "_ConList.txt",
+                                  "_PathList.txt", "_RuleList.txt", "_AllResultList.txt"};
+
+TEST(WextorProgram, WritesTheSevenListFilesIntoBackupBesideTheProject) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "prj/board.prj", "");
+  const std::string program = std::string(TARVEX_BIN_DIR) + "/wextor";
+  // Started from the scratch folder with a relative path, as a user would.
+  ts::RunResult r = ts::Run(program, {"prj/board.prj", "wextor"}, dir.path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  std::string bin = TARVEX_BIN_DIR;
+  std::string expected = ParamLine(0, "AppPath", program) + ParamLine(1, "AppDrive", "") +
+                         ParamLine(2, "AppDir", bin + "/") + ParamLine(3, "AppFilename", "wextor") +
+                         ParamLine(4, "AppExt", "") + ParamLine(5, "PrjPath", dir / "prj/board.prj") +
+                         ParamLine(6, "PrjDrive", "") + ParamLine(7, "PrjDir", dir / "prj/") +
+                         ParamLine(8, "PrjFilename", "board") + ParamLine(9, "PrjExt", ".prj") +
+                         ParamLine(10, "BUPath", "backup\\") + "\n";
+  EXPECT_EQ(ts::ReadText(dir / "prj/backup/wextor_PrjParam.txt"), expected);
+  for (const char* f : kListFiles) {
+    if (std::string(f) == "_PrjParam.txt") continue;
+    EXPECT_EQ(ts::ReadText(dir / "prj/backup/wextor" + f), "\n") << f;
+  }
+
+  // A second run with another prefix leaves the first run's files in place.
+  r = ts::Run(program, {dir / "prj/board.prj", "again"}, dir.path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ts::ReadText(dir / "prj/backup/again_PrjParam.txt"), expected);
+  EXPECT_TRUE(ts::Exists(dir / "prj/backup/wextor_UnitList.txt"));
+}
+
+TEST(WextorProgram, MissingProjectFolderIsReportedAndSavesNothing) {
+  ts::TempDir dir;
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {dir / "none/board.prj", "wextor"},
+                            dir.path());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("NqMkDir(" + dir.path() + "none/backup\\)"), std::string::npos) << r.err;
+  EXPECT_FALSE(ts::Exists(dir / "none"));
+  EXPECT_FALSE(ts::Exists(dir / "backup"));
+}
+
+TEST(WextorProgram, TooFewArgumentsGiveTheUsage) {
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {"board.prj"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("usage: wextor"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The runner on the sample project, with the real first step and a framed
+// step that does nothing of its own standing in for the second.
+TEST(WextorProgram, AFramedStepStartedByTheRunnerFindsAndSavesIntoTheBackupFolder) {
+  ts::TempDir dir;
+  ts::CopyTree(std::string(TARVEX_SOURCE_DIR) + "/examples", dir / "sample");
+  const std::string bin = dir / "bin/";
+  // The runner finds the steps beside itself; the third is left out.
+  auto install = [&](const std::string& from, const std::string& name) {
+    ts::WriteText(bin + name, ts::ReadText(from));
+    chmod((bin + name).c_str(), 0755);
+  };
+  install(std::string(TARVEX_BIN_DIR) + "/tarvex", "tarvex");
+  install(std::string(TARVEX_BIN_DIR) + "/wextor", "wextor");
+  install(FRAME_NOOP, "kibbel");
+
+  ts::RunResult r = ts::Run(bin + "tarvex", {"sample/board.prj"}, dir.path());
+  EXPECT_EQ(r.code, 3) << r.out << r.err;
+  EXPECT_NE(r.out.find("step 2/18 kibbel done"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("step 3/18 rindle is not built yet"), std::string::npos) << r.out;
+
+  const std::string backup = dir / "sample/backup/";
+  std::string prm = ts::ReadText(backup + "kibbel_PrjParam.txt");
+  EXPECT_NE(prm.find("CAT:PrjDir,VAL:" + dir.path() + "sample/,;"), std::string::npos) << prm;
+  EXPECT_NE(prm.find("CAT:PrjDrive,VAL:NON,;"), std::string::npos) << prm;
+  EXPECT_NE(prm.find("CAT:PSD_cKibbel,VAL:PASSED,;"), std::string::npos) << prm;
+  for (const char* f : kListFiles) {
+    EXPECT_TRUE(ts::Exists(backup + "wextor" + f)) << f;
+    EXPECT_TRUE(ts::Exists(backup + "kibbel" + f)) << f;
+  }
+  EXPECT_FALSE(ts::Exists(dir / "sample/backup/NON"));
+}
+
+}  // namespace

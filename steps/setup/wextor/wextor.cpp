@@ -1,0 +1,58 @@
+// The first step's work: the path parameters, the backup folder and the first
+// save of the seven (mostly empty) list files.
+#include "steps/setup/wextor/wextor.h"
+
+#include <vector>
+
+#include "core/folder_utils.h"
+#include "core/keys.h"
+#include "core/step_frame.h"
+#include "core/text.h"
+#include "platform/platform.h"
+
+std::string ResolveProjectPath(const std::string& arg, const std::string& cwd) {
+  std::string path = DeleteDblColon(arg);
+  if (!platform::IsRelativePath(path) || cwd.empty()) return path;
+  return cwd.back() == '/' ? cwd + path : cwd + "/" + path;
+}
+
+void SetPathParams(cUnit* PrjParam, const cPrjCtrl& app, const cPrjCtrl& prj) {
+  // The drive is empty on Linux; it is stored all the same (as "NON") so the
+  // later steps' save finds PrjDrive and joins the backup folder from the
+  // project's folder rather than from BUPath alone.
+  PrjParam->SetData(AppPath, app.GetPath());
+  PrjParam->SetData(AppDrive, app.GetDrive());
+  PrjParam->SetData(AppDir, app.GetDir());
+  PrjParam->SetData(AppFilename, app.GetFname());
+  PrjParam->SetData(AppExt, app.GetExt());
+  PrjParam->SetData(PrjPath, prj.GetPath());
+  PrjParam->SetData(PrjDrive, prj.GetDrive());
+  PrjParam->SetData(PrjDir, prj.GetDir());
+  PrjParam->SetData(PrjFilename, prj.GetFname());
+  PrjParam->SetData(PrjExt, prj.GetExt());
+}
+
+bool MakeBackupDir(cUnit* PrjParam) {
+  PrjParam->SetData(BUPath, BACKUP_DIR);
+  return NqMkDir(BackupFolder(PrjParam));
+}
+
+int Wextor(const std::string& app_path, const std::string& prj_arg, const std::string& prefix,
+           const std::string& cwd) {
+  // The lists a framed step would load start empty here; the object list
+  // stays empty and is not saved.
+  cModel m;
+  cPrjCtrl prj, app;
+  prj.Set_AppPath(ResolveProjectPath(prj_arg, cwd));
+  app.Set_AppPath(app_path);
+  SetPathParams(m.PrjParam, app, prj);
+  if (!MakeBackupDir(m.PrjParam)) return 1;
+
+  std::vector<std::string> failed;
+  if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
+                              m.RuleList, m.AllResultList, prefix, &failed)) {
+    for (const auto& f : failed) platform::MessageBox("Error", "list file cannot be written: " + f);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,27 @@
+// The first step of a run: records where the program and the project file
+// lie, makes the backup folder beside the project file and writes the seven
+// list files there for the next step.
+#pragma once
+
+#include <string>
+
+#include "core/project.h"
+#include "core/unit.h"
+
+// The project file path as given, without double quotes, and made absolute
+// against `cwd` when it is relative, so later steps started from another
+// folder still find the project.
+std::string ResolveProjectPath(const std::string& arg, const std::string& cwd);
+
+// Appends the ten path parameters: the program's five, then the project's.
+void SetPathParams(cUnit* PrjParam, const cPrjCtrl& app, const cPrjCtrl& prj);
+
+// Sets BUPath and makes the backup folder beside the project file. False,
+// after the failure line naming the folder, when it cannot be made.
+bool MakeBackupDir(cUnit* PrjParam);
+
+// The whole step: `app_path` is the program's own path, `prj_arg` the project
+// file path as passed, `prefix` the name prefix of the list files. Returns the
+// exit code: 0, or 1 when the backup folder or a list file cannot be made.
+int Wextor(const std::string& app_path, const std::string& prj_arg, const std::string& prefix,
+           const std::string& cwd);

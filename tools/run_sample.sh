@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs a whole check on the sample board
+# project (examples/) with the runner. The project is copied to build/sample/
+# first, so the run's backup/ and result/ folders stay out of the source tree.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+
+rm -rf build/sample
+mkdir -p build/sample
+cp -R examples/. build/sample/
+
+set +e
+build/bin/tarvex "$@" build/sample/board.prj
+code=$?
+set -e
+echo
+case $code in
+  0) echo "run_sample: the check ran to its end (or to the step asked for)." \
+          "List files: build/sample/backup/; result pages: build/sample/result/." ;;
+  3) echo "run_sample: the run stopped at the first step program that is not built yet" \
+          "(named above); the steps before it ran and their list files are in" \
+          "build/sample/backup/. This is expected while the steps are still being built." ;;
+  1) echo "run_sample: a step failed (named above); its messages are above it." ;;
+  *) echo "run_sample: the runner could not start the run (exit code $code)." ;;
+esac
+exit $code
