@@ -1,0 +1,67 @@
+// The ulbray program run on the fixture board, copying the installed bitmaps.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "steps/setup/fixtures/board.h"
+
+namespace {
+
+const std::string kProgram = std::string(TARVEX_BIN_DIR) + "/ulbray";
+const std::string kImages = std::string(TARVEX_BIN_DIR) + "/DATA/IMAGES/";
+
+class UlbrayRun : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  void SetUp() override {
+    fixture::CopyBoard(dir.path());
+    // The first step records the programs' folder; here the build's.
+    std::string prm = ts::ReadText(dir / "backup/in_PrjParam.txt");
+    prm += "UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:AppDrive,VAL:NON,;\n"
+           "UnitACT:NON,InfoNumber:5,ACT:NotHit,CAT:AppDir,VAL:" + std::string(TARVEX_BIN_DIR) + "/,;\n";
+    ts::WriteText(dir / "backup/in_PrjParam.txt", prm);
+  }
+  ts::RunResult Run() { return ts::Run(kProgram, {dir.path(), "backup/", "in", "out"}, dir.path()); }
+};
+
+TEST_F(UlbrayRun, StoresPagePathsMakesFoldersAndCopiesBitmaps) {
+  ts::RunResult r = Run();
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string prm = ts::ReadText(dir / "backup/out_PrjParam.txt");
+  EXPECT_NE(prm.find("CAT:Result.html,VAL:result\\HTML\\Result.html,;"), std::string::npos) << prm;
+  EXPECT_NE(prm.find("CAT:ResultNCCheck.html,VAL:result\\HTML\\DATA\\ResultNCCheck.html,;"),
+            std::string::npos);
+  EXPECT_NE(prm.find("CAT:PSD_cUlbray,VAL:PASSED,;"), std::string::npos);
+  int copied = 0;
+  for (const auto& e : std::filesystem::directory_iterator(kImages)) {
+    const std::string name = e.path().filename().string();
+    EXPECT_EQ(ts::ReadText(dir / "result/HTML/DATA/IMAGES/" + name), ts::ReadText(e.path().string())) << name;
+    ++copied;
+  }
+  EXPECT_GE(copied, 28);
+
+  // Over an existing tree: nothing new, the same parameters.
+  r = ts::Run(kProgram, {dir.path(), "backup/", "out", "again"}, dir.path());
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ts::ReadText(dir / "backup/again_PrjParam.txt"), prm);
+}
+
+TEST_F(UlbrayRun, ResultFolderThatCannotBeMadeEndsTheStepWithoutSaving) {
+  std::string prm = ts::ReadText(dir / "backup/in_PrjParam.txt");
+  prm.replace(prm.find("result\\"), 7, "gone\\result\\");
+  ts::WriteText(dir / "backup/in_PrjParam.txt", prm);
+  ts::RunResult r = Run();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("gone\\result\\"), std::string::npos) << r.err;
+  EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
+}
+
+TEST_F(UlbrayRun, BitmapThatCannotBeCopiedEndsTheStepWithoutSaving) {
+  ts::WriteText(dir / "result/HTML/DATA/IMAGES/A_res_yoko_40x25.bmp/blocker", "");
+  ts::RunResult r = Run();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("A_res_yoko_40x25.bmp"), std::string::npos) << r.err;
+  EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
+}
+
+}  // namespace
