@@ -64,4 +64,28 @@ TEST_F(UlbrayRun, BitmapThatCannotBeCopiedEndsTheStepWithoutSaving) {
   EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
 }
 
+// The first step records the programs' folder; the preparation steps run
+// one after another on its output, as the runner starts them, and the output
+// preparation finds the bitmaps installed beside the programs.
+TEST(PreparationChain, RunsOnTheFirstStepsOutputAndFindsTheInstalledBitmaps) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "board.prj", "");
+  const std::string bin = std::string(TARVEX_BIN_DIR) + "/";
+  ts::RunResult r = ts::Run(bin + "wextor", {dir / "board.prj", "wextor"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  // The project-parameter step would add the result folder.
+  std::string prm = ts::ReadText(dir / "backup/wextor_PrjParam.txt");
+  prm += "UnitACT:NON,InfoNumber:11,ACT:NotHit,CAT:ResultPath,VAL:result\\,;\n";
+  ts::WriteText(dir / "backup/wextor_PrjParam.txt", prm);
+  const char* chain[] = {"wextor", "mabrick", "trellick", "ulbray"};
+  for (int i = 1; i < 4; ++i) {
+    r = ts::Run(bin + chain[i], {dir.path(), "backup/", chain[i - 1], chain[i]});
+    ASSERT_EQ(r.code, 0) << chain[i] << ": " << r.err;
+  }
+  EXPECT_EQ(ts::ReadText(dir / "result/HTML/DATA/IMAGES/A_gnd_yoko_migi_60x25.bmp"),
+            ts::ReadText(kImages + "A_gnd_yoko_migi_60x25.bmp"));
+  EXPECT_NE(ts::ReadText(dir / "backup/ulbray_PrjParam.txt").find("CAT:PSD_cUlbray,VAL:PASSED,;"),
+            std::string::npos);
+}
+
 }  // namespace
