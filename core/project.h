@@ -40,6 +40,10 @@ class cPrjCtrl {
   // One object per Ref unit (its pins) and per Net unit (the far ends of
   // its connections), in unit-array order.
   static cObjectList* Make_ObjectList(cUnitList* UA, cConList* CA);
+  // Puts part units between neighbouring pins of every path: the part after
+  // two pins of one part, both parts (in path order) after pins of two parts.
+  // A KEY naming no unit inserts a placeholder.
+  static void _Add_RefUnit2PathList(cUnitList* UA, cULList* PathList);
 
   // The first step keeps one object per path (the program's, the project
   // file's) holding the path without double quotes and its four parts.
