@@ -193,6 +193,7 @@ inline constexpr char OP_FUNC[] = "OP_FUNC";
 inline constexpr char DQSX8X9[] = "DQSX8X9";
 inline constexpr char DQSX16X18[] = "DQSX16X18";
 inline constexpr char DQSX32X36[] = "DQSX32X36";
+inline constexpr char BUFIO2[] = "BUFIO2";
 inline constexpr char FALSE[] = "FALSE";
 inline constexpr char TEXT[] = "TEXT";
 inline constexpr char BOTH[] = "BOTH";
@@ -268,7 +269,18 @@ inline constexpr char PG_POW_SHORT[] = "ResultPowShort.html";
 inline constexpr char PG_SPECIFIC_PATH[] = "ResultSpecificPath.html";
 inline constexpr char PG_NON_CONNECT_INPUT[] = "ResultNonConnectInput.html";
 
+// Header texts of the pin-list columns of the result tables; "<br>" breaks
+// the header line in the page.
+inline constexpr char COLH_DB_HIT[] = "DB_Hit";
+inline constexpr char COLH_SEIKAI[] = "正解<br>";
+inline constexpr char COLH_KEKKA[] = "結果<br>";
+inline constexpr char COLH_HYOKA[] = "評価<br>";
+inline constexpr char COLH_TANSI_SETUMEI[] = "端子説明";
+inline constexpr char COLH_PATH_HYOKA[] = "パス評価結果";
+inline constexpr char COLH_SHUTAN_SHOSAI[] = "終端詳細";
+
 // Folder tokens and the placeholders of stored links and picture paths.
+inline constexpr char DIR_HTML[] = "HTML\\";
 inline constexpr char DIR_DATA[] = "DATA\\";
 inline constexpr char DIR_IMAGES[] = "IMAGES\\";
 inline constexpr char PH_DATA_DIR[] = "($DATA_DIR)";

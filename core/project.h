@@ -43,6 +43,10 @@ class cPrjCtrl {
   // The default terminal of the project parameters TermRType, TermSig and
   // TermValue (trailing blanks cut) as a unit of TYPE "Term".
   static void _PrjParam2DefaultTerm(cUnit* PrjParam, cUnit* term);
+  // Puts part units between neighbouring pins of every path: the part after
+  // two pins of one part, both parts (in path order) after pins of two parts.
+  // A KEY naming no unit inserts a placeholder.
+  static void _Add_RefUnit2PathList(cUnitList* UA, cULList* PathList);
 
   // The first step keeps one object per path (the program's, the project
   // file's) holding the path without double quotes and its four parts.

@@ -74,6 +74,12 @@ void cUnitList::InsertAfterKey(cULPart* it, cUnit* u) {
   LinkAfter(at, new cULPart(u ? u : new cUnit, nullptr, nullptr));
 }
 
+cULPart* cUnitList::InsertAfter(cULPart* at, cUnit* u) {
+  cULPart* node = new cULPart(u ? u : new cUnit, nullptr, nullptr);
+  LinkAfter(at, node);
+  return node;
+}
+
 void cUnitList::InsertListAfterKey(cULPart* it, cUnitList* L) {
   if (!L) return;
   cULPart* at = FindKeyNode(it);

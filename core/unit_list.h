@@ -44,6 +44,9 @@ class cUnitList {
   void InsertAfterKey(cULPart* it, cUnit* u);
   // Inserts the units of `L` (in new nodes of this list) after that node.
   void InsertListAfterKey(cULPart* it, cUnitList* L);
+  // Inserts `u` in a new node directly after the node `at` of this list and
+  // returns that node; callers walking a list insert where they stand.
+  cULPart* InsertAfter(cULPart* at, cUnit* u);
 
  private:
   void LinkAfter(cULPart* at, cULPart* node);

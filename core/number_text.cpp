@@ -1,0 +1,110 @@
+// Number texts: reading, converting, formatting and comparing values that the
+// model keeps as text.
+#include "core/number_text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+struct Suffix {
+  const char* text;
+  const char* factor;
+};
+// Both "M" and "m" mean mega: part values never carry milli in this system,
+// and stored results depend on the reading.
+const Suffix kSuffixes[] = {
+    {"K", "1000"},       {"k", "1000"},       {"M", "1000000"},
+    {"m", "1000000"},    {"UF", "0.000001"},  {"uF", "0.000001"},
+};
+
+}  // namespace
+
+double ReadNumber(const std::string& text) {
+  // Scanned by hand rather than with strtod alone: strtod also takes "inf",
+  // "nan" and hexadecimal, which a part value must never turn into.
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                   text[i] == '\v' || text[i] == '\f'))
+    ++i;
+  const size_t start = i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < n && IsDigit(text[i])) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < n && IsDigit(text[j])) {
+      while (j < n && IsDigit(text[j])) ++j;
+      i = j;
+    }
+  }
+  // The decimal point is always ".": nothing in the programs sets a locale
+  // for numbers, so strtod reads the scanned text in the "C" locale.
+  return std::strtod(text.substr(start, i - start).c_str(), nullptr);
+}
+
+std::string FormatNumber(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6g", v);
+  std::string s = buf;
+  // The C library writes at least two exponent digits; stored values carry
+  // three ("1e+006"), and later steps and pages compare those texts.
+  size_t e = s.find('e');
+  if (e != std::string::npos && e + 2 < s.size()) {
+    std::string digits = s.substr(e + 2);
+    while (digits.size() < 3) digits = "0" + digits;
+    s = s.substr(0, e + 2) + digits;
+  }
+  return s;
+}
+
+void Org2NumStrFromLeft(std::string* org, std::string* right) {
+  if (!org || !right || org->empty()) {
+    platform::ReportFailure("Org2NumStrFromLeft");
+    return;
+  }
+  size_t cut = 1;
+  for (size_t i = org->size(); i > 0; --i) {
+    if (IsDigit((*org)[i - 1])) {
+      cut = i;
+      break;
+    }
+  }
+  *right = org->substr(cut);
+  org->erase(cut);
+}
+
+std::string StringNumSiki(const std::string& buf, const std::string& siki) {
+  const double a = ReadNumber(buf);
+  if (siki == "++") return FormatNumber(a + 1);
+  if (siki == "--") return FormatNumber(a - 1);
+  return FormatNumber(ReadNumber(siki) * a);
+}
+
+std::string StringNum2UnitConv(const std::string& org) {
+  std::string number = org, suffix;
+  Org2NumStrFromLeft(&number, &suffix);
+  for (const Suffix& s : kSuffixes)
+    if (suffix == s.text) return StringNumSiki(number, s.factor);
+  return number;
+}
+
+int StringNumCompare(const std::string& me, const std::string& you) {
+  const double a = ReadNumber(StringNum2UnitConv(me));
+  const double b = ReadNumber(StringNum2UnitConv(you));
+  if (a == b) return 0;
+  return a < b ? 1 : -1;
+}

@@ -1,0 +1,386 @@
+// The user-database step: each database of the file list is opened once,
+// read-only, and answers the parts' and pins' lookups by MODEL and PIN; the
+// values found are written into the units with stDBHIT "OK".
+#include "steps/convert/pellamy/pellamy.h"
+
+#include <sqlite3.h>
+
+#include <set>
+#include <unordered_set>
+
+#include "core/designator.h"
+#include "core/keys.h"
+#include "core/project.h"
+#include "core/text.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Tables and columns of a user device database that only this step names.
+constexpr char lib_ic[] = "lib_ic";
+constexpr char lib_pin_assign[] = "lib_pin_assign";
+constexpr char IMODEL[] = "IMODEL";
+constexpr char PAMODEL[] = "PAMODEL";
+constexpr char PAPIN[] = "PAPIN";
+constexpr char PANAME[] = "PANAME";
+constexpr char PINS[] = "PINS";
+constexpr char ICSETUMEI[] = "ICSETUMEI";
+constexpr char PINSETUMEI[] = "PINSETUMEI";
+
+// Each column name is also the unit key its value is stored under.
+constexpr const char* kRefColumns[] = {MAKER, PINS, PACKAGE, ICSETUMEI};
+constexpr const char* kPinColumns[] = {NAME, IO, SIG, LOGIC, PINSETUMEI};
+constexpr int kRefCount = sizeof(kRefColumns) / sizeof(kRefColumns[0]);
+constexpr int kPinCount = sizeof(kPinColumns) / sizeof(kPinColumns[0]);
+
+// The wanted models and (model, pin) pairs of a lookup run live in two
+// temporary tables; a read-only connection may still write its temp schema.
+// `pin` has no declared type, so PAPIN = pin compares as PAPIN against a
+// bound text does.
+constexpr char kWantedModels[] = "temp.pellamy_model";
+constexpr char kWantedPins[] = "temp.pellamy_pin";
+
+std::string Col(const char* table, const char* column) { return std::string(table) + "." + column; }
+
+std::string RefJoin() {
+  return std::string(lib_u2c) + " LEFT OUTER JOIN " + lib_ic + " ON " + Col(lib_u2c, CMODEL) +
+         " = " + Col(lib_ic, IMODEL);
+}
+
+std::string PinJoin() {
+  return std::string(lib_pin_assign) + " LEFT OUTER JOIN " + lib_u2c + " ON " +
+         Col(lib_u2c, CMODEL) + " = " + Col(lib_pin_assign, PAMODEL) + " LEFT OUTER JOIN " +
+         lib_ic_pin + " ON " + Col(lib_ic_pin, PMODEL) + " = " + Col(lib_pin_assign, PAMODEL) +
+         " AND " + Col(lib_ic_pin, NAME) + " = " + Col(lib_pin_assign, PANAME);
+}
+
+std::string SelectList(const char* id, const char* table, const char* const* cols, int ncol) {
+  std::string sql = std::string("SELECT ") + id;
+  for (int i = 0; i < ncol; ++i) sql += ", " + Col(table, cols[i]);
+  return sql;
+}
+
+// Containment of the model, case-blind for ASCII letters as LIKE is. A "%" or
+// "_" in a model is a character of the name, not a wildcard, so both (and the
+// escape character itself) are escaped.
+constexpr char kLikeEscape = '!';
+std::string ContainsPattern(const std::string& utf8_model) {
+  std::string p = "%";
+  for (char c : utf8_model) {
+    if (c == '%' || c == '_' || c == kLikeEscape) p += kLikeEscape;
+    p += c;
+  }
+  return p + "%";
+}
+
+std::string UModelMatches() {
+  return Col(lib_u2c, UMODEL) + " LIKE wanted.pattern ESCAPE '" + std::string(1, kLikeEscape) + "'";
+}
+
+// A design text bound into SQLite: databases hold UTF-8. A text that does not
+// convert is bound as it stands; it can then only match the same bytes.
+std::string ToDatabase(const std::string& cp932) {
+  std::string utf8;
+  return platform::Cp932ToUtf8(cp932, utf8) ? utf8 : cp932;
+}
+
+// A database text as the model holds it: CP932 (a text that is not UTF-8 is
+// taken as it stands), and fit for the list files, whose items end at "," and
+// whose records end at a line break. Those become blanks, as the netlist
+// reader does with commas; every CP932 trail byte is above them, so a byte
+// scan cannot hit half a character.
+std::string FromDatabase(const unsigned char* text, int bytes) {
+  std::string utf8(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
+  std::string cp932;
+  if (!platform::Utf8ToCp932(utf8, cp932)) cp932 = utf8;
+  std::string out;
+  out.reserve(cp932.size());
+  for (size_t i = 0; i < cp932.size(); ++i) {
+    char c = cp932[i];
+    if (c == '\r' && i + 1 < cp932.size() && cp932[i + 1] == '\n') continue;
+    out += (c == ',' || c == '\r' || c == '\n') ? ' ' : c;
+  }
+  return out;
+}
+
+std::string FromUtf8(const char* text) {
+  std::string utf8 = text ? text : "";
+  std::string cp932;
+  return platform::Utf8ToCp932(utf8, cp932) ? cp932 : utf8;
+}
+
+// A missing MODEL, or an empty one (stored as "NON" in the list files), names
+// no device; as a pattern it would match every row of lib_u2c.
+bool NamesADevice(const std::string& model) {
+  return !model.empty() && model != NON && model != NotHit;
+}
+
+}  // namespace
+
+cUserDeviceDB::cUserDeviceDB(const std::string& path) : path_(path) {
+  std::string os;
+  if (!platform::OsPath(path, os)) {
+    Report("the path cannot be converted");
+    return;
+  }
+  // A plain relative name, never a "file:" URI that could change the mode.
+  if (os.empty() || os[0] != '/') os = "./" + os;
+  // Read-only: the default mode would create an empty database at a
+  // mistyped path and let the step pass as if it had looked everything up.
+  int rc = sqlite3_open_v2(os.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+  if (rc != SQLITE_OK) {
+    Report(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    Close();
+    return;
+  }
+  // The open reads nothing; a file that is no database shows on first read.
+  const std::string wanted = std::string("CREATE TABLE ") + kWantedModels +
+                             " (id INTEGER PRIMARY KEY, pattern); CREATE TABLE " + kWantedPins +
+                             " (id INTEGER PRIMARY KEY, model_id INTEGER, pin); CREATE INDEX " +
+                             kWantedPins + "_model ON pellamy_pin (model_id);";
+  if (!Exec("SELECT count(*) FROM sqlite_master") || !Exec("PRAGMA temp_store = MEMORY") ||
+      !Exec(wanted.c_str())) {
+    Close();
+    return;
+  }
+  add_model_ = Prepare(std::string("INSERT INTO ") + kWantedModels + " VALUES (?1, ?2)");
+  add_pin_ = Prepare(std::string("INSERT INTO ") + kWantedPins + " VALUES (?1, ?2, ?3)");
+  ref_ = Prepare(cPellamy::_MakeSelectRef());
+  pin_ = Prepare(cPellamy::_MakeSelectPin());
+}
+
+cUserDeviceDB::~cUserDeviceDB() { Close(); }
+
+void cUserDeviceDB::Close() {
+  for (sqlite3_stmt* st : {add_model_, add_pin_, ref_, pin_}) sqlite3_finalize(st);
+  add_model_ = add_pin_ = ref_ = pin_ = nullptr;
+  sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+void cUserDeviceDB::Report(const std::string& what) {
+  platform::ConsoleOut(Replace(msg::DB_ERROR_FMT, "%s", FromUtf8(what.c_str()) + " (" + path_ + ")"));
+}
+
+void cUserDeviceDB::ReportOnce() {
+  if (failed_) return;
+  failed_ = true;
+  Report(sqlite3_errmsg(db_));
+}
+
+bool cUserDeviceDB::Exec(const std::string& sql) {
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  Report(sqlite3_errmsg(db_));
+  return false;
+}
+
+// A lookup whose tables or columns are missing is reported once and then
+// finds nothing; the other lookup may still work.
+sqlite3_stmt* cUserDeviceDB::Prepare(const std::string& sql) {
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    Report(sqlite3_errmsg(db_));
+    sqlite3_finalize(st);
+    return nullptr;
+  }
+  return st;
+}
+
+// Runs an insert whose parameters are bound.
+void cUserDeviceDB::Insert(sqlite3_stmt* st) {
+  if (sqlite3_step(st) != SQLITE_DONE) ReportOnce();
+  sqlite3_reset(st);
+}
+
+int cUserDeviceDB::AddModel(const std::string& model) {
+  auto found = model_ids_.find(model);
+  if (found != model_ids_.end()) return found->second;
+  int id = static_cast<int>(model_ids_.size());
+  model_ids_.emplace(model, id);
+  std::string pattern = ContainsPattern(ToDatabase(model));
+  sqlite3_bind_int(add_model_, 1, id);
+  sqlite3_bind_text(add_model_, 2, pattern.data(), static_cast<int>(pattern.size()), SQLITE_TRANSIENT);
+  Insert(add_model_);
+  return id;
+}
+
+// Each row belongs to the wanted model (pair) that its first column numbers.
+// A wanted one's rows come in SQLite's order: each non-NULL column overwrites
+// its key and marks stDBHIT, so per column the last row that holds a value
+// wins and a row of NULLs changes nothing.
+void cUserDeviceDB::Collect(sqlite3_stmt* st, const char* const* cols, int ncol,
+                            std::vector<Values>& out) {
+  auto set = [](Values& v, const std::string& key, std::string val) {
+    for (auto& kv : v)
+      if (kv.first == key) {
+        kv.second = std::move(val);
+        return;
+      }
+    v.emplace_back(key, std::move(val));
+  };
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    sqlite3_int64 id = sqlite3_column_int64(st, 0);
+    if (id < 0 || static_cast<size_t>(id) >= out.size()) continue;
+    Values& v = out[static_cast<size_t>(id)];
+    for (int i = 0; i < ncol; ++i) {
+      const unsigned char* text = sqlite3_column_text(st, i + 1);
+      if (!text) continue;
+      set(v, cols[i], FromDatabase(text, sqlite3_column_bytes(st, i + 1)));
+      set(v, stDBHIT, OK);
+    }
+  }
+  // What was read before a failure stays, as it would for units filled row
+  // by row; the user hears once that the database could not be read through.
+  if (rc != SQLITE_DONE) ReportOnce();
+  sqlite3_reset(st);
+}
+
+void cUserDeviceDB::LookUpRefs(const std::vector<std::string>& models) {
+  if (!ref_ || !add_model_ || models.empty()) return;
+  model_ids_.clear();
+  Exec(std::string("DELETE FROM ") + kWantedModels + "; BEGIN");
+  for (const std::string& m : models) AddModel(m);
+  Exec("COMMIT");
+  std::vector<Values> found(models.size());
+  Collect(ref_, kRefColumns, kRefCount, found);
+  for (size_t i = 0; i < models.size(); ++i)
+    if (!found[i].empty()) refs_[models[i]] = std::move(found[i]);
+}
+
+void cUserDeviceDB::LookUpPins(const std::vector<ModelPin>& pins) {
+  if (!pin_ || !add_model_ || !add_pin_ || pins.empty()) return;
+  model_ids_.clear();
+  Exec(std::string("DELETE FROM ") + kWantedModels + "; DELETE FROM " + kWantedPins + "; BEGIN");
+  for (size_t i = 0; i < pins.size(); ++i) {
+    int model_id = AddModel(pins[i].first);
+    std::string number = ToDatabase(pins[i].second);
+    sqlite3_bind_int64(add_pin_, 1, static_cast<sqlite3_int64>(i));
+    sqlite3_bind_int(add_pin_, 2, model_id);
+    sqlite3_bind_text(add_pin_, 3, number.data(), static_cast<int>(number.size()), SQLITE_TRANSIENT);
+    Insert(add_pin_);
+  }
+  Exec("COMMIT");
+  std::vector<Values> found(pins.size());
+  Collect(pin_, kPinColumns, kPinCount, found);
+  for (size_t i = 0; i < pins.size(); ++i)
+    if (!found[i].empty()) pins_[pins[i]] = std::move(found[i]);
+}
+
+const cUserDeviceDB::Values& cUserDeviceDB::RefValues(const std::string& model) const {
+  static const Values none;
+  auto found = refs_.find(model);
+  return found == refs_.end() ? none : found->second;
+}
+
+const cUserDeviceDB::Values& cUserDeviceDB::PinValues(const std::string& model,
+                                                      const std::string& pin) const {
+  static const Values none;
+  auto found = pins_.find(ModelPin(model, pin));
+  return found == pins_.end() ? none : found->second;
+}
+
+int cPellamy::Work(cModel& m) {
+  std::string drive = PathParam(m.PrjParam, PrjDrive);
+  std::string dir = PathParam(m.PrjParam, PrjDir);
+  std::string folder = (drive == NotHit || dir == NotHit) ? "" : drive + dir;
+  Expand_FileListDB(m.FileList, m.UA, folder);
+  return 0;
+}
+
+void cPellamy::Expand_FileListDB(cUnitList* FileList, cUnitList* UA, const std::string& prj_folder) {
+  for (cULPart* p = FileList->first->next; p; p = p->next) {
+    if (!p->unit->Is(FTYPE, DB)) continue;
+    Add_Lib2RefUnit(UA, MakeAbsolutePath(p->unit->GetData(FILEPATH), prj_folder));
+  }
+}
+
+void cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
+  cUserDeviceDB db(path);
+  if (!db.IsOpen()) return;
+  _DumpTable(db, lib_ic_pin);
+  _DumpTable(db, lib_ic);
+  _DumpTable(db, lib_u2c);
+  _DumpTable(db, RefJoin());
+
+  std::vector<std::string> models;
+  std::unordered_set<std::string> seen;
+  for (cULPart* p = UA->first->next; p; p = p->next) {
+    if (!p->unit->Is(TYPE, Ref)) continue;
+    std::string model = p->unit->GetData(MODEL);
+    if (NamesADevice(model) && seen.insert(model).second) models.push_back(model);
+  }
+  db.LookUpRefs(models);
+  for (cULPart* p = UA->first->next; p; p = p->next)
+    if (p->unit->Is(TYPE, Ref)) _Lib2RefUnit(p->unit, db, p->unit->GetData(MODEL));
+
+  _DumpTable(db, PinJoin());
+  std::vector<cUserDeviceDB::ModelPin> pins;
+  std::set<cUserDeviceDB::ModelPin> seen_pins;
+  for (cULPart* p = UA->first->next; p; p = p->next) {
+    if (!p->unit->Is(TYPE, Pin)) continue;
+    cUserDeviceDB::ModelPin mp(p->unit->GetData(MODEL), p->unit->GetData(PIN));
+    if (NamesADevice(mp.first) && seen_pins.insert(mp).second) pins.push_back(mp);
+  }
+  db.LookUpPins(pins);
+  for (cULPart* p = UA->first->next; p; p = p->next)
+    if (p->unit->Is(TYPE, Pin)) _Lib2PinUnit(p->unit, db, p->unit->GetData(MODEL), p->unit->GetData(PIN));
+}
+
+// Every wanted model scans lib_u2c; the left join keeps a lib_u2c row whose
+// library model lib_ic lacks, and its NULLs store nothing.
+std::string cPellamy::_MakeSelectRef() {
+  return SelectList("wanted.id", lib_ic, kRefColumns, kRefCount) + " FROM " + kWantedModels +
+         " AS wanted CROSS JOIN " + RefJoin() + " WHERE " + UModelMatches();
+}
+
+// The Pin join restricted to the wanted pairs; its condition on lib_u2c makes
+// the left join of lib_u2c an inner one. CROSS JOIN fixes the loops: wanted
+// model, lib_u2c, wanted pin, lib_pin_assign, then lib_ic_pin, so the rows of
+// a pair come in lib_u2c order and the last lib_u2c row wins.
+std::string cPellamy::_MakeSelectPin() {
+  return SelectList("wanted_pin.id", lib_ic_pin, kPinColumns, kPinCount) + " FROM " +
+         kWantedModels + " AS wanted CROSS JOIN " + lib_u2c + " CROSS JOIN " + kWantedPins +
+         " AS wanted_pin CROSS JOIN " + lib_pin_assign + " LEFT OUTER JOIN " + lib_ic_pin + " ON " +
+         Col(lib_ic_pin, PMODEL) + " = " + Col(lib_pin_assign, PAMODEL) + " AND " +
+         Col(lib_ic_pin, NAME) + " = " + Col(lib_pin_assign, PANAME) + " WHERE " + UModelMatches() +
+         " AND wanted_pin.model_id = wanted.id AND " + Col(lib_u2c, CMODEL) + " = " +
+         Col(lib_pin_assign, PAMODEL) + " AND " + Col(lib_pin_assign, PAPIN) + " = wanted_pin.pin";
+}
+
+void cPellamy::_Lib2RefUnit(cUnit* u, cUserDeviceDB& db, const std::string& model) {
+  try {
+    for (const auto& kv : db.RefValues(model)) u->SetData(kv.first, kv.second);
+  } catch (...) {
+    platform::ReportFailure("cPellamy::_Lib2RefUnit");
+  }
+}
+
+void cPellamy::_Lib2PinUnit(cUnit* u, cUserDeviceDB& db, const std::string& model,
+                            const std::string& pin) {
+  try {
+    for (const auto& kv : db.PinValues(model, pin)) u->SetData(kv.first, kv.second);
+  } catch (...) {
+    platform::ReportFailure("cPellamy::_Lib2PinUnit");
+  }
+}
+
+void cPellamy::_DumpTable(cUserDeviceDB& db, const std::string& table) {
+  if (!db.IsOpen()) return;
+  sqlite3_stmt* st = nullptr;
+  // A missing table is reported by the lookups; the dump only traces.
+  if (sqlite3_prepare_v2(db.Handle(), ("SELECT * FROM " + table).c_str(), -1, &st, nullptr) ==
+      SQLITE_OK) {
+    int ncol = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      std::string row;
+      for (int i = 0; i < ncol; ++i) {
+        const unsigned char* text = sqlite3_column_text(st, i);
+        row += text ? reinterpret_cast<const char*>(text) : "NULL";
+        row += ",";
+      }
+      platform::Trace(row);
+    }
+  }
+  sqlite3_finalize(st);
+}

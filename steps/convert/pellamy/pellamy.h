@@ -1,0 +1,91 @@
+// The user-database step: completes the parts and pins of the unit array from
+// the user's own SQLite device databases that the file list names (FTYPE "DB").
+// It runs after the other converters, before the analysis steps.
+#pragma once
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "core/step_frame.h"
+#include "core/unit_list.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One user device database, open read-only for the whole step. Every distinct
+// MODEL, and every distinct (MODEL, PIN), is looked up once, and all of them
+// in one run of a query: a database without indexes makes SQLite build its
+// own for every run, so one run per unit or per model does not scale.
+class cUserDeviceDB {
+ public:
+  // What one lookup writes into a unit: each key in the order it is first set,
+  // with the last value it gets. Setting these in order leaves a unit exactly
+  // as setting every row's values one by one would.
+  using Values = std::vector<std::pair<std::string, std::string>>;
+  using ModelPin = std::pair<std::string, std::string>;
+
+  // `path` is the stored (CP932) path. A database that cannot be opened or
+  // read, or lacks a table or column that a lookup needs, is reported once,
+  // naming the path; the lookups it cannot serve find nothing.
+  explicit cUserDeviceDB(const std::string& path);
+  ~cUserDeviceDB();
+  cUserDeviceDB(const cUserDeviceDB&) = delete;
+  cUserDeviceDB& operator=(const cUserDeviceDB&) = delete;
+
+  bool IsOpen() const { return db_ != nullptr; }
+  sqlite3* Handle() const { return db_; }
+
+  // Looks up the given distinct models (pairs) and keeps the answers.
+  void LookUpRefs(const std::vector<std::string>& models);
+  void LookUpPins(const std::vector<ModelPin>& pins);
+  // A kept answer; empty for one that found nothing or was not looked up.
+  const Values& RefValues(const std::string& model) const;
+  const Values& PinValues(const std::string& model, const std::string& pin) const;
+
+ private:
+  void Report(const std::string& what);
+  void ReportOnce();
+  bool Exec(const std::string& sql);
+  void Close();
+  sqlite3_stmt* Prepare(const std::string& sql);
+  void Insert(sqlite3_stmt* st);
+  int AddModel(const std::string& model);
+  void Collect(sqlite3_stmt* st, const char* const* cols, int ncol, std::vector<Values>& out);
+
+  std::string path_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* add_model_ = nullptr;
+  sqlite3_stmt* add_pin_ = nullptr;
+  sqlite3_stmt* ref_ = nullptr;
+  sqlite3_stmt* pin_ = nullptr;
+  bool failed_ = false;  // a failed read or insert is reported the first time only
+  std::unordered_map<std::string, int> model_ids_;
+  std::unordered_map<std::string, Values> refs_;
+  std::map<ModelPin, Values> pins_;
+};
+
+class cPellamy {
+ public:
+  // The step's work on the loaded model; always 0 (a database that cannot be
+  // used is reported and skipped).
+  static int Work(cModel& m);
+
+  // Every file-list entry of FTYPE "DB", in list order. A relative FILEPATH is
+  // taken in `prj_folder` (PrjDrive + PrjDir), like the other input files.
+  static void Expand_FileListDB(cUnitList* FileList, cUnitList* UA, const std::string& prj_folder);
+  // One database over the whole unit array: parts first, then pins.
+  static void Add_Lib2RefUnit(cUnitList* UA, const std::string& path);
+  // The Ref columns over the Ref join, and the Pin columns over the Pin join,
+  // each qualified by its table, for every wanted model (pair) at once; the
+  // first column numbers the wanted model (pair).
+  static std::string _MakeSelectRef();
+  static std::string _MakeSelectPin();
+  static void _Lib2RefUnit(cUnit* u, cUserDeviceDB& db, const std::string& model);
+  static void _Lib2PinUnit(cUnit* u, cUserDeviceDB& db, const std::string& model,
+                           const std::string& pin);
+  // Reads every row of a table or join for the trace, which prints nothing.
+  static void _DumpTable(cUserDeviceDB& db, const std::string& table);
+};

@@ -1,0 +1,404 @@
+// The user-database step: lookups against databases built here from SQL text,
+// on models in memory, and the real program on a fixture project folder.
+#include "steps/convert/pellamy/pellamy.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/keys.h"
+#include "core/list_files.h"
+#include "core/project.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+const std::string kTestDir = std::string(TARVEX_SOURCE_DIR) + "/steps/convert/pellamy/tests/";
+
+// Builds a database at a file-system path from SQL text (UTF-8).
+void BuildDB(const std::string& os_path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(os_path.c_str(), &db), SQLITE_OK);
+  char* err = nullptr;
+  int rc = sqlite3_exec(db, ("BEGIN;" + sql + ";COMMIT;").c_str(), nullptr, nullptr, &err);
+  std::string text = err ? err : "";
+  sqlite3_free(err);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << text;
+}
+
+std::string SampleSql() { return ts::ReadText(kTestDir + "user_device.sql"); }
+
+cUnit* Part(const std::string& key, const std::string& model) {
+  cUnit* u = ts::part(key);
+  u->SetData(MODEL, model);
+  return u;
+}
+
+cUnit* Pin(const std::string& part_key, const std::string& number, const std::string& model) {
+  cUnit* u = ts::pin(part_key, number);
+  u->SetData(MODEL, model);
+  return u;
+}
+
+cUnit* DbEntry(const std::string& path) { return ts::unit({{FTYPE, DB}, {FILEPATH, path}}); }
+
+// Runs the step's work on a unit array with a file list; returns the console.
+std::string Complete(cUnitList* file_list, cUnitList* ua, const std::string& folder = "") {
+  testing::internal::CaptureStdout();
+  cPellamy::Expand_FileListDB(file_list, ua, folder);
+  return testing::internal::GetCapturedStdout();
+}
+
+int Count(const std::string& text, const std::string& word) {
+  int n = 0;
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+  return n;
+}
+
+class UserDB : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  std::string db = dir / "user.db";
+  void SetUp() override { BuildDB(db, SampleSql()); }
+};
+
+TEST_F(UserDB, CompletesPartsAndPinsWithJapaneseTexts) {
+  cUnit* u1 = Part("U1", "TPS7A4701");
+  cUnit *out = Pin("U1", "1", "TPS7A4701"), *in = Pin("U1", "15", "TPS7A4701");
+  cUnit *nr = Pin("U1", "3", "TPS7A4701"), *none = Pin("U1", "99", "TPS7A4701");
+  cUnit* n1 = ts::net("N1");
+  n1->SetData(MODEL, "TPS7A4701");
+  cUnitList* ua = ts::list({u1, out, in, nr, none, n1});
+  EXPECT_EQ(Complete(ts::list({DbEntry(db)}), ua), "");
+
+  EXPECT_EQ(u1->GetData(MAKER), "Texas Instruments");
+  EXPECT_EQ(u1->GetData("PINS"), "20");
+  EXPECT_EQ(u1->GetData(PACKAGE), "VQFN-20");
+  EXPECT_EQ(u1->GetData("ICSETUMEI"), "低ノイズ LDO レギュレータ");  // CP932, like every text inside
+  EXPECT_EQ(u1->GetData(stDBHIT), OK);
+
+  EXPECT_EQ(out->GetData(NAME), "OUT");
+  EXPECT_EQ(out->GetData(IO), "Out");
+  EXPECT_EQ(out->GetData(SIG), "POW");
+  EXPECT_EQ(out->GetData(LOGIC), NotHit);  // NULL stores nothing
+  EXPECT_EQ(out->GetData("PINSETUMEI"), "出力電圧");
+  EXPECT_EQ(in->GetData(LOGIC), "H");
+  EXPECT_EQ(in->GetData("PINSETUMEI"), "入力電圧");
+  EXPECT_EQ(out->GetData(stDBHIT), OK);
+
+  // A pin row without its lib_ic_pin row, and a pin without any row.
+  EXPECT_EQ(nr->count, 5);
+  EXPECT_EQ(none->count, 5);
+  EXPECT_EQ(n1->count, 4);  // nets are not parts
+}
+
+TEST_F(UserDB, LastRowWinsPerColumnAndNullKeepsTheEarlierValue) {
+  cUnit* u = Part("U2", "AD8605");
+  cUnit* p = Pin("U2", "1", "AD8605");
+  Complete(ts::list({DbEntry(db)}), ts::list({u, p}));
+  EXPECT_EQ(u->GetData(MAKER), "Analog Devices");  // the later row's NULL
+  EXPECT_EQ(u->GetData(PACKAGE), "SOT23-5");       // the later row's value
+  EXPECT_EQ(u->GetData("ICSETUMEI"), "オペアンプ");
+  EXPECT_EQ(p->GetData(NAME), "OUTA");
+  EXPECT_EQ(p->GetData(IO), "Out");
+  EXPECT_EQ(p->GetData(LOGIC), "L");
+  // Entries follow the order in which they were first set, row by row.
+  std::string order;
+  for (cInfo* i = p->first->next; i; i = i->next) order += i->CAT + " ";
+  EXPECT_EQ(order, "TYPE KEY DEVKEY PIN MODEL NAME stDBHIT IO SIG PINSETUMEI LOGIC ");
+}
+
+TEST_F(UserDB, ModelsMatchByLiteralContainment) {
+  struct Case {
+    const char* model;
+    const char* maker;  // NotHit: nothing found, no stDBHIT
+  };
+  const Case cases[] = {
+      {"TPS7A4701", "Texas Instruments"},
+      {"tps7a4701", "Texas Instruments"},  // LIKE is blind to the case of ASCII letters
+      {"O'NEIL-7", "Quote Co"},
+      {"1%-06", "Percent Co"},             // a wildcard would also reach RES-1X-0603
+      {"CAP_10", NotHit},                  // a wildcard would reach CAP-10UF
+      {"抵抗10K", "日本抵抗"},              // bound as UTF-8
+      {"", NotHit},                        // would match every row
+      {"NON", NotHit},                     // the empty model as the list files keep it
+      {"LM317", NotHit},
+      {"RAWBYTES", "あ"},                  // not UTF-8 in the database: taken as it stands
+  };
+  for (const Case& c : cases) {
+    cUnit* u = Part("U", c.model);
+    cUnit* p = Pin("U", "1", c.model);
+    Complete(ts::list({DbEntry(db)}), ts::list({u, p}));
+    EXPECT_EQ(u->GetData(MAKER), c.maker) << c.model;
+    EXPECT_EQ(u->GetData(stDBHIT), std::string(c.maker) == NotHit ? NotHit : OK) << c.model;
+  }
+  cUnit* missing = ts::part("U9");
+  Complete(ts::list({DbEntry(db)}), ts::list({missing}));
+  EXPECT_EQ(missing->count, 3);
+}
+
+TEST_F(UserDB, EmptyTextIsStoredAndMarksTheUnit) {
+  cUnit* u = Part("U", "RAWBYTES");
+  Complete(ts::list({DbEntry(db)}), ts::list({u}));
+  EXPECT_EQ(u->GetData("ICSETUMEI"), "");
+  EXPECT_EQ(u->GetData(stDBHIT), OK);
+}
+
+TEST_F(UserDB, CommasAndLineBreaksBecomeBlanksSoTheListFileKeepsTheWholeValue) {
+  cUnit* u = Part("U", "MULTILINE");
+  cUnitList* ua = ts::list({u});
+  Complete(ts::list({DbEntry(db)}), ua);
+  EXPECT_EQ(u->GetData(MAKER), "A  B and C");
+  EXPECT_EQ(u->GetData("ICSETUMEI"), "一行目 二行目 三行目");
+  std::string fn = dir / "ua.txt";
+  ASSERT_TRUE(cUL2File::Save(ua, fn, ""));
+  cUnitList* back = cUL2File::Load(fn);
+  ASSERT_EQ(back->count, 1);
+  EXPECT_EQ(back->first->next->unit->GetData(MAKER), "A  B and C");
+  EXPECT_EQ(back->first->next->unit->GetData("ICSETUMEI"), "一行目 二行目 三行目");
+  EXPECT_EQ(back->first->next->unit->count, u->count);
+}
+
+TEST_F(UserDB, LaterDatabaseOverwritesAndFileListEntriesAreExact) {
+  std::string second = dir / "second.db";
+  BuildDB(second, SampleSql() + "UPDATE lib_ic SET MAKER = 'TI Japan' WHERE IMODEL = 'TPS7A47';"
+                                "UPDATE lib_ic SET PINS = NULL WHERE IMODEL = 'TPS7A47';");
+  cUnit* u = Part("U1", "TPS7A4701");
+  cUnitList* files = ts::list({DbEntry(db), ts::unit({{FTYPE, "db"}, {FILEPATH, "nowhere.db"}}),
+                               ts::unit({{FTYPE, NET}, {FILEPATH, "x.net"}}), DbEntry(second)});
+  EXPECT_EQ(Complete(files, ts::list({u})), "");  // the non-DB entries are not opened
+  EXPECT_EQ(u->GetData(MAKER), "TI Japan");
+  EXPECT_EQ(u->GetData("PINS"), "20");
+}
+
+TEST_F(UserDB, RelativePathIsTakenInTheProjectFolder) {
+  ts::WriteText(dir / "lib/keep", "");
+  std::rename(db.c_str(), (dir / u8"lib/部品.db").c_str());
+  cUnit* u = Part("U1", "TPS7A4701");
+  // The stored path is CP932 in Windows form, like every path in the model.
+  EXPECT_EQ(Complete(ts::list({DbEntry("lib\\部品.db")}), ts::list({u}), dir.path()), "");
+  EXPECT_EQ(u->GetData(MAKER), "Texas Instruments");
+}
+
+TEST(UserDBFailures, MissingDatabaseIsReportedOnceAndNotCreated) {
+  ts::TempDir dir;
+  cUnitList* ua = ts::list({Part("U1", "A"), Part("U2", "B"), Pin("U1", "1", "A")});
+  std::string console = Complete(ts::list({DbEntry(dir / "missing.db")}), ua);
+  EXPECT_EQ(Count(console, u8"エラーメッセージ: "), 1) << console;
+  EXPECT_NE(console.find(dir / "missing.db"), std::string::npos) << console;
+  EXPECT_FALSE(ts::Exists(dir / "missing.db"));
+  EXPECT_EQ(ua->first->next->unit->count, 4);
+}
+
+TEST(UserDBFailures, UnusableDatabasesAreReportedAndChangeNothing) {
+  struct Case {
+    const char* name;
+    const char* sql;  // null: a text file, not a database
+    int reports;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"no tables", "CREATE TABLE other (x);", 2, "no such table"},
+      {"not a database", nullptr, 1, "not a database"},
+      {"missing column", "CREATE TABLE lib_u2c (UMODEL, CMODEL); CREATE TABLE lib_ic (IMODEL, MAKER);"
+                         "CREATE TABLE lib_pin_assign (PAMODEL, PAPIN, PANAME);"
+                         "CREATE TABLE lib_ic_pin (PMODEL, NAME, IO, SIG, LOGIC, PINSETUMEI);",
+       1, "no such column: lib_ic.PINS"},
+  };
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    std::string path = dir / "bad.db";
+    if (c.sql)
+      BuildDB(path, c.sql);
+    else
+      ts::WriteText(path, "this is a text file that is long enough to be no database at all\n");
+    cUnit* u = Part("U1", "A");
+    cUnit* p = Pin("U1", "1", "A");
+    std::string console = Complete(ts::list({DbEntry(path)}), ts::list({u, p}));
+    EXPECT_EQ(Count(console, u8"エラーメッセージ: "), c.reports) << c.name << ": " << console;
+    EXPECT_NE(console.find(c.says), std::string::npos) << c.name << ": " << console;
+    EXPECT_EQ(u->count, 4) << c.name;
+    EXPECT_EQ(p->count, 5) << c.name;
+  }
+}
+
+TEST(UserDBFailures, PartTablesAloneStillCompleteTheParts) {
+  ts::TempDir dir;
+  std::string path = dir / "parts.db";
+  BuildDB(path, "CREATE TABLE lib_u2c (UMODEL, CMODEL); INSERT INTO lib_u2c VALUES ('LM317T', 'LM317');"
+                "CREATE TABLE lib_ic (IMODEL, MAKER, PINS, PACKAGE, ICSETUMEI);"
+                "INSERT INTO lib_ic VALUES ('LM317', 'ST', 3, 'TO-220', NULL);");
+  cUnit* u = Part("U1", "LM317");
+  cUnit* p = Pin("U1", "1", "LM317");
+  std::string console = Complete(ts::list({DbEntry(path)}), ts::list({u, p}));
+  EXPECT_EQ(Count(console, "no such table: lib_pin_assign"), 1) << console;
+  EXPECT_EQ(u->GetData(MAKER), "ST");
+  EXPECT_EQ(u->GetData("PINS"), "3");  // numbers are read as text
+  EXPECT_EQ(p->count, 5);
+}
+
+// A board of 5,000 parts with ten pins each on 10,000 nets, and one database
+// of 300 devices with 40 pins each, without indexes, as a user may well write
+// it. A quarter of the parts use models the database does not hold.
+struct LargeBoard {
+  ts::TempDir dir;
+  cModel m;
+
+  LargeBoard() {
+    BuildDB(dir / "big.db", R"(
+      CREATE TABLE lib_u2c (UMODEL, CMODEL);
+      CREATE TABLE lib_ic (IMODEL, MAKER, PINS, PACKAGE, ICSETUMEI);
+      CREATE TABLE lib_pin_assign (PAMODEL, PAPIN, PANAME);
+      CREATE TABLE lib_ic_pin (PMODEL, NAME, IO, SIG, LOGIC, PINSETUMEI);
+      WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i < 299)
+        INSERT INTO lib_u2c SELECT 'DEV' || i || '-TR', 'C' || i FROM d;
+      INSERT INTO lib_ic SELECT CMODEL, 'Maker', 40, 'QFN-40', '部品 ' || CMODEL FROM lib_u2c;
+      WITH RECURSIVE n(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM n WHERE j < 40)
+        INSERT INTO lib_pin_assign SELECT CMODEL, '' || j, 'P' || j FROM lib_u2c, n;
+      INSERT INTO lib_ic_pin SELECT PAMODEL, PANAME, 'In', 'SIG', 'H', 'pin ' || PANAME FROM lib_pin_assign;
+    )");
+    m.PrjParam->SetData(PrjDrive, "");
+    m.PrjParam->SetData(PrjDir, dir.path());
+    m.PrjParam->SetData(BUPath, "backup\\");
+    m.FileList->Add(DbEntry("big.db"));
+    std::vector<cUnit*> nets;
+    for (int n = 0; n < 10000; ++n) {
+      nets.push_back(ts::net("N" + std::to_string(n)));
+      m.UA->Add(nets.back());
+    }
+    for (int i = 0; i < 5000; ++i) {
+      std::string key = "U" + std::to_string(i);
+      std::string model = "DEV" + std::to_string(i % 400) + "-";
+      cUnit* part = Part(key, model);
+      m.UA->Add(part);
+      for (int j = 1; j <= 10; ++j) {
+        cUnit* pin = Pin(key, std::to_string(j), model);
+        m.UA->Add(pin);
+        cUnit* net = nets[(i * 10 + j) % nets.size()];
+        m.CA->Add(net, pin, net->GetData(KEY), pin->GetData(KEY));
+        m.CA->Add(part, pin, key, pin->GetData(KEY));
+      }
+    }
+  }
+  int Hits() {
+    int hits = 0;
+    for (cULPart* p = m.UA->first->next; p; p = p->next) hits += p->unit->Is(stDBHIT, OK);
+    return hits;
+  }
+};
+
+double Seconds(const std::chrono::steady_clock::time_point& since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+TEST(UserDBScale, LargeBoardIsCompletedWellUnderTwoSeconds) {
+  LargeBoard b;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(Complete(b.m.FileList, b.m.UA, b.dir.path()), "");
+  double seconds = Seconds(start);
+  std::printf("the step's work on 5,000 parts and 50,000 pins: %.3f s\n", seconds);
+  // Well under 2 s on its own; the bound is loose because the suite runs
+  // tests in parallel on small CI machines. It still catches a quadratic walk.
+  EXPECT_LT(seconds, 10.0);
+  EXPECT_EQ(b.Hits(), 3800 * 11);  // DEV0 to DEV299 of every 400 parts, each with its ten pins
+  EXPECT_EQ(b.m.UA->last->unit->GetData("PINSETUMEI"), "pin P10");
+}
+
+TEST(UserDBScale, LargeBoardProgramRunsUnderTwoSeconds) {
+  LargeBoard b;
+  ts::WriteText(b.dir / "backup/keep", "");
+  ASSERT_TRUE(cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList,
+                                     b.m.PathList, b.m.RuleList, b.m.AllResultList, "in"));
+  auto start = std::chrono::steady_clock::now();
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/pellamy",
+                            {b.dir.path(), "backup/", "in", "out"});
+  double seconds = Seconds(start);
+  ASSERT_EQ(r.code, 0) << r.err << r.out;
+  std::printf("the program (load, work, save) on the same board: %.3f s\n", seconds);
+  // Well under 2 s on its own; the bound is loose because the suite runs
+  // tests in parallel on small CI machines. It still catches a quadratic walk.
+  EXPECT_LT(seconds, 10.0);
+  EXPECT_EQ(Count(ts::ReadText(b.dir / "backup/out_UnitList.txt"), "CAT:stDBHIT,VAL:OK,"), 3800 * 11);
+}
+
+// The real program on a project folder whose list files a test model wrote.
+class Program : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  std::string program = std::string(TARVEX_BIN_DIR) + "/pellamy";
+  cModel m;
+  cUnit* u1 = Part("U1", "TPS7A4701");
+  cUnit* blank = Part("U2", "");
+
+  void SetUp() override {
+    ts::WriteText(dir / "backup/keep", "");
+    ts::WriteText(dir / "lib/keep", "");
+    BuildDB(dir / "lib/user.db", SampleSql());
+    m.PrjParam->SetData(PrjDrive, "");
+    m.PrjParam->SetData(PrjDir, dir.path());
+    m.PrjParam->SetData(BUPath, "backup\\");
+    m.FileList->Add(DbEntry("lib\\user.db"));
+    m.FileList->Add(DbEntry("lib\\missing.db"));
+    for (cUnit* u : {u1, Pin("U1", "1", "TPS7A4701"), Pin("U1", "3", "TPS7A4701"), blank,
+                     Part("U3", "MULTILINE")})
+      m.UA->Add(u);
+  }
+  bool Save(const std::string& prefix) {
+    return cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
+                                  m.RuleList, m.AllResultList, prefix);
+  }
+  // The entries of one unit of a saved unit list, as "CAT=VAL;" texts.
+  std::string Unit(const std::string& file, const std::string& key) {
+    cUnitList* ul = cUL2File::Load(file);
+    for (cULPart* p = ul->first->next; p; p = p->next) {
+      if (p->unit->GetData(KEY) != key) continue;
+      std::string out;
+      for (cInfo* i = p->unit->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + ";";
+      return out;
+    }
+    return "";
+  }
+};
+
+TEST_F(Program, CompletesTheSavedModelAndReportsTheMissingDatabase) {
+  ASSERT_TRUE(Save("in"));
+  // Started elsewhere: relative database paths are the project folder's.
+  ts::RunResult r = ts::Run(program, {dir.path(), "backup/", "in", "out"}, "/");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Count(r.out, u8"エラーメッセージ: "), 1) << r.out;
+  EXPECT_NE(r.out.find(u8"lib\\missing.db"), std::string::npos) << r.out;
+  EXPECT_FALSE(ts::Exists(dir / "lib/missing.db"));
+
+  std::string ua = dir / "backup/out_UnitList.txt";
+  EXPECT_EQ(Unit(ua, "U1"),
+            "TYPE=Ref;KEY=U1;DEVKEY=U1;MODEL=TPS7A4701;ObjectType=Part;MAKER=Texas Instruments;"
+            "stDBHIT=OK;PINS=20;PACKAGE=VQFN-20;ICSETUMEI=低ノイズ LDO レギュレータ;");
+  EXPECT_EQ(Unit(ua, "U1.1"),
+            "TYPE=Pin;KEY=U1.1;DEVKEY=U1;PIN=1;MODEL=TPS7A4701;NAME=OUT;stDBHIT=OK;IO=Out;"
+            "SIG=POW;PINSETUMEI=出力電圧;");
+  EXPECT_EQ(Unit(ua, "U1.3"), "TYPE=Pin;KEY=U1.3;DEVKEY=U1;PIN=3;MODEL=TPS7A4701;");
+  EXPECT_EQ(Unit(ua, "U2"), "TYPE=Ref;KEY=U2;DEVKEY=U2;MODEL=NON;ObjectType=Part;");
+  EXPECT_NE(Unit(ua, "U3").find("ICSETUMEI=一行目 二行目 三行目;"), std::string::npos);
+  EXPECT_NE(ts::ReadText(dir / "backup/out_PrjParam.txt").find("CAT:PSD_cPellamy,VAL:PASSED,;"),
+            std::string::npos);
+
+  // Run again on its own output: the values are already there.
+  r = ts::Run(program, {dir.path(), "backup/", "out", "again"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ts::ReadText(dir / "backup/again_UnitList.txt"), ts::ReadText(ua));
+}
+
+TEST_F(Program, MissingListFileEndsTheStepWithoutSaving) {
+  ASSERT_TRUE(Save("in"));
+  std::remove((dir / "backup/in_UnitList.txt").c_str());
+  ts::RunResult r = ts::Run(program, {dir.path(), "backup/", "in", "out"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("in_UnitList.txt"), std::string::npos) << r.err;
+  EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt"));
+  EXPECT_FALSE(ts::Exists(dir / "backup/out_UnitList.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+// The judge preparation (program trellick): part units between the pins of
+// every path, the simplified path list, and on every unit the link to its
+// own page and the bitmap of its symbol. Runs after the power-input
+// evaluation, before the device judging.
+#pragma once
+
+#include <string>
+
+#include "core/step_frame.h"
+#include "core/unit_list.h"
+
+// A key as a page file name that is also a working href: every byte outside
+// A-Z a-z 0-9 and ". _ -" becomes "~" and two upper-case hex digits, so "/"
+// and the bytes of Japanese names can neither leave the result folder nor
+// break a link. Ordinary keys stay as they are; the mapping is one-to-one.
+std::string SafePageName(const std::string& key);
+
+// Linked on every unit: "($DATA_DIR)EachDevice_" + the safe KEY + ".html".
+void _Add_LinkedPage2Unit(cUnitList* ua);
+
+// SymbolFile and SymbolWidth of a part, pin or net unit; nothing for others.
+void _Add_SymbolImage2Unit(cUnit* u);
+
+// The step's work on the loaded model; replaces m.PathList.
+int TrellickWork(cModel& m);

@@ -1,0 +1,68 @@
+// Result page paths, result folders and bitmap copies, made between the
+// device judging and the whole-design checks.
+#include "steps/setup/ulbray/output_prep.h"
+
+#include <string>
+
+#include "core/folder_utils.h"
+#include "core/keys.h"
+#include "core/project.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The result folder: the project folder and ResultPath as they stand, so a
+// missing ResultPath shows as "NotHit" in every path rather than writing the
+// pages into the project folder itself.
+std::string ResultFolder(const cUnit* prm) {
+  return PathParam(prm, PrjDrive) + PathParam(prm, PrjDir) + PathParam(prm, ResultPath);
+}
+
+std::string ImageFolder(const cUnit* prm) {
+  return ResultFolder(prm) + DIR_HTML + DIR_DATA + DIR_IMAGES;
+}
+
+}  // namespace
+
+void cUlbray::_MakePath_ResultFile(cUnit* prm) {
+  const std::string html = ResultFolder(prm) + DIR_HTML;
+  const std::string data = html + DIR_DATA;
+  cUnit pages;
+  pages.SetData(PG_STYLE_CSS, data + PG_STYLE_CSS);
+  pages.SetData(PG_RESULT, html + PG_RESULT);
+  for (const char* page : {PG_ALL_DEVICE_TOP, PG_POW_SHORT, PG_IO_CHECK, PG_NC_CHECK,
+                           PG_GND_MULT_LIST, PG_SPECIFIC_PATH, PG_NON_CONNECT_INPUT})
+    pages.SetData(page, data + page);
+  prm->AddRange(&pages);
+}
+
+bool cUlbray::_Make_ResultDir(cUnit* prm) {
+  const std::string r = ResultFolder(prm);
+  // One level each, from the top; a level that fails leaves the ones below
+  // it unmakeable, so stop there (NqMkDir has named the folder).
+  for (const std::string& folder :
+       {r, r + DIR_HTML, r + DIR_HTML + DIR_DATA, r + DIR_HTML + DIR_DATA + DIR_IMAGES})
+    if (!NqMkDir(folder)) return false;
+  return true;
+}
+
+bool cUlbray::_Copy_SymbolImageFile(cUnit* prm) {
+  const std::string source = PathParam(prm, AppDrive) + PathParam(prm, AppDir) + DIR_DATA + DIR_IMAGES;
+  cUnitList* files = _AddSysLibFile(source, "*");
+  const std::string target = ImageFolder(prm);
+  bool ok = true;
+  for (cULPart* p = files->first->next; p; p = p->next) {
+    const std::string from = p->unit->GetData(FILEPATH);
+    std::string drive, dir, fname, ext;
+    platform::SplitPath(from, drive, dir, fname, ext);
+    if (NqFileCopyReadWrite(from, target + fname + ext) != 0) ok = false;
+  }
+  return ok;
+}
+
+int UlbrayWork(cModel& m) {
+  cUlbray::_MakePath_ResultFile(m.PrjParam);
+  if (!cUlbray::_Make_ResultDir(m.PrjParam)) return 1;
+  if (!cUlbray::_Copy_SymbolImageFile(m.PrjParam)) return 1;
+  return 0;
+}

@@ -1,0 +1,26 @@
+// The output preparation (program ulbray): the paths of the result pages in
+// the project parameters, the result folder tree, and the application's
+// bitmaps copied into it. Runs after the device judging, before the
+// whole-design checks and the result pages, which write to those paths.
+#pragma once
+
+#include "core/step_frame.h"
+#include "core/unit.h"
+
+class cUlbray {
+ public:
+  // Stores the full path of each of the nine result pages under the page's
+  // file name.
+  static void _MakePath_ResultFile(cUnit* prm);
+  // Creates the result folder, its HTML\, HTML\DATA\ and HTML\DATA\IMAGES\.
+  // False when a folder could not be made (each is reported).
+  static bool _Make_ResultDir(cUnit* prm);
+  // Copies every file below the application's DATA\IMAGES\ into the result's
+  // image folder, subfolders flattened. False when a copy failed (each is
+  // reported); a missing source folder copies nothing and is no failure.
+  static bool _Copy_SymbolImageFile(cUnit* prm);
+};
+
+// The step's work on the loaded model: 1 when a folder or a bitmap failed,
+// so the step records no completion and saves nothing.
+int UlbrayWork(cModel& m);

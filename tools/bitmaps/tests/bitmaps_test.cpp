@@ -1,0 +1,74 @@
+// The installed path-picture bitmaps and the tool that draws them.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <regex>
+
+#include "core/keys.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+uint32_t Le(const std::string& s, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+TEST(Bitmaps, EveryNamedBitmapIsInstalledAtItsSize) {
+  const char* names[] = {
+      BMP_RES,     BMP_CAP,          BMP_IND,
+      BMP_IC,      BMP_IC_ST,        BMP_IC_KP,
+      BMP_IC_ED,   BMP_CN,           BMP_CN_ST,
+      BMP_CN_KP,   BMP_CN_ED,        BMP_TR,
+      BMP_XXX,     BMP_NON_40,       BMP_TANSI_HIDARI,
+      BMP_TANSI_MIGIHIDARI, BMP_TANSI_MIGI, BMP_TANSI,
+      BMP_NON_20,  BMP_NET_HIDARI_MIGI, BMP_NET_HIDARI_MIGI_SITA,
+      BMP_NET_UE_MIGI, BMP_NET_UE_MIGI_SITA, BMP_NET_UE_SITA,
+      BMP_NET_NC,  BMP_POW,          BMP_GND,
+      BMP_PASSED,
+  };
+  for (const std::string name : names) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(name, m, std::regex("_(\\d+)x25")));
+    const uint32_t width = std::stoul(m[1]);
+    const std::string bmp = ts::ReadText(std::string(TARVEX_BIN_DIR) + "/DATA/IMAGES/" + name);
+    ASSERT_GE(bmp.size(), 54u) << name;
+    const uint32_t stride = (width * 3 + 3) & ~3u;
+    EXPECT_EQ(bmp.substr(0, 2), "BM") << name;
+    EXPECT_EQ(Le(bmp, 2, 4), bmp.size()) << name;
+    EXPECT_EQ(Le(bmp, 10, 4), 54u) << name;
+    EXPECT_EQ(Le(bmp, 18, 4), width) << name;
+    EXPECT_EQ(Le(bmp, 22, 4), 25u) << name;
+    EXPECT_EQ(Le(bmp, 28, 2), 24u) << name;
+    EXPECT_EQ(Le(bmp, 30, 4), 0u) << name;  // uncompressed
+    EXPECT_EQ(bmp.size(), 54 + stride * 25) << name;
+    // Every picture but the blank ones has some drawing in it (these widths
+    // need no row padding, so every byte after the header is a colour).
+    ASSERT_EQ(stride, width * 3);
+    const bool drawn = bmp.find_first_not_of('\xFF', 54) != std::string::npos;
+    EXPECT_EQ(drawn, name.find("_NON_") == std::string::npos) << name;
+  }
+}
+
+TEST(Bitmaps, BadArtIsRejectedWithItsFileAndLine) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "A_ragged_3x2.txt", "...\n..\n");
+  ts::WriteText(dir / "A_wrong_4x2.txt", "...\n...\n");
+  ts::WriteText(dir / "A_odd_3x1.txt", ".x.\n");
+  ts::WriteText(dir / "A_good_3x2.txt", ".#.\nBRG\n");
+  ts::RunResult r = ts::Run(BMPDRAW, {dir.path(), dir / "A_ragged_3x2.txt", dir / "A_wrong_4x2.txt",
+                                      dir / "A_odd_3x1.txt", dir / "A_good_3x2.txt"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("A_ragged_3x2.txt:2: row is 2 pixels wide"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("A_wrong_4x2.txt: is 3x2, its name says 4x2"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("A_odd_3x1.txt:1: unknown pixel character 'x'"), std::string::npos) << r.err;
+  EXPECT_FALSE(ts::Exists(dir / "A_ragged_3x2.bmp"));
+  // Rows bottom up, blue-green-red, padded to four bytes.
+  const std::string good = ts::ReadText(dir / "A_good_3x2.bmp");
+  ASSERT_EQ(good.size(), 54u + 12 * 2);
+  EXPECT_EQ(good.substr(54, 12), std::string("\xE0\0\0\0\0\xD0\0\x90\0\0\0\0", 12));
+  EXPECT_EQ(good.substr(66, 12), std::string("\xFF\xFF\xFF\0\0\0\xFF\xFF\xFF\0\0\0", 12));
+}
+
+}  // namespace
