@@ -197,11 +197,14 @@ void _DevDB2AllPins(cObject* part, cUnitList* UA, cDeviceDB& db) {
     for (const cDeviceDB::DbPin& row : pins) {
       if (existing.Find(row.pin) || !added.insert(row.pin).second) continue;
       cUnit* u = _MakeLibPinUnit(part->attributes, row.pin);
+      bool marked = false;  // the marks follow the first value stored
       for (size_t i = 0; i < row.values.size(); ++i) {
         if (!row.values[i]) continue;
         u->SetData(columns[i], *row.values[i]);
+        if (marked) continue;
         u->SetData(R_TERMS, NonConnect);
         u->SetData(stDBHIT, OK);
+        marked = true;
       }
       UA->Add(u);
     }
@@ -212,15 +215,31 @@ void _DevDB2AllPins(cObject* part, cUnitList* UA, cDeviceDB& db) {
 
 cUnit* _MakeLibPinUnit(const cUnit* part, const std::string& pin) {
   try {
+    // The part's values are read in one walk of its entries (the first entry
+    // of a key counts, as for GetData), and the new unit's keys are all
+    // different, so its entries are appended without a lookup: a board can
+    // add tens of thousands of pins.
+    enum { kKey, kRtype, kRefnum, kRef, kModel, kMaker, kImp, kValue, kCount };
+    const char* const keys[kCount] = {KEY, RTYPE, REFNUM, REF, MODEL, MAKER, IMP, VALUE};
+    const std::string* values[kCount] = {};
+    for (cInfo* i = part->first->next; i; i = i->next)
+      for (int k = 0; k < kCount; ++k)
+        if (!values[k] && i->CAT == keys[k]) values[k] = &i->VAL;
+    const std::string missing = NotHit;
+    auto value = [&](int k) -> const std::string& { return values[k] ? *values[k] : missing; };
     cUnit* u = new cUnit;
-    u->SetData(KEY, part->GetData(KEY) + "." + pin);
-    u->SetData(DEVKEY, part->GetData(KEY));
-    u->SetData(TYPE, Pin);
-    for (const char* key : {RTYPE, REFNUM, REF})
-      u->SetData(key, part->GetData(key));
-    u->SetData(PIN, pin);
-    for (const char* key : {MODEL, MAKER, IMP, VALUE})
-      u->SetData(key, part->GetData(key));
+    auto append = [u](const char* key, const std::string& val) { u->AppendInfo(new cInfo(NotHit, key, val)); };
+    append(KEY, value(kKey) + "." + pin);
+    append(DEVKEY, value(kKey));
+    append(TYPE, Pin);
+    append(RTYPE, value(kRtype));
+    append(REFNUM, value(kRefnum));
+    append(REF, value(kRef));
+    append(PIN, pin);
+    append(MODEL, value(kModel));
+    append(MAKER, value(kMaker));
+    append(IMP, value(kImp));
+    append(VALUE, value(kValue));
     return u;
   } catch (...) {
     platform::ReportFailure("_MakeLibPinUnit(cUnit* u, string pin)");
