@@ -14,6 +14,7 @@
 #include "core/list_files.h"
 #include "core/project.h"
 #include "core/step_frame.h"
+#include "platform/platform.h"
 
 namespace board {
 
@@ -87,6 +88,46 @@ class Board {
   std::unordered_map<std::string, cUnit*> by_key_;
 };
 
+// A 5 V input connector J1 (its pin 2 the ground), a regulator U1 making
+// 3.3 V, an IC U2 fed from it with a reset pull-up R1 and a decoupling
+// capacitor C1, and a series resistor R2 from U2's output to an open net.
+inline void PowerBoard(Board& b) {
+  cUnit* j1 = b.Part("J1", RT_CN, {{PinCount, "2"}});
+  b.Pin(j1, "1", {{jIO, Out}, {jSIG, POW}, {jLOGIC, "H"}, {jVOLT, "5.0V"}});
+  b.Pin(j1, "2", {{jIO, Out}, {jSIG, POW}, {jLOGIC, "L"}, {jVOLT, "0V"}});
+  cUnit* u1 = b.Part("U1", RT_U, {{PinCount, "3"}});
+  b.Pin(u1, "1", {{IO, In}, {SIG, POW}, {LOGIC, "H"}});
+  b.Pin(u1, "2", {{IO, In}, {SIG, POW}, {LOGIC, "L"}});
+  b.Pin(u1, "3", {{IO, Out}, {SIG, POW}, {LOGIC, "H"}, {jIO, Out}, {jSIG, POW}, {jLOGIC, "H"}, {jVOLT, "3.3V"}});
+  cUnit* u2 = b.Part("U2", RT_IC, {{PinCount, "4"}});
+  b.Pin(u2, "1", {{IO, In}, {SIG, POW}, {LOGIC, "H"}, {VOLT, "3.3V"}});
+  b.Pin(u2, "2", {{IO, In}, {SIG, POW}, {LOGIC, "L"}});
+  b.Pin(u2, "3", {{IO, In}, {SIG, "SIG"}, {LOGIC, "H"}});
+  b.Pin(u2, "4", {{IO, Out}, {SIG, "SIG"}, {LOGIC, "H"}});
+  b.TwoPin("R1", RT_R, {{VALUE, "10K"}});
+  b.TwoPin("R2", RT_R, {{VALUE, "33"}});
+  b.TwoPin("C1", RT_C, {{VALUE, "0.1uF"}});
+  b.Net("VIN", {b.U("J1.1"), b.U("U1.1")});
+  b.Net("GND", {b.U("J1.2"), b.U("U1.2"), b.U("U2.2"), b.U("C1.2")});
+  b.Net("VCC3", {b.U("U1.3"), b.U("U2.1"), b.U("R1.1"), b.U("C1.1")});
+  b.Net("RST", {b.U("R1.2"), b.U("U2.3")});
+  b.Net("SO", {b.U("U2.4"), b.U("R2.1")});
+  b.Net("SO2", {b.U("R2.2")}, {{R_TERMS, NonConnect}});
+  b.Finish();
+}
+
+
+// Writes the board's seven list files into `folder`backup/ under the prefix,
+// as a step before would have left them.
+inline bool SaveBoard(Board& b, const std::string& folder, const std::string& prefix) {
+  b.m.PrjParam->SetData(PrjDrive, "");
+  b.m.PrjParam->SetData(PrjDir, folder);
+  b.m.PrjParam->SetData(BUPath, BACKUP_DIR);
+  platform::MakeDir(folder + "backup");
+  return cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList, b.m.PathList,
+                                b.m.RuleList, b.m.AllResultList, prefix);
+}
+
 // The paths of a path list, one per line, each as the KEYs of its units.
 inline std::string PathKeys(cULList* paths) {
   std::string out;
@@ -94,6 +135,22 @@ inline std::string PathKeys(cULList* paths) {
     std::string line;
     for (cULPart* n = p->first->next; n; n = n->next) line += (line.empty() ? "" : " ") + n->unit->GetData(KEY);
     out += line + "\n";
+  }
+  return out;
+}
+
+// A saved path-list file in the form of PathKeys.
+inline std::string PathFileKeys(const std::string& file_text) {
+  std::string out, line;
+  for (size_t at = 0; (at = file_text.find("PLKEY:", at)) != std::string::npos;) {
+    at += 6;
+    const size_t end = file_text.find(',', at);
+    line += (line.empty() ? "" : " ") + file_text.substr(at, end - at);
+    if (file_text.compare(end, 2, ",;") == 0) {
+      out += line + "\n";
+      line.clear();
+    }
+    at = end;
   }
   return out;
 }

@@ -11,34 +11,6 @@ namespace {
 using board::Board;
 using board::PathKeys;
 
-// A 5 V input connector J1 (its pin 2 the ground), a regulator U1 making
-// 3.3 V, an IC U2 fed from it with a reset pull-up R1 and a decoupling
-// capacitor C1, and a series resistor R2 from U2's output to an open net.
-void PowerBoard(Board& b) {
-  cUnit* j1 = b.Part("J1", RT_CN, {{PinCount, "2"}});
-  b.Pin(j1, "1", {{jIO, Out}, {jSIG, POW}, {jLOGIC, "H"}, {jVOLT, "5.0V"}});
-  b.Pin(j1, "2", {{jIO, Out}, {jSIG, POW}, {jLOGIC, "L"}, {jVOLT, "0V"}});
-  cUnit* u1 = b.Part("U1", RT_U, {{PinCount, "3"}});
-  b.Pin(u1, "1", {{IO, In}, {SIG, POW}, {LOGIC, "H"}});
-  b.Pin(u1, "2", {{IO, In}, {SIG, POW}, {LOGIC, "L"}});
-  b.Pin(u1, "3", {{IO, Out}, {SIG, POW}, {LOGIC, "H"}, {jIO, Out}, {jSIG, POW}, {jLOGIC, "H"}, {jVOLT, "3.3V"}});
-  cUnit* u2 = b.Part("U2", RT_IC, {{PinCount, "4"}});
-  b.Pin(u2, "1", {{IO, In}, {SIG, POW}, {LOGIC, "H"}, {VOLT, "3.3V"}});
-  b.Pin(u2, "2", {{IO, In}, {SIG, POW}, {LOGIC, "L"}});
-  b.Pin(u2, "3", {{IO, In}, {SIG, "SIG"}, {LOGIC, "H"}});
-  b.Pin(u2, "4", {{IO, Out}, {SIG, "SIG"}, {LOGIC, "H"}});
-  b.TwoPin("R1", RT_R, {{VALUE, "10K"}});
-  b.TwoPin("R2", RT_R, {{VALUE, "33"}});
-  b.TwoPin("C1", RT_C, {{VALUE, "0.1uF"}});
-  b.Net("VIN", {b.U("J1.1"), b.U("U1.1")});
-  b.Net("GND", {b.U("J1.2"), b.U("U1.2"), b.U("U2.2"), b.U("C1.2")});
-  b.Net("VCC3", {b.U("U1.3"), b.U("U2.1"), b.U("R1.1"), b.U("C1.1")});
-  b.Net("RST", {b.U("R1.2"), b.U("U2.3")});
-  b.Net("SO", {b.U("U2.4"), b.U("R2.1")});
-  b.Net("SO2", {b.U("R2.2")}, {{R_TERMS, NonConnect}});
-  b.Finish();
-}
-
 std::string Power(Board& b) {
   std::string out = PathKeys(cPrjPathSearch::_PathSearch_ObjectList(b.m.ObjectList, b.m.CA, SEARCH_GND));
   return out + "--\n" + PathKeys(cPrjPathSearch::_PathSearch_ObjectList(b.m.ObjectList, b.m.CA, SEARCH_POW));
