@@ -368,6 +368,16 @@ inline constexpr char SUB_PROC[] = "[sProc]";
 inline constexpr char MARK_NOT[] = "<ssNot>";
 inline constexpr char MARK_CONTAIN[] = "<ssContain>";
 inline constexpr char MARK_MOJITANNI[] = "<ssMojiTanni>";
+inline constexpr char KeyA[] = "KeyA";
+inline constexpr char KeyB[] = "KeyB";
+inline constexpr char LIB_EXT[] = ".dremlib";
+
+// Netlist file vocabulary: the section markers, and what a "#" in a net
+// name is stored as.
+inline constexpr char NL_PACKAGES[] = "$PACKAGES";
+inline constexpr char NL_NETS[] = "$NETS";
+inline constexpr char NL_END[] = "$END";
+inline constexpr char NET_SHARP[] = "[SHARP]";
 
 // The seven list files.
 inline constexpr char FN_PRJPARAM[] = "_PrjParam.txt";
