@@ -5,7 +5,7 @@
 #include "steps/analysis/lib/search_drivers.h"
 
 int FennickWork(cModel& m) {
-  m.PathList->AddRange(cPrjPathSearch::_PathSearch_ObjectList(m.ObjectList, m.CA, SEARCH_GND));
-  m.PathList->AddRange(cPrjPathSearch::_PathSearch_ObjectList(m.ObjectList, m.CA, SEARCH_POW));
+  MovePaths(m.PathList, cPrjPathSearch::_PathSearch_ObjectList(m.ObjectList, m.CA, SEARCH_GND));
+  MovePaths(m.PathList, cPrjPathSearch::_PathSearch_ObjectList(m.ObjectList, m.CA, SEARCH_POW));
   return 0;
 }

@@ -5,6 +5,6 @@
 #include "steps/analysis/lib/search_drivers.h"
 
 int GrallowWork(cModel& m) {
-  m.PathList->AddRange(cPrjPathSearch::_PathSearch_ObjectList(m.ObjectList, m.CA, SEARCH_ALL));
+  MovePaths(m.PathList, cPrjPathSearch::_PathSearch_ObjectList(m.ObjectList, m.CA, SEARCH_ALL));
   return 0;
 }

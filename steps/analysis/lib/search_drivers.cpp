@@ -80,7 +80,7 @@ cULList* SearchMode(cObject* o, cConList* ca, const Mode& mode, cSearchState* st
       state->MarkPassed(engine.start);
       engine.PathSearch(u);
       if (mode.copy_along) cPrjPathSearch::_Assign_PathInfo2Object(engine.paths);
-      result->AddRange(engine.paths);
+      MovePaths(result, engine.paths);
       u->SetData(SearchStatus, End);
     }
   } catch (...) {
@@ -92,13 +92,25 @@ cULList* SearchMode(cObject* o, cConList* ca, const Mode& mode, cSearchState* st
 
 }  // namespace
 
+void MovePaths(cULList* to, cULList* from) {
+  if (!from || from == to || !from->first->next) return;
+  cUnitList* head = from->first->next;
+  to->last->next = head;
+  head->prev = to->last;
+  to->last = from->last;
+  to->count += from->count;
+  from->first->next = nullptr;
+  from->last = from->first;
+  from->count = 0;
+}
+
 cULList* cPrjPathSearch::_PathSearch_ObjectList(cObjectList* ol, cConList* ca, const std::string& mode,
                                                cSearchState* state) {
   cULList* result = new cULList;
   try {
     if (!state || state->ca != ca) state = new cSearchState(ca);
     for (cObject* o = ol->first->next; o;) {
-      result->AddRange(_PathSearch_Object(o, ca, mode, state));
+      MovePaths(result, _PathSearch_Object(o, ca, mode, state));
       // A change here follows only a failed search of the part: everything
       // is searched again, and the pins marked "End" are not started twice.
       o = cAnalysisObSys::_Analisys_ObSys(o) ? ol->first->next : o->next;
@@ -121,7 +133,7 @@ cULList* cPrjPathSearch::_PathSearch_Object(cObject* o, cConList* ca, const std:
         break;
       }
     do {
-      if (m) result->AddRange(SearchMode(o, ca, *m, state));
+      if (m) MovePaths(result, SearchMode(o, ca, *m, state));
     } while (cAnalysisObSys::_Analisys_ObSys(o));
   } catch (...) {
     platform::ReportFailure("cPrjCtrl::_PathSearch_Object(cObject* o, cConList* ca, string mode)");

@@ -12,6 +12,11 @@
 #include "core/unit_list.h"
 #include "steps/analysis/lib/path_search.h"
 
+// Moves the paths of `from` to the end of `to`, leaving `from` empty: what
+// AddRange followed by dropping `from` gives, without copying every path
+// once more on its way from the engine to the path list.
+void MovePaths(cULList* to, cULList* from);
+
 // The drivers are the project control's path search operations; they live
 // with the engine rather than in the core's project control.
 class cPrjPathSearch {

@@ -5,6 +5,7 @@
 
 #include "steps/analysis/lib/search_drivers.h"
 #include "steps/analysis/lib/tests/board_builder.h"
+#include "tests/support/testsupport.h"
 
 namespace {
 
@@ -119,6 +120,21 @@ TEST(Drivers, ObjectListWithoutPartsAndUnknownModesFindNothing) {
   Board c;
   PowerBoard(c);
   EXPECT_EQ(cPrjPathSearch::_PathSearch_ObjectList(c.m.ObjectList, c.m.CA, "Other")->count, 0);
+}
+
+TEST(Drivers, MovedPathsFollowTheReceiversOwnAndLeaveTheSourceEmpty) {
+  cULList to, from;
+  to.Add(ts::list({ts::net("A")}));
+  from.Add(ts::list({ts::net("B")}));
+  from.Add(ts::list({ts::net("C"), ts::net("D")}));
+  MovePaths(&to, &from);
+  EXPECT_EQ(PathKeys(&to), "A\nB\nC D\n");
+  EXPECT_EQ(to.count, 3);
+  EXPECT_EQ(from.count, 0);
+  from.Add(ts::list({ts::net("E")}));  // the source stays usable
+  MovePaths(&to, &from);
+  EXPECT_EQ(PathKeys(&to), "A\nB\nC D\nE\n");
+  EXPECT_EQ(to.last->prev->prev->prev->prev, to.first);
 }
 
 // Every unit's entries, the again flags and the paths, for comparing runs.
