@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "core/keys.h"
-#include "core/list_files.h"
 #include "core/project.h"
 #include "core/step_frame.h"
 #include "platform/platform.h"
