@@ -25,27 +25,27 @@ bool IsPowOut(const cUnit* u) { return u->Is(jIO, Out) && u->Is(jSIG, POW); }
 
 const Mode kGND = {SEARCH_GND, "X Q IC CN C Z D U ", " ", "U1K", nullptr, PartFilter::Every,
                    [](const cUnit* u) { return IsPowOut(u) && u->Is(jLOGIC, LV_L); }, true,
-                   "cPrjCtrl::_PathSearch_Object_GND(cObject* o, cConList* ca)"};
+                   "cPrjPathSearch::_PathSearch_Object_GND(cObject* o, cConList* ca)"};
 const Mode kPow = {SEARCH_POW, "X Q IC CN Z D U C ", "POW ", "U1K", nullptr, PartFilter::Every,
-                   IsPowOut, true, "cPrjCtrl::_PathSearch_Object_Pow(cObject* o, cConList* ca)"};
+                   IsPowOut, true, "cPrjPathSearch::_PathSearch_Object_Pow(cObject* o, cConList* ca)"};
 const Mode kAll = {SEARCH_ALL, "X Q IC CN Z D U ", "POW ", "", nullptr, PartFilter::NotRCL,
                    [](const cUnit*) { return true; }, false,
-                   "cPrjCtrl::_PathSearch_Object_ActOut(cObject* o, cConList* ca)"};
+                   "cPrjPathSearch::_PathSearch_Object_ActOut(cObject* o, cConList* ca)"};
 const Mode kIn = {In, "X Q IC CN Z D U ", "POW ", "", "Out IO ", PartFilter::ImpNotOpen,
                   [](const cUnit* u) { return u->Is(IO, In); }, false,
-                  "cPrjCtrl::_PathSearch_Object_In(cObject* o, cConList* ca)"};
+                  "cPrjPathSearch::_PathSearch_Object_In(cObject* o, cConList* ca)"};
 const Mode kOut = {Out, "X Q IC CN Z D U ", "POW ", "", "In IO ", PartFilter::ImpNotOpen,
                    [](const cUnit* u) { return u->Is(IO, Out); }, false,
-                   "cPrjCtrl::_PathSearch_Object_Out(cObject* o, cConList* ca)"};
+                   "cPrjPathSearch::_PathSearch_Object_Out(cObject* o, cConList* ca)"};
 const Mode kInOut = {SEARCH_INOUT, "X Q IC CN Z D U ", "POW ", "", "In IO Out ",
                      PartFilter::ImpNotOpen, [](const cUnit* u) { return u->Is(IO, IO); }, false,
-                     "cPrjCtrl::_PathSearch_Object_InOut(cObject* o, cConList* ca)"};
+                     "cPrjPathSearch::_PathSearch_Object_InOut(cObject* o, cConList* ca)"};
 const Mode kNotHit = {NotHit, "X Q IC CN Z D U ", "POW ", "", nullptr, PartFilter::Every,
                       [](const cUnit* u) {
                         return u->Is(IO, NotHit) && u->Is(TYPE, Pin) &&
                                (u->Is(RTYPE, RT_IC) || u->Is(RTYPE, RT_U));
                       },
-                      false, "cPrjCtrl::_PathSearch_Object_NotHit(cObject* o, cConList* ca)"};
+                      false, "cPrjPathSearch::_PathSearch_Object_NotHit(cObject* o, cConList* ca)"};
 
 bool PassesFilter(const cUnit* part, PartFilter f) {
   switch (f) {
@@ -116,7 +116,7 @@ cULList* cPrjPathSearch::_PathSearch_ObjectList(cObjectList* ol, cConList* ca, c
       o = cAnalysisObSys::_Analisys_ObSys(o) ? ol->first->next : o->next;
     }
   } catch (...) {
-    platform::ReportFailure("cPrjCtrl::_PathSearch_ObjectList(cObjectList* ol, cConList* ca, string mode)");
+    platform::ReportFailure("cPrjPathSearch::_PathSearch_ObjectList(cObjectList* ol, cConList* ca, string mode)");
   }
   return result;
 }
@@ -136,7 +136,7 @@ cULList* cPrjPathSearch::_PathSearch_Object(cObject* o, cConList* ca, const std:
       if (m) MovePaths(result, SearchMode(o, ca, *m, state));
     } while (cAnalysisObSys::_Analisys_ObSys(o));
   } catch (...) {
-    platform::ReportFailure("cPrjCtrl::_PathSearch_Object(cObject* o, cConList* ca, string mode)");
+    platform::ReportFailure("cPrjPathSearch::_PathSearch_Object(cObject* o, cConList* ca, string mode)");
   }
   return result;
 }
@@ -181,6 +181,6 @@ void cPrjPathSearch::_Assign_PathInfo2Object(cUnitList* path) {
       u->SetData(jVOLT, volt);
     }
   } catch (...) {
-    platform::ReportFailure("cPrjCtrl::_Assign_PathInfo2Object(cUnitList* path)");
+    platform::ReportFailure("cPrjPathSearch::_Assign_PathInfo2Object(cUnitList* path)");
   }
 }
