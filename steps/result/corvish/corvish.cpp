@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "platform/platform.h"
 #include "steps/result/lib/html_text.h"
+#include "steps/result/lib/page_file.h"
 #include "steps/result/lib/page_frame.h"
 #include "steps/result/lib/page_order.h"
 #include "steps/result/lib/pin_icons.h"
@@ -34,18 +35,10 @@ const std::string& PartTableSpec() {
   return spec;
 }
 
-void ReportUnwritable(const std::string& path) { platform::MessageBox("Error", "page cannot be written: " + path); }
-
 }  // namespace
 
 std::string ResultFolder(const cUnit* pd) {
   return PathParam(pd, PrjDrive) + PathParam(pd, PrjDir) + PathParam(pd, ResultPath);
-}
-
-bool WritePage(const std::string& path, const std::string& text) {
-  if (result_file_clear(path) && OutTxtRet(path, text, true)) return true;
-  ReportUnwritable(path);
-  return false;
 }
 
 std::string UnitPagePath(const std::string& result_folder, const cUnit* u) {
@@ -67,10 +60,7 @@ std::string UnitPagePath(const std::string& result_folder, const cUnit* u) {
 }
 
 bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path) {
-  if (!result_file_clear(path)) {
-    ReportUnwritable(path);
-    return false;
-  }
+  if (!ClearPage(path)) return false;
   const std::string text = GuardedText("cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", "", [&] {
     std::string main = Br() + Br();
     main += cTable::MakeTableDevice(allResults, nullptr, RTOP, "全チェック結果",
@@ -92,10 +82,7 @@ bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::strin
 
 bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua) {
   const std::string path = ResultFolder(pd) + DIR_HTML + DIR_DATA + PG_ALL_DEVICE_TOP;
-  if (!result_file_clear(path)) {
-    ReportUnwritable(path);
-    return false;
-  }
+  if (!ClearPage(path)) return false;
   const std::string text = GuardedText("OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", "", [&] {
     std::string main = Br() + Br();
     MakePathTermsIcons(ua);
@@ -188,10 +175,7 @@ bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
     cUnit* u = p->unit;
     const std::string path = UnitPagePath(folder, u);
     if (path.empty()) continue;
-    if (!result_file_clear(path)) {
-      ReportUnwritable(path);
-      return false;
-    }
+    if (!ClearPage(path)) return false;
     std::string text;
     if (u->Is(TYPE, Pin))
       text = PStr_PinPage(u);
@@ -200,7 +184,7 @@ bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
     else
       text = OStr_ObjectPage(u);
     if (!OutTxtRet(path, text, true)) {
-      ReportUnwritable(path);
+      ReportUnwritablePage(path);
       return false;
     }
   }
@@ -219,7 +203,7 @@ int CorvishWork(cModel& m) {
   }
   const std::string sheet = pd->GetData(PG_STYLE_CSS);
   if (!WriteStyleSheet(true, sheet)) {
-    ReportUnwritable(sheet);
+    ReportUnwritablePage(sheet);
     return 1;
   }
   platform::ConsoleOut("OutTXT_AllResultListHTML\n");

@@ -13,10 +13,6 @@
 // The result folder: PrjDrive + PrjDir + ResultPath, joined as they stand.
 std::string ResultFolder(const cUnit* pd);
 
-// Empties the file and appends the page with "<br>". A page that cannot be
-// written is reported; false then.
-bool WritePage(const std::string& path, const std::string& text);
-
 // The file of a unit's page, below the result folder's HTML\, from its
 // Linked; "" when the unit has no Linked or its page would lie outside the
 // result folder.
