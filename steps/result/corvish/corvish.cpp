@@ -12,6 +12,7 @@
 #include "steps/result/lib/page_file.h"
 #include "steps/result/lib/page_frame.h"
 #include "steps/result/lib/page_order.h"
+#include "steps/result/lib/page_scratch.h"
 #include "steps/result/lib/pin_icons.h"
 #include "steps/result/lib/style_sheet.h"
 #include "steps/result/lib/symbol_strips.h"
@@ -20,6 +21,18 @@
 namespace {
 
 std::string Br() { return HTML_Ret(true); }
+
+// The strips of a page's collected paths; everything built for them is
+// released once the text is made.
+std::string Strips(cULList* collected) {
+  cULList* simple = SimplifyPathList(collected);
+  cULList* rows = PrepareSymbolCells(simple);
+  std::string text = PStr_SimplePath(rows, RDATA);
+  ReleaseLists(rows, true);
+  ReleaseLists(simple, false);
+  ReleaseLists(collected, false);
+  return text;
+}
 
 // A literal column spec: "key/header " per column; the header is the key but
 // where a pair gives another.
@@ -125,7 +138,7 @@ std::string cOutputObjectList::PStr_PinPage(cUnit* pin) {
     std::string main = HTML_MainFooter(true) + Br() + Br();
     main += cTable::MakePropTable(pin, "Status", pin->GetData(CF_PIN_STATUS)) + Br();
     main += cTable::MakePropTable(pin, "", pin->GetData(CF_PIN_DETAIL)) + Br();
-    main += PStr_SimplePath(PrepareSymbolCells(SimplifyPathList(CollectPinPaths(pin, pin_paths_))), RDATA);
+    main += Strips(CollectPinPaths(pin, pin_paths_));
     main += HTML_MainFooter(true) + Br() + Br();
     return FramedPage(main, menu_, HtmlEscape(pin->GetData(KEY)), RDATA);
   });
@@ -145,12 +158,14 @@ std::string cOutputObjectList::OStr_ObjectPage(cUnit* unit) {
     filter->SetData(TYPE, Pin);
     // The pins of the device in unit-array order, as a walk of the array
     // would find them, then sorted by name.
-    cUnitList* pins = new cUnitList;
+    cUnitList pins;
     auto it = pins_by_devkey_.find(unit->GetData(DEVKEY));
     if (it != pins_by_devkey_.end())
-      for (cUnit* p : it->second) pins->Add(p);
-    SortPinsByName(pins, "up");
-    main += cTable::MakeTableDevice(pins, filter, RDATA, "各Pinステータス", unit->GetData(CF_OB_PINLIST));
+      for (cUnit* p : it->second) pins.Add(p);
+    SortPinsByName(&pins, "up");
+    main += cTable::MakeTableDevice(&pins, filter, RDATA, "各Pinステータス", unit->GetData(CF_OB_PINLIST));
+    ReleaseNodes(&pins, false);
+    ReleaseUnit(filter);
     main += Br() + Br() + "<hr/>\n" + Br() + Br();
     return FramedPage(main, menu_, HtmlEscape(unit->GetData(DEVKEY)), RDATA);
   });
@@ -161,9 +176,7 @@ std::string cOutputObjectList::OStr_NetPage(cUnit* net) {
     std::string main = PartAndNetHead(net);
     static const std::vector<cUnitList*> none;
     auto it = paths_by_key_.find(net->GetData(KEY));
-    main += PStr_SimplePath(
-        PrepareSymbolCells(SimplifyPathList(CollectNetPaths(net, it == paths_by_key_.end() ? none : it->second))),
-        RDATA);
+    main += Strips(CollectNetPaths(net, it == paths_by_key_.end() ? none : it->second));
     main += Br() + Br() + "<hr/>\n" + Br() + Br();
     return FramedPage(main, menu_, HtmlEscape(net->GetData(DEVKEY)), RDATA);
   });

@@ -10,6 +10,14 @@
 
 cList::cList() : first(new Node), last(first) {}
 
+cList::~cList() {
+  for (Node* n = first; n;) {
+    Node* next = n->next;
+    delete n;
+    n = next;
+  }
+}
+
 void cList::Add(cUnitList* item) {
   Node* n = new Node;
   n->item = item;
@@ -78,7 +86,10 @@ void MergePasses(std::list<cList*>& outer) {
     auto p = outer.begin();
     auto q = std::next(p);
     while (q != outer.end()) {
-      *p = MergeEach(*p, *q);
+      cList* merged = MergeEach(*p, *q);
+      delete *p;
+      delete *q;
+      *p = merged;
       outer.erase(q);
       ++p;
       if (p == outer.end() || std::next(p) == outer.end()) break;

@@ -21,6 +21,10 @@ class cList {
   int count = 0;
 
   cList();
+  // Frees the nodes, never the paths.
+  ~cList();
+  cList(const cList&) = delete;
+  cList& operator=(const cList&) = delete;
   void Add(cUnitList* item);
   void RemoveLast();
   // Drops the node when it belongs to this list; any other node changes
@@ -31,7 +35,7 @@ class cList {
 // The merge sort of a list of paths.
 class cSortMS : public cList {
  public:
-  // A new list of the same paths in drawing order.
+  // A new list of the same paths in drawing order; the caller deletes it.
   cList* MergeSort();
 };
 

@@ -2,6 +2,7 @@
 // pictures of each row.
 #include "core/keys.h"
 #include "platform/platform.h"
+#include "steps/result/lib/page_scratch.h"
 #include "steps/result/lib/path_sort.h"
 #include "steps/result/lib/symbol_strips.h"
 
@@ -35,7 +36,14 @@ cULList* PrepareSymbolCells(cULList* paths) {
     for (cUnitList* p = paths->first->next; p; p = p->next) sort.Add(p);
     cList* sorted = sort.MergeSort();
     cULList* rows = new cULList;
-    for (cList::Node* n = sorted->first->next; n; n = n->next) rows->Add(SetSymbolCellData(n->item));
+    for (cList::Node* n = sorted->first->next; n; n = n->next) {
+      // The row list is copied in; the copy shares its cells.
+      cUnitList* row = SetSymbolCellData(n->item);
+      rows->Add(row);
+      ReleaseNodes(row, false);
+      delete row;
+    }
+    delete sorted;
     return rows;
   } catch (...) {
     platform::ReportFailure("PrepareSymbolCells(cULList* pl)");

@@ -8,6 +8,7 @@
 #include "core/keys.h"
 #include "core/text.h"
 #include "steps/result/lib/html_text.h"
+#include "steps/result/lib/page_scratch.h"
 
 namespace {
 
@@ -105,10 +106,12 @@ std::string cTable::MakeTableDevice(cUnitList* list, cUnit* filter, const std::s
                                     const std::string& title, const std::string& spec) {
   return GuardedText("cTable::MakeTableDevice(cUnitList* ul, cUnit* filter, string level, string title, string col)",
                      kError, [&] {
-                       cNqTableUA* columns = new cNqTableUA;
-                       columns->Make_Cols(spec);
-                       return MakeTableTitle(title) + MakeRowHeader(columns) +
-                              MakeRowsAll(list, filter, columns, level) + MakeRowFooter();
+                       cNqTableUA columns;
+                       columns.Make_Cols(spec);
+                       std::string table = MakeTableTitle(title) + MakeRowHeader(&columns) +
+                                           MakeRowsAll(list, filter, &columns, level) + MakeRowFooter();
+                       ReleaseNodes(&columns, true);
+                       return table;
                      });
 }
 
@@ -147,13 +150,16 @@ std::string MakePropertyRows(cUnit* u, const std::string& spec) {
 
 std::string cTable::MakePropTable(cUnit* u, const std::string& title, const std::string& spec) {
   return GuardedText("cTable::MakePropTable(cUnit* u, string title, string col)", kError, [&] {
-    cNqTableUA* columns = new cNqTableUA;
+    cNqTableUA columns;
     for (const char* header : {Category, Name}) {
       cUnit* col = new cUnit;
       col->SetData(TC_NAME, header);
       col->SetData(TC_VALUE, "");
-      columns->Add(col);
+      columns.Add(col);
     }
-    return MakePropTableTitle(title) + MakePropRowHeader(columns) + MakePropertyRows(u, spec) + MakePropRowFooter();
+    std::string table =
+        MakePropTableTitle(title) + MakePropRowHeader(&columns) + MakePropertyRows(u, spec) + MakePropRowFooter();
+    ReleaseNodes(&columns, true);
+    return table;
   });
 }
