@@ -43,8 +43,13 @@ std::string Spec(std::initializer_list<std::pair<const char*, const char*>> colu
 }
 
 const std::string& PartTableSpec() {
-  static const std::string spec = Spec({{KEY, nullptr}, {MODEL, nullptr}, {VALUE, nullptr}, {MAKER, nullptr},
-                                        {stDBHIT, COLH_DB_HIT}, {Status, nullptr}, {Linked, nullptr}});
+  static const std::string spec = Spec({{KEY, nullptr},
+                                        {MODEL, nullptr},
+                                        {VALUE, nullptr},
+                                        {MAKER, nullptr},
+                                        {stDBHIT, COLH_DB_HIT},
+                                        {Status, nullptr},
+                                        {Linked, nullptr}});
   return spec;
 }
 
@@ -74,20 +79,25 @@ std::string UnitPagePath(const std::string& result_folder, const cUnit* u) {
 
 bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path) {
   if (!ClearPage(path)) return false;
-  const std::string text = GuardedText("cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", "", [&] {
-    std::string main = Br() + Br();
-    main += cTable::MakeTableDevice(allResults, nullptr, RTOP, "全チェック結果",
-                                    Spec({{R_CATEGORY, nullptr}, {R_TITLE, nullptr}, {R_TARGET, nullptr},
-                                          {R_JUDGE, nullptr}, {R_JOTAI, nullptr}, {R_JOTAI_SHOSAI, nullptr},
-                                          {R_KIKAKU, nullptr}})) +
-            Br();
-    const std::pair<const char*, const char*> tables[] = {
-        {RT_IC, "全IC"}, {RT_U, "全ユニット"}, {RT_CN, "全コネクタ"}, {RT_X, "全発振器"}};
-    for (const auto& t : tables)
-      main += cTable::MakeTableDevice(SelectUnitsByRType(ua, t.first), nullptr, RTOP, t.second, PartTableSpec());
-    main += Br() + Br() + Br() + Br();
-    return FramedPage(main, OStr_ObjectALL(ua, true, RTOP), "Tarvex result page", RTOP);
-  });
+  const std::string text =
+      GuardedText("cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", "", [&] {
+        std::string main = Br() + Br();
+        main += cTable::MakeTableDevice(allResults, nullptr, RTOP, "全チェック結果",
+                                        Spec({{R_CATEGORY, nullptr},
+                                              {R_TITLE, nullptr},
+                                              {R_TARGET, nullptr},
+                                              {R_JUDGE, nullptr},
+                                              {R_JOTAI, nullptr},
+                                              {R_JOTAI_SHOSAI, nullptr},
+                                              {R_KIKAKU, nullptr}})) +
+                Br();
+        const std::pair<const char*, const char*> tables[] = {
+            {RT_IC, "全IC"}, {RT_U, "全ユニット"}, {RT_CN, "全コネクタ"}, {RT_X, "全発振器"}};
+        for (const auto& t : tables)
+          main += cTable::MakeTableDevice(SelectUnitsByRType(ua, t.first), nullptr, RTOP, t.second, PartTableSpec());
+        main += Br() + Br() + Br() + Br();
+        return FramedPage(main, OStr_ObjectALL(ua, true, RTOP), "Tarvex result page", RTOP);
+      });
   // A writer that failed leaves its file empty.
   if (text.empty()) return true;
   return WritePage(path, text);
@@ -100,9 +110,15 @@ bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua) {
     std::string main = Br() + Br();
     MakePathTermsIcons(ua);
     main += cTable::MakeTableDevice(ua, nullptr, RDATA, "全ステータス",
-                                    Spec({{KEY, nullptr}, {MODEL, nullptr}, {VALUE, nullptr}, {MAKER, nullptr},
-                                          {stDBHIT, COLH_DB_HIT}, {NAME, nullptr}, {stLOGIC, nullptr},
-                                          {stPOWLOGIC, PowStatus}, {Linked, nullptr}})) +
+                                    Spec({{KEY, nullptr},
+                                          {MODEL, nullptr},
+                                          {VALUE, nullptr},
+                                          {MAKER, nullptr},
+                                          {stDBHIT, COLH_DB_HIT},
+                                          {NAME, nullptr},
+                                          {stLOGIC, nullptr},
+                                          {stPOWLOGIC, PowStatus},
+                                          {Linked, nullptr}})) +
             Br() + Br();
     return FramedPage(main, OStr_ObjectALL(ua, true, RDATA), "Top of all units", RDATA);
   });

@@ -5,9 +5,7 @@
 #include "core/text.h"
 #include "platform/platform.h"
 
-void ReportUnwritablePage(const std::string& path) {
-  platform::MessageBox("Error", "page cannot be written: " + path);
-}
+void ReportUnwritablePage(const std::string& path) { platform::MessageBox("Error", "page cannot be written: " + path); }
 
 bool ClearPage(const std::string& path) {
   if (result_file_clear(path)) return true;

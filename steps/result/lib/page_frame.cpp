@@ -61,8 +61,7 @@ std::string OStr_MenuBreak() { return "<br>\n"; }
 std::string OStr_TopLinks(bool fHTML, const std::string& level) {
   return GuardedText("OStr_TopLinks(bool fHTML, string level)", "Error", [&] {
     const std::string href = (level == RDATA ? std::string("..\\") : std::string()) + PG_RESULT;
-    return "<h3>Top</h3>\n" + HTML_Ret(fHTML) + LinkTagHTML("ResultTop", "", href) + HTML_Ret(fHTML) +
-           HTML_Ret(fHTML);
+    return "<h3>Top</h3>\n" + HTML_Ret(fHTML) + LinkTagHTML("ResultTop", "", href) + HTML_Ret(fHTML) + HTML_Ret(fHTML);
   });
 }
 

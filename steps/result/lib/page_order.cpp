@@ -59,17 +59,11 @@ std::vector<std::string> SplitAlnum(const std::string& text) {
   return runs;
 }
 
-int RunNumber(const std::vector<std::string>& runs, size_t i) {
-  return i < runs.size() ? String2Int(runs[i]) : -1;
-}
+int RunNumber(const std::vector<std::string>& runs, size_t i) { return i < runs.size() ? String2Int(runs[i]) : -1; }
 
-bool IsBallName(const std::string& name) {
-  return !name.empty() && !IsDigit(name[0]) && SplitAlnum(name).size() == 2;
-}
+bool IsBallName(const std::string& name) { return !name.empty() && !IsDigit(name[0]) && SplitAlnum(name).size() == 2; }
 
-bool IsNumberName(const std::string& name) {
-  return !name.empty() && IsDigit(name[0]) && SplitAlnum(name).size() == 1;
-}
+bool IsNumberName(const std::string& name) { return !name.empty() && IsDigit(name[0]) && SplitAlnum(name).size() == 1; }
 
 void SortUnitsByKey(cUnitList* list, const std::string& mode) {
   if (list->count == 0 || (mode != "up" && mode != "down")) return;

@@ -116,8 +116,8 @@ cList* cSortMS::MergeSort() {
   }
 }
 
-bool ComparePaths(cUnitList* a, cUnitList* b, const std::string& m0, const std::string& m1,
-                  const std::string& m2, const std::string& m3) {
+bool ComparePaths(cUnitList* a, cUnitList* b, const std::string& m0, const std::string& m1, const std::string& m2,
+                  const std::string& m3) {
   try {
     cULPart* x = a->first->next;
     cULPart* y = b->first->next;

@@ -43,5 +43,5 @@ class cSortMS : public cList {
 // KEYs differ. m0 orders pins of one part by name, m1 unit kinds and path
 // lengths, m2 the reference types of the units after pins of two parts and
 // m3 their KEYs. The strips sort with "up", "down", "down", "up".
-bool ComparePaths(cUnitList* a, cUnitList* b, const std::string& m0, const std::string& m1,
-                  const std::string& m2, const std::string& m3);
+bool ComparePaths(cUnitList* a, cUnitList* b, const std::string& m0, const std::string& m1, const std::string& m2,
+                  const std::string& m3);

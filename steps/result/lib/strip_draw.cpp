@@ -32,8 +32,8 @@ std::string ULStr_SimpleSymbolHTML(cUnit* cell, int& x, int y, const std::string
     const bool open = cell->Is(IMP, "0");
     std::string title = cell->GetData(KEY) + "|" + cell->GetData(MODEL);
     if (open) title += " [OPEN]";
-    std::string s = kCellStart + Num(x) + kTop + Num(y - 6) + kTagEnd +
-                    LinkTagHTML(ImgTagHTML(bitmap), title, link) + kDivEnd;
+    std::string s =
+        kCellStart + Num(x) + kTop + Num(y - 6) + kTagEnd + LinkTagHTML(ImgTagHTML(bitmap), title, link) + kDivEnd;
     if (open) s += kPinLabelStart + Num(x + w + 3) + kTop + Num(y) + kOpenLabelEnd;
     const bool blank = bitmap.find(BMP_NON_40) != std::string::npos || bitmap.find(BMP_NON_20) != std::string::npos;
     const std::string empty_label = kCellStart + Num(x) + kTop + Num(y) + kEmptyEnd;
@@ -44,8 +44,8 @@ std::string ULStr_SimpleSymbolHTML(cUnit* cell, int& x, int y, const std::string
     } else if (cell->Is(TYPE, Ref)) {
       // Passive parts sit higher: their label stands above the drawn body.
       const bool passive = cell->Is(RTYPE, RT_R) || cell->Is(RTYPE, RT_L) || cell->Is(RTYPE, RT_C);
-      s += kRefLabelStart + Num(x + 6) + kTop + Num(passive ? y - 9 : y) + kTagEnd +
-           HtmlEscape(cell->GetData(REF)) + kDivEnd;
+      s += kRefLabelStart + Num(x + 6) + kTop + Num(passive ? y - 9 : y) + kTagEnd + HtmlEscape(cell->GetData(REF)) +
+           kDivEnd;
     } else {
       s += empty_label;
     }

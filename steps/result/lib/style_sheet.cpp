@@ -49,7 +49,8 @@ std::string StyleSheetText() {
   s += Block(ClassOpener(NON), {kXX, kCenter, kPad, kCond, " background-color: #ffffff; ", " color: #cccccc; "});
   s += Block(ClassOpener(NORM), {kXX, kPad, kCond, " background-color: #ffffff; ", kBlack});
   s += Block("#wrap {", {kXX, " width:1280px; ", " text-align:left; "});
-  s += Block("#header { ", {kXX, " width:1280px; ", " height: border-bottom:solid 1px #dddddd; ", " text-align:center; "});
+  s += Block("#header { ",
+             {kXX, " width:1280px; ", " height: border-bottom:solid 1px #dddddd; ", " text-align:center; "});
   s += Block("#mainWrap{ ", {kXX, " width:1140px; ", " border-left:solid 1px #dddddd; ", " float:right; "});
   s += Block("#sideWrap{ ", {kXX, " width:100px; ", " float:left; "});
   s += Block("#footer { ", {kXX, " width:1280px; ", " border-top:solid 1px #dddddd; ", " margin:0 10px; ",

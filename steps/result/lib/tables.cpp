@@ -23,8 +23,12 @@ bool IsStatusKey(const std::string& k) {
 bool HoldsHtml(const std::string& k) { return k == R_JOTAI || k == PATH_TERMS; }
 
 std::string Td(const std::string& v) { return "<td>" + v + "</td>"; }
-std::string TdClass(const std::string& cls, const std::string& v) { return "<td class = \"" + cls + "\">" + v + "</td>"; }
-std::string TdClassTight(const std::string& cls, const std::string& v) { return "<td class=\"" + cls + "\">" + v + "</td>"; }
+std::string TdClass(const std::string& cls, const std::string& v) {
+  return "<td class = \"" + cls + "\">" + v + "</td>";
+}
+std::string TdClassTight(const std::string& cls, const std::string& v) {
+  return "<td class=\"" + cls + "\">" + v + "</td>";
+}
 
 std::string ListCell(const std::string& k, const cUnit* u, const std::string& level) {
   const std::string v = u->GetData(k);
@@ -70,9 +74,8 @@ void cNqTableUA::Make_Cols(const std::string& spec) {
 }
 
 std::string cTable::MakeTableTitle(const std::string& title) {
-  return GuardedText("cTable::MakeTableTitle(string title)", kError, [&] {
-    return title.empty() ? std::string() : "<h3>【 " + title + " 】</h3>";
-  });
+  return GuardedText("cTable::MakeTableTitle(string title)", kError,
+                     [&] { return title.empty() ? std::string() : "<h3>【 " + title + " 】</h3>"; });
 }
 
 std::string cTable::MakeRowHeader(cNqTableUA* columns) {
@@ -102,8 +105,8 @@ std::string MakeRowsAll(cUnitList* list, cUnit* filter, cNqColAll* columns, cons
   });
 }
 
-std::string cTable::MakeTableDevice(cUnitList* list, cUnit* filter, const std::string& level,
-                                    const std::string& title, const std::string& spec) {
+std::string cTable::MakeTableDevice(cUnitList* list, cUnit* filter, const std::string& level, const std::string& title,
+                                    const std::string& spec) {
   return GuardedText("cTable::MakeTableDevice(cUnitList* ul, cUnit* filter, string level, string title, string col)",
                      kError, [&] {
                        cNqTableUA columns;
@@ -116,9 +119,8 @@ std::string cTable::MakeTableDevice(cUnitList* list, cUnit* filter, const std::s
 }
 
 std::string cTable::MakePropTableTitle(const std::string& title) {
-  return GuardedText("cTable::MakePropTableTitle(string title)", kError, [&] {
-    return title.empty() ? std::string("<br>") : "<h3>【 " + title + " 】</h3>";
-  });
+  return GuardedText("cTable::MakePropTableTitle(string title)", kError,
+                     [&] { return title.empty() ? std::string("<br>") : "<h3>【 " + title + " 】</h3>"; });
 }
 
 std::string cTable::MakePropRowHeader(cNqTableUA* columns) {

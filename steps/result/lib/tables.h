@@ -21,8 +21,8 @@ using cNqColAll = cNqTableUA;
 class cTable {
  public:
   // The whole list table; `filter` may be null (every unit gets a row).
-  static std::string MakeTableDevice(cUnitList* list, cUnit* filter, const std::string& level,
-                                     const std::string& title, const std::string& spec);
+  static std::string MakeTableDevice(cUnitList* list, cUnit* filter, const std::string& level, const std::string& title,
+                                     const std::string& spec);
   static std::string MakeTableTitle(const std::string& title);
   static std::string MakeRowHeader(cNqTableUA* columns);
   static std::string MakeRowFooter();

@@ -59,9 +59,16 @@ inline void Build(cModel& m, const std::string& folder) {
   m.PathList->Add(p);
   m.PathList->Add(ts::list({u1, u1_2, n3}));
 
-  m.AllResultList->Add(ts::unit({{R_CATEGORY, "XSprtnVI"}, {R_TITLE, "MSEL"}, {R_KIKAKU, "k"}, {R_JUDGE, NG},
-                                 {R_JOTAI, "a<b"}, {R_JOTAI_SHOSAI, "s"}, {R_TARGET, "U1.1"}}));
-  m.AllResultList->Add(ts::unit({{R_CATEGORY, "ALL"}, {R_TITLE, "NC"}, {R_JUDGE, OK},
+  m.AllResultList->Add(ts::unit({{R_CATEGORY, "XSprtnVI"},
+                                 {R_TITLE, "MSEL"},
+                                 {R_KIKAKU, "k"},
+                                 {R_JUDGE, NG},
+                                 {R_JOTAI, "a<b"},
+                                 {R_JOTAI_SHOSAI, "s"},
+                                 {R_TARGET, "U1.1"}}));
+  m.AllResultList->Add(ts::unit({{R_CATEGORY, "ALL"},
+                                 {R_TITLE, "NC"},
+                                 {R_JUDGE, OK},
                                  {R_JOTAI, LinkTagHTML("NC", "", std::string(PH_DATA_DIR) + PG_NC_CHECK)}}));
 
   _Set_ColumnFormat(m.UA);
@@ -74,8 +81,8 @@ inline void Build(cModel& m, const std::string& folder) {
 // Saves the board's lists under the prefix into folder + "backup/".
 inline void Save(cModel& m, const std::string& prefix) {
   ts::WriteText(m.PrjParam->GetData(PrjDir) + "backup/.keep", "");
-  cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList,
-                         m.AllResultList, prefix);
+  cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList, m.AllResultList,
+                         prefix);
 }
 
 }  // namespace board

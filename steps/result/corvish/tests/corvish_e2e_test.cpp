@@ -42,7 +42,8 @@ TEST_F(CorvishRun, WritesTheSheetAndEveryPageAndSavesTheRefreshedIcons) {
   const std::string pin = fixture::UnitEntries(ts::ReadText(dir / "backup/out_UnitList.txt"), "U1.1");
   EXPECT_NE(pin.find("PATH_TERMS=<A Href=($DATA_DIR)EachDevice_U1.1.html Title=\"U1.1\">"
                      "<img src = \"($DATA_DIR)($IMAGE_DIR)pu.bmp\"></A>NM ;"),
-            std::string::npos) << pin;
+            std::string::npos)
+      << pin;
   EXPECT_EQ(ts::ReadText(dir / "backup/out_PrjParam.txt").find("PSD_"), std::string::npos);
   EXPECT_EQ(ts::ReadText(dir / "backup/out_PathList.txt"), ts::ReadText(dir / "backup/in_PathList.txt"));
 

@@ -1,11 +1,12 @@
 // The result pages written from a model in memory: which pages, what they
 // show, and the paths they are written to.
+#include "steps/result/corvish/corvish.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "steps/result/corvish/corvish.h"
 #include "steps/result/corvish/tests/board_model.h"
 
 namespace {
@@ -35,8 +36,7 @@ TEST_F(Pages, EveryUnitGetsItsPageBesideTheAllUnitsPageAndTheSheet) {
   EXPECT_EQ(names, (std::vector<std::string>{"EachDevice_N1.html", "EachDevice_N3.html", "EachDevice_R1.1.html",
                                              "EachDevice_R1.2.html", "EachDevice_R1.html", "EachDevice_U1.1.html",
                                              "EachDevice_U1.10.html", "EachDevice_U1.2.html", "EachDevice_U1.html",
-                                             "EachDevice_~93~64~8C~B9.html", "ResultAllDeviceTop.html",
-                                             "style1.css"}));
+                                             "EachDevice_~93~64~8C~B9.html", "ResultAllDeviceTop.html", "style1.css"}));
   EXPECT_TRUE(ts::Exists(dir / "result/HTML/Result.html"));
   for (const std::string& n : names) {
     if (n == "style1.css") continue;
@@ -57,7 +57,8 @@ TEST_F(Pages, PartPageListsItsPinsByNameWithTheirRefreshedIcons) {
   EXPECT_LT(p1, p2);
   EXPECT_LT(p2, p10);
   // The icon row rebuilt from R_TERMS "PU NM", drawn from the data folder.
-  At(page, "<td class = \"NORM\"><A Href=EachDevice_U1.1.html Title=\"U1.1\"><img src = \"IMAGES\\pu.bmp\"></A>NM </td>");
+  At(page,
+     "<td class = \"NORM\"><A Href=EachDevice_U1.1.html Title=\"U1.1\"><img src = \"IMAGES\\pu.bmp\"></A>NM </td>");
   // The menu lists the IC, not the resistor.
   At(page, "<A Href=EachDevice_U1.html Title=\"U1\">U1</A><br>\n");
   EXPECT_EQ(page.find("Title=\"R1\">R1</A>"), std::string::npos);
@@ -71,7 +72,8 @@ TEST_F(Pages, PinPageShowsItsTablesAndTheStripOfItsPath) {
   At(page, "<tr><th>Status</th><td class=\"NG\">NG</td></tr>");
   // One row: U1, U1.1, N1, R1.1, R1, R1.2 and the powered end net.
   size_t rows = 0;
-  for (size_t at = page.find("position:relative; height"); at != std::string::npos; at = page.find("position:relative; height", at + 1))
+  for (size_t at = page.find("position:relative; height"); at != std::string::npos;
+       at = page.find("position:relative; height", at + 1))
     ++rows;
   EXPECT_EQ(rows, 1u);
   At(page, "<A Href=EachDevice_R1.html Title=\"R1|10K\">");
@@ -85,7 +87,8 @@ TEST_F(Pages, NetPageDrawsThePathsThroughTheNetCutAtIt) {
   const std::string page = Page("EachDevice_N1.html");
   At(page, "<title>N1</title>");
   size_t rows = 0;
-  for (size_t at = page.find("position:relative; height"); at != std::string::npos; at = page.find("position:relative; height", at + 1))
+  for (size_t at = page.find("position:relative; height"); at != std::string::npos;
+       at = page.find("position:relative; height", at + 1))
     ++rows;
   EXPECT_EQ(rows, 2u);
   // The longer half ([N1, R1.1, R1, R1.2, net]) is drawn first; the second
@@ -106,8 +109,9 @@ TEST_F(Pages, TopPageShowsAllResultsAndThePartTables) {
   const size_t ics = At(page, "<h3>【 全IC 】</h3>");
   EXPECT_LT(ics, At(page, "<td>U1</td><td>XC6SLX9</td>"));
   At(page, "<A Href=DATA\\EachDevice_U1.html Title=\"Link\">Link</A>");
-  At(page, "<h3>【 全発振器 】</h3><table><tr style=\"background:#ccccff\"><th>KEY</th><th>MODEL</th><th>VALUE</th>"
-           "<th>MAKER</th><th>DB_Hit</th><th>Status</th><th>Linked</th></tr></table>");
+  At(page,
+     "<h3>【 全発振器 】</h3><table><tr style=\"background:#ccccff\"><th>KEY</th><th>MODEL</th><th>VALUE</th>"
+     "<th>MAKER</th><th>DB_Hit</th><th>Status</th><th>Linked</th></tr></table>");
   const std::string all = Page("ResultAllDeviceTop.html");
   At(all, "<th>stLOGIC</th><th>PowStatus</th><th>Linked</th>");
   EXPECT_LT(At(all, "<td>U1.10</td>"), At(all, "<td>U1.2</td>"));  // load order, not sorted

@@ -1,7 +1,8 @@
 // Writing page files: emptied, then the page with "<br>" appended once.
+#include "steps/result/lib/page_file.h"
+
 #include <gtest/gtest.h>
 
-#include "steps/result/lib/page_file.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // The page frame and the side menu: a whole page as a golden text, the menu
 // on both page levels, and the check pages' pieces.
+#include "steps/result/lib/page_frame.h"
+
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
-#include "steps/result/lib/page_frame.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -42,8 +43,8 @@ TEST(PageFrame, TopPagesFindTheSheetUnderData) {
 
 TEST(PageFrame, CheckPagePiecesGiveTheSamePage) {
   cUnitList* ua = ts::list({Part("U1", "IC")});
-  const std::string body = HTML_InnerHeader(
-      true, HTML_MainHeader(true, "x") + HTML_SideHeader(true, OStr_ObjectALL(ua, true, RDATA)));
+  const std::string body =
+      HTML_InnerHeader(true, HTML_MainHeader(true, "x") + HTML_SideHeader(true, OStr_ObjectALL(ua, true, RDATA)));
   EXPECT_EQ(PStr_Header(true, "T", RDATA) + Default_Header(true, "T") + body + HTML_PageFooter(true),
             HTML_Page(true, body, "T", RDATA));
 }
@@ -59,8 +60,8 @@ TEST(PageFrame, WithoutHtmlOnlyBreaksRulesAndMenuTextsRemain) {
 
 TEST(SideMenu, ListsEveryPartButPassivesInUnitOrderOnBothLevels) {
   cUnit* nameless = ts::part("Y1");  // no RTYPE, no Linked
-  cUnitList* ua = ts::list({Part("U2", "IC"), Part("R1", "R"), ts::pin("U2", "1"), ts::net("N1"),
-                            Part("C1", "C"), Part("L1", "L"), Part("r1", "r"), Part("J1", "CN"), nameless});
+  cUnitList* ua = ts::list({Part("U2", "IC"), Part("R1", "R"), ts::pin("U2", "1"), ts::net("N1"), Part("C1", "C"),
+                            Part("L1", "L"), Part("r1", "r"), Part("J1", "CN"), nameless});
   const std::string data = OStr_ObjectALL(ua, true, RDATA);
   EXPECT_EQ(data,
             "<br>\n"

@@ -1,9 +1,10 @@
 // Name runs, natural key order, pin-name order and the selections of the
 // result pages.
+#include "steps/result/lib/page_order.h"
+
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
-#include "steps/result/lib/page_order.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST(SplitAlnum, RunsOfDigitsAndNonDigits) {
     const char* text;
     const char* runs;
   } cases[] = {
-      {"", ""},       {"U", "[U]"},           {"U10A", "[U][10][A]"}, {"1V8", "[1][V][8]"},
+      {"", ""},         {"U", "[U]"},           {"U10A", "[U][10][A]"}, {"1V8", "[1][V][8]"},
       {"GND", "[GND]"}, {"B.U10", "[B.U][10]"}, {"電源3", "[電源][3]"},
   };
   for (const auto& c : cases) EXPECT_EQ(Joined(SplitAlnum(c.text)), c.runs) << c.text;

@@ -1,8 +1,9 @@
 // The order of the paths of a page before they are drawn as strips.
+#include "steps/result/lib/path_sort.h"
+
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
-#include "steps/result/lib/path_sort.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -1,7 +1,8 @@
 // The generated style sheet against its golden copy, and how it is written.
+#include "steps/result/lib/style_sheet.h"
+
 #include <gtest/gtest.h>
 
-#include "steps/result/lib/style_sheet.h"
 #include "tests/support/testsupport.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // Symbol strips: cells from paths, end pictures, merging of neighbouring
 // rows, and the HTML of a row.
+#include "steps/result/lib/symbol_strips.h"
+
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
-#include "steps/result/lib/symbol_strips.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -174,18 +175,19 @@ TEST(StripDraw, RowOfAPartAPinAndANet) {
   cUnit* u1 = Part("U1", "IC");
   u1->SetData(MODEL, "M<1>");
   cUnitList* row = SetSymbolCellData(ts::list({u1, Pin("U1", "3"), Net("N1")}));
-  EXPECT_EQ(ULStr_HTML_SimplePath(row, RDATA),
-            "<div style=\"position:relative; height:25;\">\n"
-            "<div style=\"position:absolute; left:0px; top:-6px; \">"
-            "<A Href=EachDevice_U1.html Title=\"U1|M&lt;1&gt;\"><img src = \"IMAGES\\A_ic_yoko_40x25.bmp\"></A></div>\n"
-            "<div class=\"TREE_REF\" style=\"position:absolute; left:6px; top:0px; \">U1</div>\n"
-            "<div style=\"position:absolute; left:40px; top:-6px; \">"
-            "<A Href=EachDevice_U1.3.html Title=\"U1.3|NotHit\"><img src = \"IMAGES\\A_tansi_yoko_20x25.bmp\"></A></div>\n"
-            "<div class=\"TREE_PIN\" style=\"position:absolute; left:42px; top:-6px; \">3</div>\n"
-            "<div style=\"position:absolute; left:60px; top:-6px; \">"
-            "<A Href=EachDevice_N1.html Title=\"N1|NotHit\"><img src = \"IMAGES\\A_net_hidari_migi_40x25.bmp\"></A></div>\n"
-            "<div style=\"position:absolute; left:60px; top:0px; \"></div>\n"
-            "</div>\n");
+  EXPECT_EQ(
+      ULStr_HTML_SimplePath(row, RDATA),
+      "<div style=\"position:relative; height:25;\">\n"
+      "<div style=\"position:absolute; left:0px; top:-6px; \">"
+      "<A Href=EachDevice_U1.html Title=\"U1|M&lt;1&gt;\"><img src = \"IMAGES\\A_ic_yoko_40x25.bmp\"></A></div>\n"
+      "<div class=\"TREE_REF\" style=\"position:absolute; left:6px; top:0px; \">U1</div>\n"
+      "<div style=\"position:absolute; left:40px; top:-6px; \">"
+      "<A Href=EachDevice_U1.3.html Title=\"U1.3|NotHit\"><img src = \"IMAGES\\A_tansi_yoko_20x25.bmp\"></A></div>\n"
+      "<div class=\"TREE_PIN\" style=\"position:absolute; left:42px; top:-6px; \">3</div>\n"
+      "<div style=\"position:absolute; left:60px; top:-6px; \">"
+      "<A Href=EachDevice_N1.html Title=\"N1|NotHit\"><img src = \"IMAGES\\A_net_hidari_migi_40x25.bmp\"></A></div>\n"
+      "<div style=\"position:absolute; left:60px; top:0px; \"></div>\n"
+      "</div>\n");
 }
 
 TEST(StripDraw, LabelsOfPassivesUnfittedPartsBlankCellsAndPinsWithoutNumber) {
@@ -197,7 +199,8 @@ TEST(StripDraw, LabelsOfPassivesUnfittedPartsBlankCellsAndPinsWithoutNumber) {
   EXPECT_EQ(x, 40);
   EXPECT_NE(s.find("<A Href=DATA\\EachDevice_R1.html Title=\"R1|NotHit [OPEN]\">"
                    "<img src = \"DATA\\IMAGES\\A_ic_yoko_40x25.bmp\"></A>"),
-            std::string::npos) << s;
+            std::string::npos)
+      << s;
   EXPECT_NE(s.find("<div class=\"TREE_PIN\" style=\"position:absolute; left:43px; top:0px; \">[OPEN]</div>\n"),
             std::string::npos);
   EXPECT_NE(s.find("<div class=\"TREE_REF\" style=\"position:absolute; left:6px; top:-9px; \">R1</div>\n"),
@@ -214,8 +217,9 @@ TEST(StripDraw, LabelsOfPassivesUnfittedPartsBlankCellsAndPinsWithoutNumber) {
   cUnit* nameless = ts::unit({{TYPE, ::Pin}, {KEY, "U9.x"}, {SymbolWidth, "20"}});
   c = SetSymbolCellData(ts::list({nameless}))->first->next->unit;
   x = 0;
-  EXPECT_NE(ULStr_SimpleSymbolHTML(c, x, 0, RDATA).find("<div style=\"position:absolute; left:0px; top:0px; \"></div>\n"),
-            std::string::npos);
+  EXPECT_NE(
+      ULStr_SimpleSymbolHTML(c, x, 0, RDATA).find("<div style=\"position:absolute; left:0px; top:0px; \"></div>\n"),
+      std::string::npos);
 }
 
 TEST(StripDraw, APageWithoutPathsWritesOnlyABreak) {

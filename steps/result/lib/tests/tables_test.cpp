@@ -1,8 +1,9 @@
 // List tables, column specs and property tables.
+#include "steps/result/lib/tables.h"
+
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
-#include "steps/result/lib/tables.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST(ColumnSpec, ItemsEndWithABlankAndSplitAtTheFirstSlash) {
 }
 
 TEST(ListTable, TitleHeaderRowsAndEnd) {
-  cUnitList* list = ts::list({ts::unit({{KEY, "U1"}, {MODEL, "M<1>"}, {Status, OK}}),
-                              ts::unit({{KEY, "U2"}, {R_JUDGE, NG}})});
+  cUnitList* list =
+      ts::list({ts::unit({{KEY, "U1"}, {MODEL, "M<1>"}, {Status, OK}}), ts::unit({{KEY, "U2"}, {R_JUDGE, NG}})});
   EXPECT_EQ(cTable::MakeTableDevice(list, nullptr, RDATA, "全IC", "KEY/KEY MODEL/Model Status/Status "),
             "<h3>【 全IC 】</h3>"
             "<table><tr style=\"background:#ccccff\"><th>KEY</th><th>Model</th><th>Status</th></tr>"
@@ -64,7 +65,8 @@ TEST(ListTable, CellRules) {
     const char* cell;
   } cases[] = {
       {Linked, "($DATA_DIR)EachDevice_U1.html", RDATA, "<td><A Href=EachDevice_U1.html Title=\"Link\">Link</A></td>"},
-      {Linked, "($DATA_DIR)EachDevice_U1.html", RTOP, "<td><A Href=DATA\\EachDevice_U1.html Title=\"Link\">Link</A></td>"},
+      {Linked, "($DATA_DIR)EachDevice_U1.html", RTOP,
+       "<td><A Href=DATA\\EachDevice_U1.html Title=\"Link\">Link</A></td>"},
       {Linked, nullptr, RDATA, "<td><A Href=NotHit Title=\"Link\">Link</A></td>"},
       {Status, "OK", RDATA, "<td class=\"OK\">OK</td>"},
       {stLOGIC, "NG", RDATA, "<td class = \"NG\">NG</td>"},
@@ -96,13 +98,18 @@ TEST(ListTable, FilterKeepsUnitsMatchingEveryEntry) {
   cUnitList* list = ts::list({ts::part("U1"), ts::pin("U1", "1"), ts::net("N1"), ts::pin("U1", "2")});
   cUnit* filter = ts::unit({{TYPE, Pin}});
   const std::string t = cTable::MakeTableDevice(list, filter, RDATA, "", "KEY ");
-  EXPECT_EQ(t, "<table><tr style=\"background:#ccccff\"><th>KEY</th></tr>"
-               "<tr><td>U1.1</td></tr>\n<tr><td>U1.2</td></tr>\n</table>");
+  EXPECT_EQ(t,
+            "<table><tr style=\"background:#ccccff\"><th>KEY</th></tr>"
+            "<tr><td>U1.1</td></tr>\n<tr><td>U1.2</td></tr>\n</table>");
 }
 
 TEST(PropertyTable, TitledTableShowsEntriesNamedAnywhereInTheSpec) {
-  cUnit* pin = ts::unit({{KEY, "U1.1"}, {LOGIC, "H"}, {Status, "NG Output Duplicate"}, {stPOW, "OK"},
-                         {stPOWLOGIC, "x<y"}, {VOLT, "3.3"}});
+  cUnit* pin = ts::unit({{KEY, "U1.1"},
+                         {LOGIC, "H"},
+                         {Status, "NG Output Duplicate"},
+                         {stPOW, "OK"},
+                         {stPOWLOGIC, "x<y"},
+                         {VOLT, "3.3"}});
   EXPECT_EQ(cTable::MakePropTable(pin, "Status", "PowStatus Status stPOWLOGIC "),
             "<h3>【 Status 】</h3>"
             "<br><table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" bordercolor=\"#333333\">"
@@ -121,8 +128,9 @@ TEST(PropertyTable, UntitledEmptyUnitAndEmptySpec) {
             "<br><br><table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" bordercolor=\"#333333\">"
             "<tr style=\"background:#ccccff\"><th>Category</th><th>Name</th></tr>\n<br></table>");
   cUnit* u = ts::unit({{Status, OK}, {KEY, "U1"}});
-  EXPECT_EQ(MakePropertyRows(u, ""),
-            "<br><tr><th>Status</th><td class=\"NORM\">OK</td></tr>\n<tr><th>KEY</th><td class=\"NORM\">U1</td></tr>\n");
+  EXPECT_EQ(
+      MakePropertyRows(u, ""),
+      "<br><tr><th>Status</th><td class=\"NORM\">OK</td></tr>\n<tr><th>KEY</th><td class=\"NORM\">U1</td></tr>\n");
 }
 
 TEST(PropertyTable, StatusWordsAreClassedOnlyForStatusAndJudge) {
@@ -131,14 +139,10 @@ TEST(PropertyTable, StatusWordsAreClassedOnlyForStatusAndJudge) {
     const char* value;
     const char* cell;
   } cases[] = {
-      {R_JUDGE, "OK", "<td class=\"OK\">OK</td>"},
-      {Status, "Act", "<td class=\"OK\">Act</td>"},
-      {Status, "NotHit", "<td class=\"NON\">NotHit</td>"},
-      {R_JUDGE, "XNG", "<td class=\"NG\">XNG</td>"},
-      {Status, "NotAct", "<td class=\"NG\">NotAct</td>"},
-      {R_JUDGE, "Warning", "<td class = \"Warning\">Warning</td>"},
-      {R_JUDGE, "ng", "<td class=\"NON\">ng</td>"},
-      {Status, "NON", "<td class=\"NON\">NON</td>"},
+      {R_JUDGE, "OK", "<td class=\"OK\">OK</td>"},         {Status, "Act", "<td class=\"OK\">Act</td>"},
+      {Status, "NotHit", "<td class=\"NON\">NotHit</td>"}, {R_JUDGE, "XNG", "<td class=\"NG\">XNG</td>"},
+      {Status, "NotAct", "<td class=\"NG\">NotAct</td>"},  {R_JUDGE, "Warning", "<td class = \"Warning\">Warning</td>"},
+      {R_JUDGE, "ng", "<td class=\"NON\">ng</td>"},        {Status, "NON", "<td class=\"NON\">NON</td>"},
       {MODEL, "NG", "<td class=\"NORM\">NG</td>"},
   };
   for (const auto& c : cases) {
