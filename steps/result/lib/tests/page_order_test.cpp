@@ -1,6 +1,7 @@
 // Name runs, natural key order, pin-name order and the selections of the
 // result pages.
 #include "steps/result/lib/page_order.h"
+#include "steps/result/lib/pin_icons.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,22 @@ TEST(CollectNetPaths, CutsEachPathAtTheNetRunningAwayFromIt) {
             "[N1 U3.1 U3][N1]");
   cULList none;
   EXPECT_EQ(CollectNetPaths(n1, &none)->count, 0);
+}
+
+TEST(PinIcons, EveryPinIsRebuiltFromItsEndWordsAndOtherUnitsKeepTheirRows) {
+  cUnit* pin = ts::pin("U1", "1");
+  pin->SetData(Linked, "L");
+  pin->SetData(R_TERMS, "NonConnect");
+  pin->SetData(PATH_TERMS, "old");
+  cUnit* net = ts::net("N1");
+  net->SetData(PATH_TERMS, "kept");
+  cUnitList* ua = ts::list({pin, net});
+  MakePathTermsIcons(ua);
+  const std::string row = pin->GetData(PATH_TERMS);
+  EXPECT_EQ(row, "<A Href=L Title=\"U1.1\"><img src = \"($DATA_DIR)($IMAGE_DIR)NonConnect.bmp\"></A>");
+  EXPECT_EQ(net->GetData(PATH_TERMS), "kept");
+  MakePathTermsIcons(ua);
+  EXPECT_EQ(pin->GetData(PATH_TERMS), row);
 }
 
 }  // namespace

@@ -165,6 +165,14 @@ TEST(StripMerge, APartReachedAfterDifferentBeginningsSpansTheRows) {
   }
 }
 
+TEST(StripMerge, ABlankedPartNeverTakesAPartState) {
+  cUnit* u1 = Part("U1", "IC");
+  cULList* rows = Rows({ts::list({u1, Pin("U1", "1"), Net("N1")}), ts::list({u1, Pin("U1", "2"), Net("N2")})});
+  MergeSimplePathRows(rows);
+  EXPECT_EQ(States(Row(rows, 0)), "NOTCHANGE NOTCHANGE NOTCHANGE");
+  EXPECT_EQ(States(Row(rows, 1)), "WHITE NOTCHANGE NOTCHANGE");
+}
+
 TEST(StripMerge, ASingleRowStaysAsPrepared) {
   cULList* rows = Rows({ts::list({Part("U1", "IC"), Pin("U1", "1"), Net("N1")})});
   MergeSimplePathRows(rows);
