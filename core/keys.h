@@ -194,6 +194,7 @@ inline constexpr char DQSX8X9[] = "DQSX8X9";
 inline constexpr char DQSX16X18[] = "DQSX16X18";
 inline constexpr char DQSX32X36[] = "DQSX32X36";
 inline constexpr char BUFIO2[] = "BUFIO2";
+inline constexpr char CLTYPE[] = "CLTYPE";
 inline constexpr char FALSE[] = "FALSE";
 inline constexpr char TEXT[] = "TEXT";
 inline constexpr char BOTH[] = "BOTH";

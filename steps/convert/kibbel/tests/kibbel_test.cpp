@@ -6,7 +6,7 @@
 
 #include "core/keys.h"
 #include "core/list_files.h"
-#include "steps/convert/lib/tests/started_project.h"
+#include "steps/convert/lib/tests/project_fixture.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -64,34 +64,34 @@ TEST(Kibbel, UnreadableProjectEndsTheStep) {
   EXPECT_NE(testing::internal::GetCapturedStderr().find("[LoadOtherFile] ETC"), std::string::npos);
 }
 
-const std::string kKibbel = std::string(TARVEX_BIN_DIR) + "/kibbel";
+// A started project whose project file is board.prj, or `project`.
+struct KibbelFixture : ProjectFixture {
+  explicit KibbelFixture(const std::string& project = "board.prj") {
+    m.PrjParam->SetData(PrjPath, dir / project);
+    Save("wextor");
+  }
+};
 
 TEST(KibbelProgram, WritesTheFileListAndItsCompletion) {
-  ts::TempDir dir;
-  ts::WriteText(dir / "board.prj", kProject);
-  ts::WriteStartedProject(dir.path(), "board.prj", "wextor");
-  ts::RunResult r = ts::Run(kKibbel, {dir.path(), "backup/", "wextor", "kibbel"});
+  KibbelFixture p;
+  p.Write("board.prj", kProject);
+  ts::RunResult r = p.Run("kibbel", "wextor", "kibbel");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
 
-  cUnitList* fl = cUL2File::Load(dir / "backup/kibbel_FileList.txt");
-  EXPECT_EQ(Entries(fl), "PRJ " + (dir / "board.prj") + "|NET board.net N1|BOM board.csv|ETC sub\\x.dremlib");
-  cUnit* prm = cUnit2File::Load(dir / "backup/kibbel_PrjParam.txt");
+  cUnitList* fl = cUL2File::Load(p.dir / "backup/kibbel_FileList.txt");
+  EXPECT_EQ(Entries(fl),
+            "PRJ " + (p.dir / "board.prj") + "|NET board.net N1|BOM board.csv|ETC sub\\x.dremlib");
+  cUnit* prm = cUnit2File::Load(p.dir / "backup/kibbel_PrjParam.txt");
   EXPECT_EQ(prm->GetData("PSD_cKibbel"), PASSED);
-  EXPECT_EQ(prm->GetData(PrjPath), dir / "board.prj");
+  EXPECT_EQ(prm->GetData(PrjPath), p.dir / "board.prj");
   // The project's parameters are the next step's business.
   EXPECT_EQ(prm->GetData(ResultPath), NotHit);
 }
 
 TEST(KibbelProgram, MissingProjectFileEndsWithExit1AndSavesNothing) {
-  ts::TempDir dir;
-  ts::WriteStartedProject(dir.path(), "gone.prj", "wextor");
-  ts::RunResult r = ts::Run(kKibbel, {dir.path(), "backup/", "wextor", "kibbel"});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.out, "[LoadOtherFile] ETC" + std::string(u8" *** error  入力ファイル(") + (dir / "gone.prj") +
-                       u8")を開けません\n");
-  EXPECT_EQ(r.err, u8"Error: [LoadOtherFile] ETC *** error  入力ファイルを開けません\n");
-  EXPECT_FALSE(ts::AnyListFile(dir.path(), "kibbel"));
+  KibbelFixture p("gone.prj");
+  p.ExpectUnopenedInput(p.Run("kibbel", "wextor", "kibbel"), "[LoadOtherFile] ETC", "gone.prj", "kibbel");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "core/project.h"
-#include "steps/convert/lib/tests/started_project.h"
+#include "steps/convert/lib/tests/project_fixture.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -67,49 +67,84 @@ TEST(Rindle, DefaultTerminalFromParameters) {
   EXPECT_EQ(Params(&term), "TYPE=Term;RTYPE=R;SIG=NotHit;VALUE=10k;");
 }
 
-const std::string kBin = TARVEX_BIN_DIR;
+// A started project whose project file is board.prj.
+struct RindleFixture : ProjectFixture {
+  RindleFixture() {
+    m.PrjParam->SetData(PrjPath, dir / "board.prj");
+    Save("wextor");
+  }
+};
 
 TEST(RindleProgram, RunsAfterTheFileListStepAndSavesWhereBUPathSays) {
-  ts::TempDir dir;
-  ts::WriteText(dir / "board.prj",
-                "[+]FTYPE:NET,FILEPATH:board.net,;\n"
-                "[$]ResultPath:res\\,ResultType:HTML,SetBOMColVal:2,;\n"
-                "[$]BUPath:later\\,;\n");
-  ts::WriteStartedProject(dir.path(), "board.prj", "wextor");
-  ts::RunResult r = ts::Run(kBin + "/kibbel", {dir.path(), "backup/", "wextor", "kibbel"});
+  RindleFixture p;
+  p.Write("board.prj",
+          "[+]FTYPE:NET,FILEPATH:board.net,;\n"
+          "[$]ResultPath:res\\,ResultType:HTML,SetBOMColVal:2,;\n"
+          "[$]BUPath:later\\,;\n");
+  ts::RunResult r = p.Run("kibbel", "wextor", "kibbel");
   ASSERT_EQ(r.code, 0) << r.err;
-  std::filesystem::create_directories(dir / "later");
-  r = ts::Run(kBin + "/rindle", {dir.path(), "backup/", "kibbel", "rindle"});
+  p.Write("later/.keep", "");
+  r = p.Run("rindle", "kibbel", "rindle");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
 
   // The new BUPath moves this step's own save.
-  EXPECT_FALSE(ts::AnyListFile(dir.path(), "rindle"));
-  cUnit* prm = cUnit2File::Load(dir / "later/rindle_PrjParam.txt");
-  EXPECT_EQ(Params(prm), "PrjPath=" + (dir / "board.prj") + ";PrjDrive=NON;PrjDir=" + dir.path() +
-                             ";BUPath=later\\;PSD_cKibbel=PASSED;ResultPath=res\\;ResultType=HTML;"
+  EXPECT_FALSE(p.SavedAnything("rindle"));
+  cUnit* prm = cUnit2File::Load(p.dir / "later/rindle_PrjParam.txt");
+  EXPECT_EQ(Params(prm), "PrjDrive=NON;PrjDir=" + p.dir.path() +
+                             ";BUPath=later\\;PrjPath=" + (p.dir / "board.prj") +
+                             ";PSD_cKibbel=PASSED;ResultPath=res\\;ResultType=HTML;"
                              "SetBOMColVal=2;PSD_cRindle=PASSED;");
   // The file list goes on unchanged (the sub-header marks of its units are
   // not kept by the list files, so compare what loads back).
-  EXPECT_EQ(cUL2File::Text(cUL2File::Load(dir / "later/rindle_FileList.txt")),
-            cUL2File::Text(cUL2File::Load(dir / "backup/kibbel_FileList.txt")));
+  EXPECT_EQ(cUL2File::Text(cUL2File::Load(p.dir / "later/rindle_FileList.txt")),
+            cUL2File::Text(cUL2File::Load(p.dir / "backup/kibbel_FileList.txt")));
 
   // Run again on its own output, nothing changes.
-  r = ts::Run(kBin + "/rindle", {dir / "later/", "", "rindle", "again"});
+  r = ts::Run(std::string(TARVEX_BIN_DIR) + "/rindle", {p.dir / "later/", "", "rindle", "again"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(ts::ReadText(dir / "later/again_PrjParam.txt"), ts::ReadText(dir / "later/rindle_PrjParam.txt"));
+  EXPECT_EQ(ts::ReadText(p.dir / "later/again_PrjParam.txt"),
+            ts::ReadText(p.dir / "later/rindle_PrjParam.txt"));
 }
 
 TEST(RindleProgram, FileListWithoutProjectEntryEndsWithExit1AndSavesNothing) {
-  ts::TempDir dir;
-  ts::WriteText(dir / "board.prj", "[$]ResultType:HTML,;\n");
-  // Started but never through the file-list step: the file list is empty.
-  ts::WriteStartedProject(dir.path(), "board.prj", "wextor");
-  ts::RunResult r = ts::Run(kBin + "/rindle", {dir.path(), "backup/", "wextor", "rindle"});
+  // Started but never through the file-list step: the file list is empty,
+  // so the project file is looked for as "NotHit".
+  RindleFixture p;
+  p.Write("board.prj", "[$]ResultType:HTML,;\n");
+  ts::RunResult r = p.Run("rindle", "wextor", "rindle");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, u8"[LoadOtherFile] ETC *** error  入力ファイル(NotHit)を開けません\n");
   EXPECT_EQ(r.err, u8"Error: [LoadOtherFile] ETC *** error  入力ファイルを開けません\n");
-  EXPECT_FALSE(ts::AnyListFile(dir.path(), "rindle"));
+  EXPECT_FALSE(p.SavedAnything("rindle"));
+}
+
+// The sample board's project file through the first step, the file-list
+// step and this step, started by the runner.
+TEST(RindleProgram, SampleProjectThroughTheRunner) {
+  ts::TempDir dir;
+  ts::CopyTree(std::string(TARVEX_SOURCE_DIR) + "/examples", dir / "sample");
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                            {"--stop-after", "rindle", "sample/board.prj"}, dir.path());
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+
+  const std::string backup = dir / "sample/backup/";
+  cUnitList* fl = cUL2File::Load(backup + "kibbel_FileList.txt");
+  std::string entries;
+  for (cULPart* e = fl->first->next; e; e = e->next)
+    entries += e->unit->GetData(FTYPE) + " " + e->unit->GetData(FILEPATH) + "|";
+  EXPECT_EQ(entries, "PRJ " + (dir / "sample/board.prj") +
+                         "|NET board.net|BOM board_bom.csv|ETC cable.txt|ETC lib\\board_lib.txt|");
+  cUnit* prm = cUnit2File::Load(backup + "rindle_PrjParam.txt");
+  struct Want {
+    const char *key, *val;
+  } wants[] = {
+      {SetBOMRowStart, "1"},           {SetBOMColImp, "4"},
+      {ResultPath, "result\\"},        {ResultType, "HTML"},
+      {ResultName, "Sample board B1"}, {"PSD_cKibbel", PASSED},
+      {"PSD_cRindle", PASSED},         {BUPath, "backup\\"},
+  };
+  for (const auto& w : wants) EXPECT_EQ(prm->GetData(w.key), w.val) << w.key;
 }
 
 }  // namespace
