@@ -224,6 +224,11 @@ inline constexpr char Biko[] = "Biko";
 inline constexpr char NOPASS[] = "NOPASS";
 inline constexpr char ET_NULL[] = "ET_NULL";
 inline constexpr char NearPU[] = "NearPU";
+// Part attributes that come with the design data: the FPGA configuration
+// scheme or mode the device judging checks the configuration pins against.
+inline constexpr char ACycIII_ConfigMode[] = "ACycIII_ConfigMode";
+inline constexpr char XSprtnVI_ConfigMode[] = "XSprtnVI_ConfigMode";
+inline constexpr char XSprtnVI_ConfigMode_description[] = "XSprtnVI_ConfigMode_description";
 
 // Texts that are not identifiers, or whose name would clash with a keyword or
 // a common macro.

@@ -100,6 +100,12 @@ cUnitList* CopyUAOrderReplace(cUnitList* ua) {
   return out;
 }
 
+cUnitList* cUnitList::CopyKeyedReversed() const {
+  cUnitList* out = new cUnitList;
+  for (cULPart* p = last; p && !p->unit->Is(KEY, NotHit); p = p->prev) out->Add(p->unit);
+  return out;
+}
+
 cULList::cULList() : first(new cUnitList), last(first) {}
 
 void cULList::Add(cUnitList* p) {

@@ -47,6 +47,10 @@ class cUnitList {
   // Inserts `u` in a new node directly after the node `at` of this list and
   // returns that node; callers walking a list insert where they stand.
   cULPart* InsertAfter(cULPart* at, cUnit* u);
+  // A new list of the units from the last one backwards, stopping before the
+  // first unit (from the end) without a KEY. The sentinel has none, so a list
+  // of real units comes out whole and reversed; a keyless unit cuts it there.
+  cUnitList* CopyKeyedReversed() const;
 
  private:
   void LinkAfter(cULPart* at, cULPart* node);

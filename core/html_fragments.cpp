@@ -1,0 +1,100 @@
+// HTML fragments shared by the judging, the checks and the result pages, and
+// the icon row that shows a pin's end words.
+#include "core/html_fragments.h"
+
+#include <exception>
+
+#include "core/keys.h"
+#include "core/text.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct IconTest {
+  const char* contains;
+  const char* bitmap;
+};
+
+// The first test the word passes decides. Order matters: "io-IC" must be met
+// before "o-IC", which it contains, and every text before the generic "-IC".
+constexpr IconTest kIconTests[] = {
+    {DirectH, "DirectH.bmp"},  {DirectL, "DirectL.bmp"},      {PD, "pd.bmp"},
+    {PU, "pu.bmp"},            {PATHCAP, "pathcap.bmp"},      {NonConnect, "NonConnect.bmp"},
+    {EK_i_IC, "IC_i.bmp"},     {EK_io_IC, "IC_io.bmp"},       {EK_o_IC, "IC_o.bmp"},
+    {"-IC", "IC_x.bmp"},       {"-D", "D_x.bmp"},             {"-Q", "Q_x.bmp"},
+    {"-U", "U_x.bmp"},         {"-CN", "CN_x.bmp"},           {OPEN, "OPEN.bmp"},
+};
+
+std::string IconRow(const cUnit* pin, const std::string& text) {
+  const std::string key = pin->GetData(KEY);
+  const std::string link = pin->GetData(Linked);
+  std::string row;
+  for (const std::string& word : SplitAll(text, ' ')) {
+    const std::string bitmap = PathTermIconFile(word);
+    if (bitmap.empty())
+      row += HtmlEscape(word) + " ";
+    else
+      row += LinkTagHTML(ImgTagHTML(std::string(PH_DATA_DIR) + PH_IMAGE_DIR + bitmap), key, link);
+  }
+  return row;
+}
+
+}  // namespace
+
+std::string HtmlEscape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string ImgTagHTML(const std::string& file) {
+  try {
+    return "<img src = \"" + HtmlEscape(file) + "\">";
+  } catch (const std::exception&) {
+    platform::ReportFailure("ImgTagHTML(string file)");
+    return "";
+  }
+}
+
+std::string LinkTagHTML(const std::string& text, const std::string& title, const std::string& href) {
+  try {
+    return "<A Href=" + href + " Title=\"" + HtmlEscape(title) + "\">" + text + "</A>";
+  } catch (const std::exception&) {
+    platform::ReportFailure("LinkTagHTML(string txt, string title, string href)");
+    return "";
+  }
+}
+
+std::string PathTermIconFile(const std::string& word) {
+  for (const IconTest& t : kIconTests)
+    if (word.find(t.contains) != std::string::npos) return t.bitmap;
+  return "";
+}
+
+std::string PathTermsIconsText(const cUnit* pin, const std::string& text) {
+  try {
+    return IconRow(pin, text);
+  } catch (const std::exception&) {
+    platform::ReportFailure("PathTermsIconsText(cUnit* u, string txt)");
+    return "";
+  }
+}
+
+void MakePinPathIcons(cUnit* unit) {
+  try {
+    if (!unit->Is(TYPE, Pin)) return;
+    // On a failure PATH_TERMS keeps its earlier row rather than an empty one.
+    unit->SetData(PATH_TERMS, IconRow(unit, unit->GetData(R_TERMS)));
+  } catch (const std::exception&) {
+    platform::ReportFailure("MakePinPathIcons(cUnit* u)");
+  }
+}

@@ -1,0 +1,133 @@
+// Collection of the paths through a pin, directly over a path list or through
+// an index of the list by unit KEY.
+#include "core/pin_paths.h"
+
+#include <exception>
+
+#include "core/keys.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The path as seen from the pin, or null when the pin is not on it with its
+// own part beside it.
+cUnitList* TurnAtPin(const std::string& key, cUnitList* path) {
+  cUnitList head;
+  for (cULPart* p = path->first->next; p; p = p->next) {
+    cUnit* u = p->unit;
+    if (!u->Is(KEY, key) || u->Is(TYPE, Net)) {
+      head.Add(u);
+      continue;
+    }
+    // Only the first occurrence of the pin counts. A pin ending its path has
+    // nothing after it to turn towards; the path search never stores one.
+    if (!p->next) return nullptr;
+    const std::string devkey = u->GetData(DEVKEY);
+    if (p->next->unit->Is(DEVKEY, devkey)) {
+      head.Add(u);
+      head.Add(p->next->unit);
+      return head.CopyKeyedReversed();
+    }
+    if (p->prev != path->first && p->prev->unit->Is(DEVKEY, devkey)) {
+      cUnitList* tail = new cUnitList;
+      tail->Add(p->prev->unit);
+      for (cULPart* q = p; q; q = q->next) tail->Add(q->unit);
+      return tail;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+template <class Paths>
+cULList* CollectAt(cUnit* pin, const Paths& paths) {
+  cULList* out = new cULList;
+  try {
+    const std::string key = pin->GetData(KEY);
+    for (cUnitList* path : paths) {
+      if (cUnitList* turned = TurnAtPin(key, path)) out->Add(turned);
+    }
+    return out;
+  } catch (const std::exception&) {
+    platform::ReportFailure("CollectPinPaths(cUnit* pin, cULList* pll)");
+    return new cULList;
+  }
+}
+
+template <class Paths>
+cULList* CollectRefAt(cUnit* u, const Paths& paths) {
+  cULList* out = new cULList;
+  try {
+    const bool is_pin = u->Is(TYPE, Pin);
+    if (!is_pin && !u->Is(TYPE, Ref)) return out;
+    const std::string devkey = u->GetData(DEVKEY);
+    for (cUnitList* path : paths) {
+      if (path->count < 2) continue;
+      cULPart* head = path->first->next;
+      cULPart* tail = path->last;
+      if (is_pin) {
+        if (head->unit->Is(DEVKEY, devkey) && head->next->unit == u) out->Add(path);
+        if (tail->unit->Is(DEVKEY, devkey) && tail->prev->unit == u) {
+          out->Add(CopyUAOrderReplace(path));
+        }
+      } else {
+        if (head->unit == u) out->Add(path);
+        if (tail->unit == u) out->Add(CopyUAOrderReplace(path));
+      }
+    }
+    return out;
+  } catch (const std::exception&) {
+    platform::ReportFailure("CollectPinRefPaths(cUnit* u, cULList* pll)");
+    return new cULList;
+  }
+}
+
+// The lists of a path list as a range, in order.
+struct AllPaths {
+  cULList* list;
+  struct It {
+    cUnitList* l;
+    cUnitList* operator*() const { return l; }
+    It& operator++() {
+      l = l->next;
+      return *this;
+    }
+    bool operator!=(const It& o) const { return l != o.l; }
+  };
+  It begin() const { return {list ? list->first->next : nullptr}; }
+  It end() const { return {nullptr}; }
+};
+
+}  // namespace
+
+cPathIndex::cPathIndex(cULList* path_list) : list_(path_list) {
+  if (!path_list) return;
+  for (cUnitList* path : AllPaths{path_list}) {
+    for (cULPart* p = path->first->next; p; p = p->next) {
+      if (p->unit->Is(TYPE, Net)) continue;
+      std::vector<cUnitList*>& v = by_key_[p->unit->GetData(KEY)];
+      // A path passing the same KEY twice is listed once.
+      if (v.empty() || v.back() != path) v.push_back(path);
+    }
+  }
+}
+
+const std::vector<cUnitList*>& cPathIndex::Paths(const std::string& key) const {
+  static const std::vector<cUnitList*> none;
+  auto it = by_key_.find(key);
+  return it == by_key_.end() ? none : it->second;
+}
+
+cULList* CollectPinPaths(cUnit* pin, cULList* path_list) { return CollectAt(pin, AllPaths{path_list}); }
+
+cULList* CollectPinPaths(cUnit* pin, const cPathIndex& index) {
+  return CollectAt(pin, index.Paths(pin->GetData(KEY)));
+}
+
+cULList* CollectPinRefPaths(cUnit* unit, cULList* path_list) {
+  return CollectRefAt(unit, AllPaths{path_list});
+}
+
+cULList* CollectPinRefPaths(cUnit* unit, const cPathIndex& index) {
+  return CollectRefAt(unit, index.Paths(unit->GetData(KEY)));
+}

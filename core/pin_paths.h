@@ -1,0 +1,37 @@
+// The stored paths that reach one pin (or part), turned so that they start
+// there. The device judging classifies them; the result pages draw them.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/unit_list.h"
+
+// The paths of a path list by the KEYs of the non-net units they pass, each
+// path once per KEY and in list order. Built once per run, it lets a pin find
+// its paths without walking the whole list; it answers for the list as it
+// stood when built.
+class cPathIndex {
+ public:
+  explicit cPathIndex(cULList* path_list);
+  cULList* PathList() const { return list_; }
+  // The paths holding a non-net unit with this KEY, in list order.
+  const std::vector<cUnitList*>& Paths(const std::string& key) const;
+
+ private:
+  cULList* list_;
+  std::unordered_map<std::string, std::vector<cUnitList*>> by_key_;
+};
+
+// At most one path per stored path that holds the pin (its first non-net unit
+// with the pin's KEY): own part, the pin, then away from the part to the far
+// end of the stored path.
+cULList* CollectPinPaths(cUnit* pin, cULList* path_list);
+cULList* CollectPinPaths(cUnit* pin, const cPathIndex& index);
+
+// For a pin: the stored paths that start with its part and the pin itself,
+// unchanged, and those that end with them, reversed. For a part: those that
+// start at it, and those that end at it reversed. Any other unit: none.
+cULList* CollectPinRefPaths(cUnit* unit, cULList* path_list);
+cULList* CollectPinRefPaths(cUnit* unit, const cPathIndex& index);
