@@ -139,6 +139,7 @@ inline constexpr char In[] = "In";
 inline constexpr char Out[] = "Out";
 inline constexpr char HTML[] = "HTML";
 inline constexpr char PASSED[] = "PASSED";
+inline constexpr char ALL[] = "ALL";  // R_CATEGORY of the whole-design check records
 inline constexpr char CN[] = "CN";
 inline constexpr char IC[] = "IC";
 inline constexpr char GND[] = "GND";
