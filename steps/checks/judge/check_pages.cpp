@@ -1,0 +1,88 @@
+// The check pages: the frame pieces of the result pages around one table,
+// at the level of the result folder's HTML\DATA\.
+#include "steps/checks/judge/check_pages.h"
+
+#include "core/html_fragments.h"
+#include "core/keys.h"
+#include "steps/checks/judge/design_checks.h"
+#include "steps/result/lib/html_text.h"
+#include "steps/result/lib/page_file.h"
+#include "steps/result/lib/page_frame.h"
+#include "steps/result/lib/tables.h"
+
+namespace {
+
+// The column specs of the list tables; each item ends with a blank.
+const char kGNDMultSpec[] = "KEY/KEY ALIAS/ALIAS jSIG/jSIG jLOGIC/jLOGIC jVOLT/jVOLT Linked/Linked ";
+const char kNCCheckSpec[] = "MODEL/MODEL KEY/KEY PIN/PIN NAME/NAME Linked/Linked ";
+const char kPowShortSpec[] = "KEY/KEY MODEL/MODEL LOGIC/LOGIC jLOGIC/jLOGIC Linked/Linked ";
+const char kInputNCSpec[] =
+    "KEY/KEY PIN/PIN NAME/NAME IO/IO LOGIC/LOGIC jLOGIC/jLOGIC SIG/SIG jSIG/jSIG jVOLT/jVOLT "
+    "PATH_TERMS/パス評価結果 R_TERMS/終端詳細 Linked/Linked ";
+
+std::string CheckPage(cUnitList* ua, bool fHTML, const char* title, const std::string& table) {
+  const std::string shown_title = HtmlEscape(title);
+  const std::string main = " " + std::string(68, '=') + " " + table + HTML_Ret(fHTML) + HTML_Ret(fHTML);
+  return PStr_Header(fHTML, shown_title, RDATA) + Default_Header(fHTML, shown_title) +
+         HTML_InnerHeader(fHTML, HTML_MainHeader(fHTML, main) + HTML_SideHeader(fHTML, OStr_ObjectALL(ua, fHTML, RDATA))) +
+         HTML_PageFooter(fHTML);
+}
+
+// A check page with the list table of its result list, every unit a row.
+std::string ListPage(const char* signature, cUnitList* ua, cUnitList* result, bool fHTML, const char* page_title,
+                     const char* table_title, const char* spec) {
+  return GuardedText(signature, "", [&] {
+    return CheckPage(ua, fHTML, page_title, cTable::MakeTableDevice(result, nullptr, RDATA, HtmlEscape(table_title), spec));
+  });
+}
+
+}  // namespace
+
+std::string Str_MultGNDCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result, bool fHTML) {
+  return ListPage("Str_MultGNDCheckPageAll(cUnitList* ua, cUnitList* all, cUnitList* ret, bool fHTML)", ua, result,
+                  fHTML, kGNDMultText.title, "浮きGND箇所", kGNDMultSpec);
+}
+
+std::string Str_NCCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result, bool fHTML) {
+  return ListPage("Str_NCCheckPageAll(cUnitList* ua, cUnitList* all, cUnitList* ret, bool fHTML)", ua, result, fHTML,
+                  kNCCheckText.title, "NC箇所", kNCCheckSpec);
+}
+
+std::string Str_PowShortCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result, bool fHTML) {
+  return ListPage("Str_PowShortCheckPageAll(cUnitList* ua, cUnitList* all, cUnitList* ret, bool fHTML)", ua, result,
+                  fHTML, kPowShortText.title, "ショート箇所", kPowShortSpec);
+}
+
+std::string Str_IOCheckPageAll(cUnitList* ua, cUnitList* allResults, bool fHTML) {
+  return GuardedText("Str_IOCheckPageAll(cUnitList* ua, cUnitList* all, bool fHTML)", "", [&] {
+    // The first record of the title: after a second run on the step's own
+    // output that is the older verdict. Without one the table has no row.
+    cUnit* record = allResults->SearchUnit(R_TITLE, kIOCheckText.title);
+    return CheckPage(ua, fHTML, kIOCheckText.title, cTable::MakePropTable(record, Check, R_JUDGE));
+  });
+}
+
+std::string Str_InputNCCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result, bool fHTML) {
+  return ListPage("Str_InputNCCheckPageAll(cUnitList* ua, cUnitList* all, cUnitList* ret, bool fHTML)", ua, result,
+                  fHTML, kInputNCText.title, kInputNCText.title, kInputNCSpec);
+}
+
+bool OutTXT_MultGNDCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {
+  return WritePage(path, Str_MultGNDCheckPageAll(ua, allResults, result, true));
+}
+
+bool OutTXT_NCCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {
+  return WritePage(path, Str_NCCheckPageAll(ua, allResults, result, true));
+}
+
+bool OutTXT_PowShortCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {
+  return WritePage(path, Str_PowShortCheckPageAll(ua, allResults, result, true));
+}
+
+bool OutTXT_IOCheckPage(cUnitList* ua, cUnitList* allResults, const std::string& path) {
+  return WritePage(path, Str_IOCheckPageAll(ua, allResults, true));
+}
+
+bool OutTXT_InputNCCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {
+  return WritePage(path, Str_InputNCCheckPageAll(ua, allResults, result, true));
+}

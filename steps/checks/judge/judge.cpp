@@ -1,0 +1,41 @@
+// The judge step's order: all five checks first, since the open-input check
+// reads the R_TERMS that the NC check writes, then the five pages.
+#include "steps/checks/judge/judge.h"
+
+#include <string>
+
+#include "core/keys.h"
+#include "platform/platform.h"
+#include "steps/checks/judge/check_pages.h"
+#include "steps/checks/judge/design_checks.h"
+
+int JudgeMain(cModel& m) {
+  cUnit* pd = m.PrjParam;
+  for (const char* page : {PG_GND_MULT_LIST, PG_NC_CHECK, PG_POW_SHORT, PG_IO_CHECK, PG_NON_CONNECT_INPUT}) {
+    if (pd->Is(page, NotHit)) {
+      // Without the output preparation there is no result folder; the pages
+      // would land in files named NotHit beside the working folder.
+      platform::MessageBox("Error", std::string("page path missing from the project parameters: ") + page);
+      return 1;
+    }
+  }
+  cUnitList* ResultGNDMult = new cUnitList;
+  cUnitList* ResultNCCheck = new cUnitList;
+  cUnitList* ResultPowShort = new cUnitList;
+  cULList* ResultIOCheck = new cULList;
+  cUnitList* ResultNonConnectInput = new cUnitList;
+
+  JudgeGNDMult(m.UA, m.CA, m.AllResultList, ResultGNDMult, pd->GetData(PG_GND_MULT_LIST));
+  JudgeCheckNC(m.UA, m.CA, m.AllResultList, ResultNCCheck, pd->GetData(PG_NC_CHECK));
+  JudgeCheckPowShort(m.UA, m.AllResultList, ResultPowShort, pd->GetData(PG_POW_SHORT));
+  JudgeIOCheckResult(m.PathList, m.AllResultList, ResultIOCheck, pd->GetData(PG_IO_CHECK));
+  JudgeInputNonConnect(m.UA, m.AllResultList, ResultNonConnectInput, pd->GetData(PG_NON_CONNECT_INPUT));
+
+  const bool written =
+      OutTXT_MultGNDCheckPage(m.UA, m.AllResultList, ResultGNDMult, pd->GetData(PG_GND_MULT_LIST)) &&
+      OutTXT_NCCheckPage(m.UA, m.AllResultList, ResultNCCheck, pd->GetData(PG_NC_CHECK)) &&
+      OutTXT_PowShortCheckPage(m.UA, m.AllResultList, ResultPowShort, pd->GetData(PG_POW_SHORT)) &&
+      OutTXT_IOCheckPage(m.UA, m.AllResultList, pd->GetData(PG_IO_CHECK)) &&
+      OutTXT_InputNCCheckPage(m.UA, m.AllResultList, ResultNonConnectInput, pd->GetData(PG_NON_CONNECT_INPUT));
+  return written ? 0 : 1;
+}
