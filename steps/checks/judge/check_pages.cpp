@@ -24,7 +24,8 @@ std::string CheckPage(cUnitList* ua, bool fHTML, const char* title, const std::s
   const std::string shown_title = HtmlEscape(title);
   const std::string main = " " + std::string(68, '=') + " " + table + HTML_Ret(fHTML) + HTML_Ret(fHTML);
   return PStr_Header(fHTML, shown_title, RDATA) + Default_Header(fHTML, shown_title) +
-         HTML_InnerHeader(fHTML, HTML_MainHeader(fHTML, main) + HTML_SideHeader(fHTML, OStr_ObjectALL(ua, fHTML, RDATA))) +
+         HTML_InnerHeader(fHTML,
+                          HTML_MainHeader(fHTML, main) + HTML_SideHeader(fHTML, OStr_ObjectALL(ua, fHTML, RDATA))) +
          HTML_PageFooter(fHTML);
 }
 
@@ -32,7 +33,8 @@ std::string CheckPage(cUnitList* ua, bool fHTML, const char* title, const std::s
 std::string ListPage(const char* signature, cUnitList* ua, cUnitList* result, bool fHTML, const char* page_title,
                      const char* table_title, const char* spec) {
   return GuardedText(signature, "", [&] {
-    return CheckPage(ua, fHTML, page_title, cTable::MakeTableDevice(result, nullptr, RDATA, HtmlEscape(table_title), spec));
+    return CheckPage(ua, fHTML, page_title,
+                     cTable::MakeTableDevice(result, nullptr, RDATA, HtmlEscape(table_title), spec));
   });
 }
 

@@ -89,8 +89,7 @@ void CompleteCheckRecord(cUnit* record, const std::string& page_path, cUnitList*
   allResults->Add(record);
 }
 
-void JudgeGNDMult(cUnitList* ua, cConList* ca, cUnitList* allResults, cUnitList* result,
-                  const std::string& page_path) {
+void JudgeGNDMult(cUnitList* ua, cConList* ca, cUnitList* allResults, cUnitList* result, const std::string& page_path) {
   RunCheck("JudgeGNDMult(cUnitList* ua, cConList* ca, cUnitList* all, cUnitList* ret, string fn)", kGNDMultText,
            allResults, page_path, [&](cUnit* record) {
              // Most designs have no floating ground: the index is only built
@@ -163,8 +162,7 @@ bool JudgeCheckNCNet(cUnitList* ua, cConList* ca, cUnitList* result) {
   }
 }
 
-void JudgeCheckNC(cUnitList* ua, cConList* ca, cUnitList* allResults, cUnitList* result,
-                  const std::string& page_path) {
+void JudgeCheckNC(cUnitList* ua, cConList* ca, cUnitList* allResults, cUnitList* result, const std::string& page_path) {
   RunCheck("JudgeCheckNC(cUnitList* ua, cConList* ca, cUnitList* all, cUnitList* ret, string fn)", kNCCheckText,
            allResults, page_path, [&](cUnit* record) {
              const bool pins = JudgeCheckNCPin(ua, ca, result);
@@ -208,8 +206,8 @@ void JudgeIOCheckResult(cULList* paths, cUnitList* allResults, cULList* result, 
 }
 
 void JudgeInputNonConnect(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& page_path) {
-  RunCheck("JudgeInputNonConnect(cUnitList* ua, cUnitList* all, cUnitList* ret, string fn)", kInputNCText,
-           allResults, page_path, [&](cUnit* record) {
+  RunCheck("JudgeInputNonConnect(cUnitList* ua, cUnitList* all, cUnitList* ret, string fn)", kInputNCText, allResults,
+           page_path, [&](cUnit* record) {
              record->SetData(R_JUDGE, OK);
              for (cULPart* p = ua->first->next; p; p = p->next) {
                cUnit* u = p->unit;

@@ -33,8 +33,7 @@ void CompleteCheckRecord(cUnit* record, const std::string& page_path, cUnitList*
 // Units whose upper-cased ALIAS contains "GND" while their jVOLT is not
 // "GND" get ALIAS_GND "TRUE"; the list gets each such unit followed by the
 // far ends of its connections.
-void JudgeGNDMult(cUnitList* ua, cConList* ca, cUnitList* allResults, cUnitList* result,
-                  const std::string& page_path);
+void JudgeGNDMult(cUnitList* ua, cConList* ca, cUnitList* allResults, cUnitList* result, const std::string& page_path);
 
 // Units whose KEY no connection names, and the only member of every net with
 // exactly one connection, get NC_ENABLE "TRUE" and R_TERMS "NonConnect".

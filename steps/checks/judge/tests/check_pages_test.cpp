@@ -38,7 +38,8 @@ struct Page : testing::Test {
 };
 
 TEST_F(Page, NcPageIsTheFrameAroundItsTable) {
-  EXPECT_EQ(Str_NCCheckPageAll(ua, all, ts::list({pin}), true), ts::Cp932(ts::ReadText(kGolden + "ResultNCCheck.html")));
+  EXPECT_EQ(Str_NCCheckPageAll(ua, all, ts::list({pin}), true),
+            ts::Cp932(ts::ReadText(kGolden + "ResultNCCheck.html")));
 }
 
 TEST_F(Page, EachListPageHasItsTitleAndColumns) {
@@ -95,8 +96,7 @@ TEST_F(Page, InputPageShowsEndWordsAndResolvedIcons) {
   pin->SetData(R_TERMS, NonConnect);
   pin->SetData(PATH_TERMS, "<img src = \"($DATA_DIR)($IMAGE_DIR)nc.bmp\">");
   const std::string text = Str_InputNCCheckPageAll(ua, all, ts::list({pin}), true);
-  EXPECT_NE(text.find("<td class = \"NORM\"><img src = \"IMAGES\\nc.bmp\"></td><td>NonConnect</td>"),
-            std::string::npos)
+  EXPECT_NE(text.find("<td class = \"NORM\"><img src = \"IMAGES\\nc.bmp\"></td><td>NonConnect</td>"), std::string::npos)
       << text;
 }
 
@@ -109,8 +109,9 @@ TEST_F(Page, CollisionPageShowsTheVerdictOfTheFirstRecord) {
 
   cULList paths, collisions;
   JudgeIOCheckResult(&paths, all, &collisions, "x\\ResultIOCheck.html");
-  EXPECT_NE(Str_IOCheckPageAll(ua, all, true).find(head + "<tr><th>R_JUDGE</th><td class=\"OK\">OK</td></tr>\n</table>"),
-            std::string::npos);
+  EXPECT_NE(
+      Str_IOCheckPageAll(ua, all, true).find(head + "<tr><th>R_JUDGE</th><td class=\"OK\">OK</td></tr>\n</table>"),
+      std::string::npos);
   // A later record with another verdict (a second run) does not change it.
   cUnit* later = ts::unit({{R_TITLE, kIOCheckText.title}, {R_JUDGE, NG}});
   all->Add(later);

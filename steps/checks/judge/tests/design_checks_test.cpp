@@ -52,8 +52,7 @@ TEST(CheckRecord, KeysInTheirOrderWithTheLinkToThePage) {
   b.Link();
   JudgeCheckPowShort(b.ua, b.all, b.result, kPage);
   ASSERT_EQ(b.all->count, 1);
-  EXPECT_EQ(Entries(b.Record()), std::string("R_TITLE=") + kPowShortText.title + ";R_KIKAKU=" +
-                                     kPowShortText.kikaku +
+  EXPECT_EQ(Entries(b.Record()), std::string("R_TITLE=") + kPowShortText.title + ";R_KIKAKU=" + kPowShortText.kikaku +
                                      ";R_JUDGE=OK;Linked=($DATA_DIR)ResultX.html;R_CATEGORY=ALL;"
                                      "R_JOTAI=<A Href=\"($DATA_DIR)ResultX.html\">Link</A>;R_JOTAI_SHOSAI=;R_TARGET=;");
 }
@@ -80,9 +79,8 @@ TEST(FloatingGround, AliasAndJudgedVoltageDecide) {
   };
   const Case cases[] = {
       {nullptr, nullptr, false},  // no alias reads NotHit
-      {"AGND", nullptr, true},    {"gnd_sub", "3.3", true}, {"VGNDX", nullptr, true},
-      {"GND", "GND", false},      {"agnd", "GND", false},   {"GND", "gnd", true},
-      {"VCC", nullptr, false},
+      {"AGND", nullptr, true},   {"gnd_sub", "3.3", true}, {"VGNDX", nullptr, true}, {"GND", "GND", false},
+      {"agnd", "GND", false},    {"GND", "gnd", true},     {"VCC", nullptr, false},
   };
   for (const Case& c : cases) {
     Board b;
@@ -179,8 +177,8 @@ TEST(PowerShort, BothLevelsKnownAndDifferent) {
     bool hit;
   };
   const Case cases[] = {
-      {"H", "L", true},    {"L", "H", true},      {"H", "NON", false}, {nullptr, "L", false},
-      {"H", nullptr, false}, {"H", "H", false},   {"NON", "L", false}, {"H", "h", true},
+      {"H", "L", true},      {"L", "H", true},  {"H", "NON", false}, {nullptr, "L", false},
+      {"H", nullptr, false}, {"H", "H", false}, {"NON", "L", false}, {"H", "h", true},
   };
   for (const Case& c : cases) {
     Board b;
@@ -215,8 +213,8 @@ TEST(OutputCollision, PathsJoiningTwoOutputsAtAPart) {
     bool hit;
   };
   const Case cases[] = {
-      {"two outputs", "Out", "Out", false, true},  {"ends at a net", "Out", "Out", true, false},
-      {"input start", "In", "Out", false, false},  {"bidirectional end", "Out", "IO", false, false},
+      {"two outputs", "Out", "Out", false, true}, {"ends at a net", "Out", "Out", true, false},
+      {"input start", "In", "Out", false, false}, {"bidirectional end", "Out", "IO", false, false},
       {"lower case", "out", "Out", false, false},
   };
   for (const Case& c : cases) {
@@ -263,9 +261,9 @@ TEST(OpenInput, EndWordsOfInputPins) {
     bool hit;
   };
   const Case cases[] = {
-      {"OPEN", true},          {"OPEN OPEN", true},   {"NonConnect", true},      {"NonConnect ", true},
-      {" OPEN\t", true},       {"NonConnect OPEN", false}, {"OPEN PU", false},  {"", false},
-      {nullptr, false},        {"Nonconnect", false}, {"OPEN  OPEN", false},     {"NonConnect NonConnect", false},
+      {"OPEN", true},    {"OPEN OPEN", true},        {"NonConnect", true},  {"NonConnect ", true},
+      {" OPEN\t", true}, {"NonConnect OPEN", false}, {"OPEN PU", false},    {"", false},
+      {nullptr, false},  {"Nonconnect", false},      {"OPEN  OPEN", false}, {"NonConnect NonConnect", false},
   };
   for (const Case& c : cases) {
     Board b;

@@ -73,8 +73,8 @@ class JudgeRun : public testing::Test {
       cUlbray::_Make_ResultDir(m.PrjParam);
     }
     ts::WriteText(dir / "backup/.keep", "");
-    cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList,
-                           m.AllResultList, "in");
+    cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList, m.AllResultList,
+                           "in");
   }
   ts::RunResult Run(const std::string& in = "in", const std::string& out = "out") {
     return ts::Run(kProgram, {dir.path(), "backup/", in, out}, dir.path());
