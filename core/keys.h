@@ -194,6 +194,7 @@ inline constexpr char DQSX8X9[] = "DQSX8X9";
 inline constexpr char DQSX16X18[] = "DQSX16X18";
 inline constexpr char DQSX32X36[] = "DQSX32X36";
 inline constexpr char BUFIO2[] = "BUFIO2";
+inline constexpr char CLTYPE[] = "CLTYPE";
 inline constexpr char FALSE[] = "FALSE";
 inline constexpr char TEXT[] = "TEXT";
 inline constexpr char BOTH[] = "BOTH";
@@ -373,6 +374,16 @@ inline constexpr char SUB_PROC[] = "[sProc]";
 inline constexpr char MARK_NOT[] = "<ssNot>";
 inline constexpr char MARK_CONTAIN[] = "<ssContain>";
 inline constexpr char MARK_MOJITANNI[] = "<ssMojiTanni>";
+inline constexpr char KeyA[] = "KeyA";
+inline constexpr char KeyB[] = "KeyB";
+inline constexpr char LIB_EXT[] = ".dremlib";
+
+// Netlist file vocabulary: the section markers, and what a "#" in a net
+// name is stored as.
+inline constexpr char NL_PACKAGES[] = "$PACKAGES";
+inline constexpr char NL_NETS[] = "$NETS";
+inline constexpr char NL_END[] = "$END";
+inline constexpr char NET_SHARP[] = "[SHARP]";
 
 // The seven list files.
 inline constexpr char FN_PRJPARAM[] = "_PrjParam.txt";

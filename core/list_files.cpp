@@ -27,6 +27,17 @@ void AppendItem(std::string& out, const char* tag, const std::string& value) {
   out += ',';
 }
 
+// The items every file of units writes for one entry, after its own
+// numbering items: UnitACT, InfoNumber, ACT, CAT, VAL and the line's end.
+void AppendEntry(std::string& out, const cUnit* u, int n, const cInfo* i) {
+  AppendItem(out, UnitACT, NonEmpty(u->UnitACT));
+  AppendItem(out, InfoNumber, std::to_string(n));
+  AppendItem(out, ACT, NonEmpty(i->ACT));
+  AppendItem(out, CAT, NonEmpty(i->CAT));
+  AppendItem(out, VAL, NonEmpty(i->VAL));
+  out += ";\n";
+}
+
 // Reads a list file whole. On failure prints the system's "失敗" line.
 bool ReadListFile(const std::string& fn, std::string& content) {
   if (platform::ReadFile(fn, content)) return true;
@@ -154,12 +165,7 @@ std::string cUnit2File::Text(const cUnit* u) {
   std::string out;
   int n = 0;
   for (cInfo* i = u->first->next; i; i = i->next, ++n) {
-    AppendItem(out, UnitACT, NonEmpty(u->UnitACT));
-    AppendItem(out, InfoNumber, std::to_string(n));
-    AppendItem(out, ACT, NonEmpty(i->ACT));
-    AppendItem(out, CAT, NonEmpty(i->CAT));
-    AppendItem(out, VAL, NonEmpty(i->VAL));
-    out += ";\n";
+    AppendEntry(out, u, n, i);
   }
   return out;
 }
@@ -184,12 +190,7 @@ std::string cUL2File::Text(const cUnit* u, int unit_num) {
   const std::string num = std::to_string(unit_num);
   for (cInfo* i = u->first->next; i; i = i->next, ++n) {
     AppendItem(out, UnitNumber, num);
-    AppendItem(out, UnitACT, NonEmpty(u->UnitACT));
-    AppendItem(out, InfoNumber, std::to_string(n));
-    AppendItem(out, ACT, NonEmpty(i->ACT));
-    AppendItem(out, CAT, NonEmpty(i->CAT));
-    AppendItem(out, VAL, NonEmpty(i->VAL));
-    out += ";\n";
+    AppendEntry(out, u, n, i);
   }
   return out;
 }
@@ -248,12 +249,7 @@ std::string cULL2File::Text(const cUnit* u, int ul_num, int unit_num) {
   for (cInfo* i = u->first->next; i; i = i->next, ++n) {
     AppendItem(out, ULNumber, uln);
     AppendItem(out, UnitNumber, un);
-    AppendItem(out, UnitACT, NonEmpty(u->UnitACT));
-    AppendItem(out, InfoNumber, std::to_string(n));
-    AppendItem(out, ACT, NonEmpty(i->ACT));
-    AppendItem(out, CAT, NonEmpty(i->CAT));
-    AppendItem(out, VAL, NonEmpty(i->VAL));
-    out += ";\n";
+    AppendEntry(out, u, n, i);
   }
   return out;
 }

@@ -10,6 +10,7 @@
 
 #include "core/keys.h"
 #include "core/list_files.h"
+#include "core/text.h"
 #include "platform/platform.h"
 
 std::string PathParam(const cUnit* prm, const std::string& key) {
@@ -197,4 +198,11 @@ void cPathList2Object::_Add_PathList2Object(cObject* o, cULList* pll) {
 void cPL2OL::_link(cObjectList* ol, cULList* pll) {
   PathEnds ends(pll);
   for (cObject* o = ol->first->next; o; o = o->next) AttachPaths(o, ends);
+}
+
+void cPrjCtrl::_PrjParam2DefaultTerm(cUnit* PrjParam, cUnit* term) {
+  term->SetData(TYPE, Term);
+  term->SetData(RTYPE, PrjParam->GetData(TermRType));
+  term->SetData(SIG, PrjParam->GetData(TermSig));
+  term->SetData(VALUE, TrimRight(PrjParam->GetData(TermValue)));
 }

@@ -40,6 +40,9 @@ class cPrjCtrl {
   // One object per Ref unit (its pins) and per Net unit (the far ends of
   // its connections), in unit-array order.
   static cObjectList* Make_ObjectList(cUnitList* UA, cConList* CA);
+  // The default terminal of the project parameters TermRType, TermSig and
+  // TermValue (trailing blanks cut) as a unit of TYPE "Term".
+  static void _PrjParam2DefaultTerm(cUnit* PrjParam, cUnit* term);
   // Puts part units between neighbouring pins of every path: the part after
   // two pins of one part, both parts (in path order) after pins of two parts.
   // A KEY naming no unit inserts a placeholder.

@@ -13,4 +13,10 @@ inline constexpr char DB_ERROR_FMT[] = "エラーメッセージ: %s\n";
 // The console word of the unit comparison's failure.
 inline constexpr char EXCEPTION_CAUGHT[] = "[例外をキャッチ] *** error ";
 
+// An input file that cannot be opened: the console line puts the path
+// between the two parts, the message box shows the line without it.
+inline constexpr char INPUT_OPEN_HEAD[] = " *** error  入力ファイル(";
+inline constexpr char INPUT_OPEN_TAIL[] = ")を開けません\n";
+inline constexpr char INPUT_OPEN_BOX[] = " *** error  入力ファイルを開けません\n";
+
 }  // namespace msg

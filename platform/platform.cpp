@@ -142,6 +142,13 @@ bool FolderExists(const std::string& path) {
   return OsPath(path, os) && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string FileIdentity(const std::string& path) {
+  std::string os;
+  struct stat st;
+  if (!OsPath(path, os) || stat(os.c_str(), &st) != 0) return "";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
 bool MakeDir(const std::string& path) {
   std::string os;
   if (!OsPathOrReport(path, os)) return false;
@@ -241,6 +248,11 @@ void MessageBox(const std::string& caption, const std::string& text) {
 
 void ReportFailure(const std::string& signature) {
   MessageBox("Error", "[" + signature + "]" + msg::ERROR_TAIL);
+}
+
+void ReportUnopenedInput(const std::string& head, const std::string& path) {
+  ConsoleOut(head + msg::INPUT_OPEN_HEAD + path + msg::INPUT_OPEN_TAIL);
+  MessageBox("Error", head + msg::INPUT_OPEN_BOX);
 }
 
 void ConsoleOut(const std::string& text) { std::cout << ForDisplay(text) << std::flush; }

@@ -45,6 +45,11 @@ bool IsRelativePath(const std::string& path);
 bool FileExists(const std::string& path);
 bool FolderExists(const std::string& path);
 
+// A text that is the same for every stored path naming the same file (device
+// and inode), so "sub\..\a.txt" and "a.txt" beside it compare equal; "" when
+// the file cannot be looked at.
+std::string FileIdentity(const std::string& path);
+
 // Makes one folder level; an existing folder is not an error.
 bool MakeDir(const std::string& path);
 
@@ -85,6 +90,11 @@ void MessageBox(const std::string& caption, const std::string& text);
 // The system's failure convention: the message box captioned "Error" whose
 // text is the signature in square brackets and " *** error  異常発生\n".
 void ReportFailure(const std::string& signature);
+
+// An input file that cannot be opened: the console line naming the file and
+// the message box without it, both led by `head` ("[File2Net]",
+// "[LoadOtherFile] ETC"). The caller then ends its step with exit code 1.
+void ReportUnopenedInput(const std::string& head, const std::string& path);
 
 // Console lines of the system, converted to UTF-8.
 void ConsoleOut(const std::string& text);

@@ -1,17 +1,15 @@
 // Writes a synthetic project's seven list files into <folder>/backup/ under
-// the prefix "gen", for measuring steps on a large board; with "judge" the
-// board also carries the device-judging load.
+// the prefix "gen", for measuring steps on a large board.
 #include <cstdlib>
 #include <iostream>
 
 #include "core/project.h"
 #include "platform/platform.h"
-#include "tools/judgebench/judge_load.h"
 #include "tools/modelgen/model_gen.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: tarvex_genmodel <folder/> <parts> [judge]\n";
+    std::cerr << "usage: tarvex_genmodel <folder/> <parts>\n";
     return 2;
   }
   std::string folder = argv[1];
@@ -20,10 +18,6 @@ int main(int argc, char** argv) {
   platform::MakeDir(folder + "backup");
   cModel m;
   GenerateModel(m, std::atoi(argv[2]), folder);
-  if (argc > 3 && std::string(argv[3]) == "judge") {
-    cPrjCtrl::LinkCon2UA(m.UA, m.CA);
-    AddJudgeLoad(m);
-  }
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList,
                               m.AllResultList, "gen")) {
     std::cerr << "cannot write into " << folder << "backup/\n";

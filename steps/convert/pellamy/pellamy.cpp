@@ -60,135 +60,29 @@ std::string SelectList(const char* id, const char* table, const char* const* col
   return sql;
 }
 
-// Containment of the model, case-blind for ASCII letters as LIKE is. A "%" or
-// "_" in a model is a character of the name, not a wildcard, so both (and the
-// escape character itself) are escaped.
-constexpr char kLikeEscape = '!';
-std::string ContainsPattern(const std::string& utf8_model) {
-  std::string p = "%";
-  for (char c : utf8_model) {
-    if (c == '%' || c == '_' || c == kLikeEscape) p += kLikeEscape;
-    p += c;
-  }
-  return p + "%";
-}
-
-std::string UModelMatches() {
-  return Col(lib_u2c, UMODEL) + " LIKE wanted.pattern ESCAPE '" + std::string(1, kLikeEscape) + "'";
-}
-
-// A design text bound into SQLite: databases hold UTF-8. A text that does not
-// convert is bound as it stands; it can then only match the same bytes.
-std::string ToDatabase(const std::string& cp932) {
-  std::string utf8;
-  return platform::Cp932ToUtf8(cp932, utf8) ? utf8 : cp932;
-}
-
-// A database text as the model holds it: CP932 (a text that is not UTF-8 is
-// taken as it stands), and fit for the list files, whose items end at "," and
-// whose records end at a line break. Those become blanks, as the netlist
-// reader does with commas; every CP932 trail byte is above them, so a byte
-// scan cannot hit half a character.
-std::string FromDatabase(const unsigned char* text, int bytes) {
-  std::string utf8(reinterpret_cast<const char*>(text), static_cast<size_t>(bytes));
-  std::string cp932;
-  if (!platform::Utf8ToCp932(utf8, cp932)) cp932 = utf8;
-  std::string out;
-  out.reserve(cp932.size());
-  for (size_t i = 0; i < cp932.size(); ++i) {
-    char c = cp932[i];
-    if (c == '\r' && i + 1 < cp932.size() && cp932[i + 1] == '\n') continue;
-    out += (c == ',' || c == '\r' || c == '\n') ? ' ' : c;
-  }
-  return out;
-}
-
-std::string FromUtf8(const char* text) {
-  std::string utf8 = text ? text : "";
-  std::string cp932;
-  return platform::Utf8ToCp932(utf8, cp932) ? cp932 : utf8;
-}
-
-// A missing MODEL, or an empty one (stored as "NON" in the list files), names
-// no device; as a pattern it would match every row of lib_u2c.
-bool NamesADevice(const std::string& model) {
-  return !model.empty() && model != NON && model != NotHit;
-}
+std::string UModelMatches() { return Col(lib_u2c, UMODEL) + " LIKE wanted.pattern" + kLikeEscape; }
 
 }  // namespace
 
-cUserDeviceDB::cUserDeviceDB(const std::string& path) : path_(path) {
-  std::string os;
-  if (!platform::OsPath(path, os)) {
-    Report("the path cannot be converted");
-    return;
-  }
-  // A plain relative name, never a "file:" URI that could change the mode.
-  if (os.empty() || os[0] != '/') os = "./" + os;
-  // Read-only: the default mode would create an empty database at a
-  // mistyped path and let the step pass as if it had looked everything up.
-  int rc = sqlite3_open_v2(os.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-  if (rc != SQLITE_OK) {
-    Report(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-    Close();
-    return;
-  }
-  // The open reads nothing; a file that is no database shows on first read.
+cUserDeviceDB::cUserDeviceDB(const std::string& path) : db_(path) {
+  if (!db_.IsOpen()) return;
   const std::string wanted = std::string("CREATE TABLE ") + kWantedModels +
                              " (id INTEGER PRIMARY KEY, pattern); CREATE TABLE " + kWantedPins +
                              " (id INTEGER PRIMARY KEY, model_id INTEGER, pin); CREATE INDEX " +
                              kWantedPins + "_model ON pellamy_pin (model_id);";
-  if (!Exec("SELECT count(*) FROM sqlite_master") || !Exec("PRAGMA temp_store = MEMORY") ||
-      !Exec(wanted.c_str())) {
-    Close();
+  if (!db_.Exec("PRAGMA temp_store = MEMORY") || !db_.Exec(wanted.c_str())) {
+    db_.Close();
     return;
   }
-  add_model_ = Prepare(std::string("INSERT INTO ") + kWantedModels + " VALUES (?1, ?2)");
-  add_pin_ = Prepare(std::string("INSERT INTO ") + kWantedPins + " VALUES (?1, ?2, ?3)");
-  ref_ = Prepare(cPellamy::_MakeSelectRef());
-  pin_ = Prepare(cPellamy::_MakeSelectPin());
-}
-
-cUserDeviceDB::~cUserDeviceDB() { Close(); }
-
-void cUserDeviceDB::Close() {
-  for (sqlite3_stmt* st : {add_model_, add_pin_, ref_, pin_}) sqlite3_finalize(st);
-  add_model_ = add_pin_ = ref_ = pin_ = nullptr;
-  sqlite3_close(db_);
-  db_ = nullptr;
-}
-
-void cUserDeviceDB::Report(const std::string& what) {
-  platform::ConsoleOut(Replace(msg::DB_ERROR_FMT, "%s", FromUtf8(what.c_str()) + " (" + path_ + ")"));
-}
-
-void cUserDeviceDB::ReportOnce() {
-  if (failed_) return;
-  failed_ = true;
-  Report(sqlite3_errmsg(db_));
-}
-
-bool cUserDeviceDB::Exec(const std::string& sql) {
-  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  Report(sqlite3_errmsg(db_));
-  return false;
-}
-
-// A lookup whose tables or columns are missing is reported once and then
-// finds nothing; the other lookup may still work.
-sqlite3_stmt* cUserDeviceDB::Prepare(const std::string& sql) {
-  sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-    Report(sqlite3_errmsg(db_));
-    sqlite3_finalize(st);
-    return nullptr;
-  }
-  return st;
+  add_model_ = db_.Prepare(std::string("INSERT INTO ") + kWantedModels + " VALUES (?1, ?2)");
+  add_pin_ = db_.Prepare(std::string("INSERT INTO ") + kWantedPins + " VALUES (?1, ?2, ?3)");
+  ref_ = db_.Prepare(cPellamy::_MakeSelectRef());
+  pin_ = db_.Prepare(cPellamy::_MakeSelectPin());
 }
 
 // Runs an insert whose parameters are bound.
 void cUserDeviceDB::Insert(sqlite3_stmt* st) {
-  if (sqlite3_step(st) != SQLITE_DONE) ReportOnce();
+  if (sqlite3_step(st) != SQLITE_DONE) db_.ReportOnce();
   sqlite3_reset(st);
 }
 
@@ -197,7 +91,7 @@ int cUserDeviceDB::AddModel(const std::string& model) {
   if (found != model_ids_.end()) return found->second;
   int id = static_cast<int>(model_ids_.size());
   model_ids_.emplace(model, id);
-  std::string pattern = ContainsPattern(ToDatabase(model));
+  std::string pattern = LikeContains(ToDbText(model));
   sqlite3_bind_int(add_model_, 1, id);
   sqlite3_bind_text(add_model_, 2, pattern.data(), static_cast<int>(pattern.size()), SQLITE_TRANSIENT);
   Insert(add_model_);
@@ -210,38 +104,30 @@ int cUserDeviceDB::AddModel(const std::string& model) {
 // wins and a row of NULLs changes nothing.
 void cUserDeviceDB::Collect(sqlite3_stmt* st, const char* const* cols, int ncol,
                             std::vector<Values>& out) {
-  auto set = [](Values& v, const std::string& key, std::string val) {
-    for (auto& kv : v)
-      if (kv.first == key) {
-        kv.second = std::move(val);
-        return;
-      }
-    v.emplace_back(key, std::move(val));
-  };
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     sqlite3_int64 id = sqlite3_column_int64(st, 0);
     if (id < 0 || static_cast<size_t>(id) >= out.size()) continue;
     Values& v = out[static_cast<size_t>(id)];
+    std::string text;
     for (int i = 0; i < ncol; ++i) {
-      const unsigned char* text = sqlite3_column_text(st, i + 1);
-      if (!text) continue;
-      set(v, cols[i], FromDatabase(text, sqlite3_column_bytes(st, i + 1)));
-      set(v, stDBHIT, OK);
+      if (!ColumnText(st, i + 1, text)) continue;
+      SetDbValue(v, cols[i], text);
+      SetDbValue(v, stDBHIT, OK);
     }
   }
   // What was read before a failure stays, as it would for units filled row
   // by row; the user hears once that the database could not be read through.
-  if (rc != SQLITE_DONE) ReportOnce();
+  if (rc != SQLITE_DONE) db_.ReportOnce();
   sqlite3_reset(st);
 }
 
 void cUserDeviceDB::LookUpRefs(const std::vector<std::string>& models) {
   if (!ref_ || !add_model_ || models.empty()) return;
   model_ids_.clear();
-  Exec(std::string("DELETE FROM ") + kWantedModels + "; BEGIN");
+  db_.Exec(std::string("DELETE FROM ") + kWantedModels + "; BEGIN");
   for (const std::string& m : models) AddModel(m);
-  Exec("COMMIT");
+  db_.Exec("COMMIT");
   std::vector<Values> found(models.size());
   Collect(ref_, kRefColumns, kRefCount, found);
   for (size_t i = 0; i < models.size(); ++i)
@@ -251,16 +137,15 @@ void cUserDeviceDB::LookUpRefs(const std::vector<std::string>& models) {
 void cUserDeviceDB::LookUpPins(const std::vector<ModelPin>& pins) {
   if (!pin_ || !add_model_ || !add_pin_ || pins.empty()) return;
   model_ids_.clear();
-  Exec(std::string("DELETE FROM ") + kWantedModels + "; DELETE FROM " + kWantedPins + "; BEGIN");
+  db_.Exec(std::string("DELETE FROM ") + kWantedModels + "; DELETE FROM " + kWantedPins + "; BEGIN");
   for (size_t i = 0; i < pins.size(); ++i) {
     int model_id = AddModel(pins[i].first);
-    std::string number = ToDatabase(pins[i].second);
     sqlite3_bind_int64(add_pin_, 1, static_cast<sqlite3_int64>(i));
     sqlite3_bind_int(add_pin_, 2, model_id);
-    sqlite3_bind_text(add_pin_, 3, number.data(), static_cast<int>(number.size()), SQLITE_TRANSIENT);
+    BindDbText(add_pin_, 3, pins[i].second);
     Insert(add_pin_);
   }
-  Exec("COMMIT");
+  db_.Exec("COMMIT");
   std::vector<Values> found(pins.size());
   Collect(pin_, kPinColumns, kPinCount, found);
   for (size_t i = 0; i < pins.size(); ++i)
@@ -350,7 +235,7 @@ std::string cPellamy::_MakeSelectPin() {
 
 void cPellamy::_Lib2RefUnit(cUnit* u, cUserDeviceDB& db, const std::string& model) {
   try {
-    for (const auto& kv : db.RefValues(model)) u->SetData(kv.first, kv.second);
+    ApplyDbValues(u, db.RefValues(model));
   } catch (...) {
     platform::ReportFailure("cPellamy::_Lib2RefUnit");
   }
@@ -359,7 +244,7 @@ void cPellamy::_Lib2RefUnit(cUnit* u, cUserDeviceDB& db, const std::string& mode
 void cPellamy::_Lib2PinUnit(cUnit* u, cUserDeviceDB& db, const std::string& model,
                             const std::string& pin) {
   try {
-    for (const auto& kv : db.PinValues(model, pin)) u->SetData(kv.first, kv.second);
+    ApplyDbValues(u, db.PinValues(model, pin));
   } catch (...) {
     platform::ReportFailure("cPellamy::_Lib2PinUnit");
   }

@@ -9,11 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/sqlite_db.h"
 #include "core/step_frame.h"
 #include "core/unit_list.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 // One user device database, open read-only for the whole step. Every distinct
 // MODEL, and every distinct (MODEL, PIN), is looked up once, and all of them
@@ -24,19 +22,16 @@ class cUserDeviceDB {
   // What one lookup writes into a unit: each key in the order it is first set,
   // with the last value it gets. Setting these in order leaves a unit exactly
   // as setting every row's values one by one would.
-  using Values = std::vector<std::pair<std::string, std::string>>;
+  using Values = DbValues;
   using ModelPin = std::pair<std::string, std::string>;
 
   // `path` is the stored (CP932) path. A database that cannot be opened or
   // read, or lacks a table or column that a lookup needs, is reported once,
   // naming the path; the lookups it cannot serve find nothing.
   explicit cUserDeviceDB(const std::string& path);
-  ~cUserDeviceDB();
-  cUserDeviceDB(const cUserDeviceDB&) = delete;
-  cUserDeviceDB& operator=(const cUserDeviceDB&) = delete;
 
-  bool IsOpen() const { return db_ != nullptr; }
-  sqlite3* Handle() const { return db_; }
+  bool IsOpen() const { return db_.IsOpen(); }
+  sqlite3* Handle() const { return db_.Handle(); }
 
   // Looks up the given distinct models (pairs) and keeps the answers.
   void LookUpRefs(const std::vector<std::string>& models);
@@ -46,22 +41,16 @@ class cUserDeviceDB {
   const Values& PinValues(const std::string& model, const std::string& pin) const;
 
  private:
-  void Report(const std::string& what);
-  void ReportOnce();
-  bool Exec(const std::string& sql);
-  void Close();
-  sqlite3_stmt* Prepare(const std::string& sql);
   void Insert(sqlite3_stmt* st);
   int AddModel(const std::string& model);
   void Collect(sqlite3_stmt* st, const char* const* cols, int ncol, std::vector<Values>& out);
 
-  std::string path_;
-  sqlite3* db_ = nullptr;
+  cSqliteDb db_;
+  // Owned by db_.
   sqlite3_stmt* add_model_ = nullptr;
   sqlite3_stmt* add_pin_ = nullptr;
   sqlite3_stmt* ref_ = nullptr;
   sqlite3_stmt* pin_ = nullptr;
-  bool failed_ = false;  // a failed read or insert is reported the first time only
   std::unordered_map<std::string, int> model_ids_;
   std::unordered_map<std::string, Values> refs_;
   std::map<ModelPin, Values> pins_;

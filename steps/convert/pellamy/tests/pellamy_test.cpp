@@ -3,7 +3,6 @@
 #include "steps/convert/pellamy/pellamy.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "core/list_files.h"
 #include "core/project.h"
 #include "tests/support/testsupport.h"
+#include "tools/sqldb/sql_build.h"
 
 namespace {
 
@@ -19,14 +19,8 @@ const std::string kTestDir = std::string(TARVEX_SOURCE_DIR) + "/steps/convert/pe
 
 // Builds a database at a file-system path from SQL text (UTF-8).
 void BuildDB(const std::string& os_path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(os_path.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  int rc = sqlite3_exec(db, ("BEGIN;" + sql + ";COMMIT;").c_str(), nullptr, nullptr, &err);
-  std::string text = err ? err : "";
-  sqlite3_free(err);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << text;
+  std::string error;
+  ASSERT_TRUE(BuildSqliteDb(os_path, sql, error)) << error;
 }
 
 std::string SampleSql() { return ts::ReadText(kTestDir + "user_device.sql"); }

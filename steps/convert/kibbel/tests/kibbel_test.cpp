@@ -1,0 +1,97 @@
+// The file-list step: its work on lists in memory, then the real program on a
+// started project folder.
+#include "steps/convert/kibbel/kibbel.h"
+
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "core/list_files.h"
+#include "steps/convert/lib/tests/project_fixture.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+// Each entry of the file list as "FTYPE FILEPATH [SYMBOL]".
+std::string Entries(cUnitList* fl) {
+  std::string s;
+  for (cULPart* p = fl->first->next; p; p = p->next) {
+    if (!s.empty()) s += "|";
+    s += p->unit->GetData(FTYPE) + " " + p->unit->GetData(FILEPATH);
+    if (p->unit->Find(SYMBOL)) s += " " + p->unit->GetData(SYMBOL);
+  }
+  return s;
+}
+
+const char kProject[] =
+    "[#] board\n"
+    "[$]ResultPath:res\\,;\n"
+    "[+]FTYPE:NET,FILEPATH:board.net,SYMBOL:N1,;FTYPE:BOM,FILEPATH:board.csv,;\n"
+    "[include]FILEPATH:more.txt,;\n"
+    "[+]FTYPE:ETC,FILEPATH:sub\\x.dremlib,;\r\n"
+    "[+]FTYPE:NET,FILEPATH:nets/cut.net,;\n";
+
+TEST(Kibbel, ProjectEntryThenRecordsInOrder) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "board.prj", kProject);
+  cUnit* prm = ts::unit({{PrjPath, dir / "board.prj"}});
+  cUnitList* fl = new cUnitList;
+  ASSERT_EQ(cKibbel::Kibbel(fl, prm), 0);
+  // The include is not followed (more.txt does not even exist) and the
+  // record cut at its "/" gives nothing.
+  const std::string once =
+      "PRJ " + (dir / "board.prj") + "|NET board.net N1|BOM board.csv|ETC sub\\x.dremlib";
+  EXPECT_EQ(Entries(fl), once);
+  // Run again on a list that holds entries: everything is appended again.
+  ASSERT_EQ(cKibbel::Kibbel(fl, prm), 0);
+  EXPECT_EQ(Entries(fl), once + "|" + once);
+}
+
+TEST(Kibbel, ProjectWithoutFileLinesGivesOnlyItsOwnEntry) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "board.prj", "[$]a:1,;\n");
+  cUnitList* fl = new cUnitList;
+  ASSERT_EQ(cKibbel::Kibbel(fl, ts::unit({{PrjPath, dir / "board.prj"}})), 0);
+  EXPECT_EQ(Entries(fl), "PRJ " + (dir / "board.prj"));
+}
+
+TEST(Kibbel, UnreadableProjectEndsTheStep) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  // Without PrjPath the file "NotHit" is asked for.
+  EXPECT_EQ(cKibbel::Kibbel(new cUnitList, new cUnit), 1);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(u8"入力ファイル(NotHit)を開けません"),
+            std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("[LoadOtherFile] ETC"), std::string::npos);
+}
+
+// A started project whose project file is board.prj, or `project`.
+struct KibbelFixture : ProjectFixture {
+  explicit KibbelFixture(const std::string& project = "board.prj") {
+    m.PrjParam->SetData(PrjPath, dir / project);
+    Save("wextor");
+  }
+};
+
+TEST(KibbelProgram, WritesTheFileListAndItsCompletion) {
+  KibbelFixture p;
+  p.Write("board.prj", kProject);
+  ts::RunResult r = p.Run("kibbel", "wextor", "kibbel");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  cUnitList* fl = cUL2File::Load(p.dir / "backup/kibbel_FileList.txt");
+  EXPECT_EQ(Entries(fl),
+            "PRJ " + (p.dir / "board.prj") + "|NET board.net N1|BOM board.csv|ETC sub\\x.dremlib");
+  cUnit* prm = cUnit2File::Load(p.dir / "backup/kibbel_PrjParam.txt");
+  EXPECT_EQ(prm->GetData("PSD_cKibbel"), PASSED);
+  EXPECT_EQ(prm->GetData(PrjPath), p.dir / "board.prj");
+  // The project's parameters are the next step's business.
+  EXPECT_EQ(prm->GetData(ResultPath), NotHit);
+}
+
+TEST(KibbelProgram, MissingProjectFileEndsWithExit1AndSavesNothing) {
+  KibbelFixture p("gone.prj");
+  p.ExpectUnopenedInput(p.Run("kibbel", "wextor", "kibbel"), "[LoadOtherFile] ETC", "gone.prj", "kibbel");
+}
+
+}  // namespace

@@ -1,0 +1,353 @@
+// The tagged line file reader. A file is read whole, cut into lines, each line
+// cut before its comment and dispatched by its tag to one of the body parsers;
+// include lines read their file into the same results before the next line.
+#include "steps/convert/lib/other_file.h"
+
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+#include "core/keys.h"
+#include "core/text.h"
+#include "platform/platform.h"
+
+namespace {
+
+const char* const kSubHeaders[] = {SUB_JUDGE,  SUB_ADD_TO, SUB_RES,   SUB_FILTER,
+                                   SUB_TARGET, SUB_PATH,   SUB_RESULT};
+const char* const kMarks[] = {MARK_CONTAIN, MARK_NOT, MARK_MOJITANNI};
+const char* const kTags[] = {TAG_COMMENT, TAG_PLUS, TAG_PARAM, TAG_AMP,     TAG_AT,   TAG_GT,
+                             TAG_OS,      TAG_OR,   TAG_TB,    TAG_INCLUDE, TAG_INDEX};
+
+bool StartsWith(const std::string& s, const char* word) {
+  return s.compare(0, std::char_traits<char>::length(word), word) == 0;
+}
+
+// Calls `f` with every piece of `s` that is ended by `term`, in order; the
+// text after the last terminator is not a piece. One pass over `s`.
+template <class F>
+void ForEachTerminated(const std::string& s, char term, F f) {
+  size_t start = 0;
+  for (size_t end = s.find(term); end != std::string::npos; end = s.find(term, start)) {
+    f(s.substr(start, end - start));
+    start = end + 1;
+  }
+}
+
+// An item is split at its first ":"; without one the key is empty and the
+// whole item is the value.
+void SplitItem(const std::string& item, std::string& key, std::string& val) {
+  size_t colon = item.find(':');
+  if (colon == std::string::npos) {
+    key.clear();
+    val = item;
+  } else {
+    key = item.substr(0, colon);
+    val = item.substr(colon + 1);
+  }
+}
+
+// Files read as text on Windows arrive with "\r\n" turned into "\n".
+std::string TextModeLineEnds(const std::string& raw) {
+  std::string out;
+  out.reserve(raw.size());
+  for (size_t i = 0; i < raw.size(); ++i)
+    if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) out += raw[i];
+  return out;
+}
+
+bool IsTagged(const std::string& line) {
+  for (const char* tag : kTags)
+    if (StartsWith(line, tag)) return true;
+  return false;
+}
+
+const std::string kHead = "[LoadOtherFile]";
+
+std::string FileKind(bool library) { return kHead + (library ? " LIB1" : " ETC"); }
+
+void ReportLoadFailure(bool library, const std::string& what) {
+  platform::MessageBox("Error", FileKind(library) + " *** error  " + what + "\n");
+}
+
+}  // namespace
+
+std::string LibPassSetting(const char* env_value, const std::string& program_folder) {
+  if (env_value && *env_value) {
+    std::string cp;
+    // The phrase is meant to be plain ASCII; bytes that are not UTF-8 are
+    // taken as they stand.
+    return platform::Utf8ToCp932(env_value, cp) ? cp : std::string(env_value);
+  }
+  std::string conf;
+  if (!platform::ReadFile(program_folder + LIB_PASS_CONF, conf)) return "";
+  static const std::string key = "LibPass=";
+  size_t start = 0;
+  while (start < conf.size()) {
+    size_t end = conf.find('\n', start);
+    if (end == std::string::npos) end = conf.size();
+    std::string line = conf.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.compare(0, key.size(), key) == 0) return line.substr(key.size());
+    start = end + 1;
+  }
+  return "";
+}
+
+std::string LibPass() {
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(platform::OwnProgramPath(), drive, dir, fname, ext);
+  return LibPassSetting(std::getenv(LIB_PASS_ENV), drive + dir);
+}
+
+std::string Buf2Enc(const std::string& buf, const std::string& pass) {
+  if (pass.empty()) return buf;
+  std::string out(buf.size(), '\0');
+  for (size_t k = 0; k < buf.size(); ++k) out[k] = static_cast<char>(buf[k] ^ pass[k % pass.size()]);
+  return out;
+}
+
+std::string DeleteComment(const std::string& tmp) { return tmp.substr(0, tmp.find('/')); }
+
+cOtherFile::cOtherFile()
+    : rules(new cULList),
+      libs(new cULList),
+      cons(new cConList),
+      prjparam(new cUnit),
+      os(new cULList),
+      or_(new cULList),
+      tb(new cULList),
+      files(new cUnitList) {}
+
+bool cOtherFile::LoadOtherFile(const std::string& fn, const std::string& heads) {
+  rules = new cULList;
+  libs = new cULList;
+  cons = new cConList;
+  prjparam = new cUnit;
+  os = new cULList;
+  or_ = new cULList;
+  tb = new cULList;
+  files = new cUnitList;
+  reading_.clear();
+  try {
+    return LoadOtherFile_child(fn, heads);
+  } catch (...) {
+    // A file that could not be read whole must not pass for an empty one.
+    platform::ReportFailure("cOtherFile::LoadOtherFile");
+    return false;
+  }
+}
+
+bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* library) {
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(fn, drive, dir, fname, ext);
+  *library = ext == LIB_EXT;
+  text.clear();
+  if (!*library && fname.empty()) return true;
+  std::string raw;
+  // A folder opens as an empty stream here; on the system's home platform it
+  // cannot be opened at all, and reading nothing from it must not pass.
+  if (platform::FolderExists(fn) || !platform::ReadFile(fn, raw)) {
+    platform::ReportUnopenedInput(FileKind(*library), fn);
+    return false;
+  }
+  if (!*library) {
+    text = TextModeLineEnds(raw);
+    return true;
+  }
+  std::string pass = LibPass();
+  if (pass.empty()) {
+    ReportLoadFailure(true, fn + ": no library pass phrase is set (" + LIB_PASS_ENV + ", or LibPass= in " +
+                                LIB_PASS_CONF + " beside the programs)");
+    return false;
+  }
+  text = Buf2Enc(raw, pass);
+  return true;
+}
+
+bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& heads) {
+  bool library = false;
+  std::string text;
+  if (!ReadText(fn, text, &library)) return false;
+
+  reading_.push_back(platform::FileIdentity(fn));
+  bool tagged = false;
+  int line_no = 0;
+  // No tag is shorter than three characters, so a rest of two or fewer is
+  // dropped; a last line without "\n" is read like any other.
+  size_t pos = 0;
+  while (text.size() - pos > 2) {
+    size_t nl = text.find('\n', pos);
+    size_t end = nl == std::string::npos ? text.size() : nl;
+    std::string line = DeleteComment(text.substr(pos, end - pos));
+    pos = nl == std::string::npos ? text.size() : nl + 1;
+    ++line_no;
+    if (!Dispatch(fn, line_no, line, heads, &tagged)) return false;
+  }
+  reading_.pop_back();
+
+  // Descrambled with the wrong phrase a library is noise without one tag:
+  // taking it as empty would let the step pass without its data.
+  if (library && !text.empty() && !tagged) {
+    ReportLoadFailure(
+        true, fn + ": no tagged line after descrambling; the library pass phrase does not fit this file");
+    return false;
+  }
+  return true;
+}
+
+bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& body,
+                         const std::string& heads) {
+  cUnit* inc = _MakePrjParam(body);
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(fn, drive, dir, fname, ext);
+  // Relative to the including file; an absolute FILEPATH is joined all the
+  // same and fails to open.
+  std::string child = drive + dir + inc->GetData(FILEPATH);
+  // Files are told apart by identity, not by path text: "sub\..\a.txt"
+  // grows with every round of a cycle and never repeats as text.
+  std::string id = platform::FileIdentity(child);
+  for (const std::string& open : reading_) {
+    if (!id.empty() && open == id) {
+      ReportLoadFailure(false, fn + " line " + std::to_string(line_no) + ": the include of " + child +
+                                   " is a cycle; that file is already being read");
+      return false;
+    }
+  }
+  return LoadOtherFile_child(child, heads);
+}
+
+bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string& line,
+                          const std::string& heads, bool* tagged) {
+  if (IsTagged(line)) *tagged = true;
+  if (StartsWith(line, TAG_COMMENT)) return true;
+  auto fits = [&](const char* tag) { return StartsWith(line, tag) && heads.find(tag) != std::string::npos; };
+  auto body = [&](const char* tag) { return line.substr(std::char_traits<char>::length(tag)); };
+  if (fits(TAG_PLUS)) {
+    files->AddRange(_MakeRule(body(TAG_PLUS)));
+  } else if (fits(TAG_PARAM)) {
+    prjparam->AddRange(_MakePrjParam(body(TAG_PARAM)));
+  } else if (fits(TAG_AMP)) {
+    cons->AddRange(_MakeCon(body(TAG_AMP)));
+  } else if (fits(TAG_AT)) {
+    rules->Add(_MakeRule(body(TAG_AT)));
+  } else if (fits(TAG_GT)) {
+    libs->Add(_MakeRule(body(TAG_GT)));
+  } else if (fits(TAG_OS)) {
+    os->Add(_MakeRule(body(TAG_OS)));
+  } else if (fits(TAG_OR)) {
+    or_->Add(_MakeRule(body(TAG_OR)));
+  } else if (fits(TAG_TB)) {
+    tb->Add(_MakeRule(body(TAG_TB)));
+  } else if (fits(TAG_INCLUDE)) {
+    return Include(fn, line_no, body(TAG_INCLUDE), heads);
+  } else if (fits(TAG_INDEX)) {
+    libs->Add(_MakeRule(body(TAG_INDEX)));
+  }
+  return true;
+}
+
+cUnit* cOtherFile::_MakePrjParam(std::string v) {
+  try {
+    cUnit* result = new cUnit;
+    ForEachTerminated(v, ';', [&](std::string record) {
+      _SeparateSubHeader(record);
+      cUnit rec;
+      std::string key, val;
+      ForEachTerminated(record, ',', [&](const std::string& item) {
+        SplitItem(item, key, val);
+        // Keys lose every blank ("Result Path" is ResultPath); values keep them.
+        rec.SetData(DeleteSpace(DeleteTab(key)), DeleteTab(val));
+      });
+      result->AddRange(&rec);
+    });
+    return result;
+  } catch (...) {
+    platform::ReportFailure("cOtherFile::_MakePrjParam");
+    return new cUnit;
+  }
+}
+
+cConList* cOtherFile::_MakeCon(std::string v) {
+  try {
+    cConList* result = new cConList;
+    ForEachTerminated(v, ';', [&](const std::string& record) {
+      std::string a, b, key, val;
+      ForEachTerminated(record, ',', [&](const std::string& item) {
+        SplitItem(item, key, val);
+        if (key == KeyA) a = val;
+        if (key == KeyB) b = val;
+      });
+      if (!a.empty() && !b.empty()) result->Add(nullptr, nullptr, a, b);
+    });
+    return result;
+  } catch (...) {
+    platform::ReportFailure("cOtherFile::_MakeCon");
+    return new cConList;
+  }
+}
+
+cUnitList* cOtherFile::_MakeRule(std::string buf) {
+  try {
+    cUnitList* result = new cUnitList;
+    result->name = _SeparateSysType(buf);
+    ForEachTerminated(buf, ';', [&](std::string record) {
+      cUnit* u = new cUnit;
+      u->UnitACT = _SeparateSubHeader(record);
+      std::string key, val;
+      ForEachTerminated(record, ',', [&](std::string item) {
+        std::string mark = _SeparateSubSubHeader(item);
+        SplitItem(item, key, val);
+        u->SetData(key, val);
+        u->SetActData(key, mark);
+      });
+      result->Add(u);
+    });
+    return result;
+  } catch (...) {
+    platform::ReportFailure("cOtherFile::_MakeRule");
+    return new cUnitList;
+  }
+}
+
+namespace {
+
+std::string SeparateFront(std::string& v, const char* const* words, size_t n, const char* none) {
+  for (size_t i = 0; i < n; ++i) {
+    if (StartsWith(v, words[i])) {
+      v.erase(0, std::char_traits<char>::length(words[i]));
+      return words[i];
+    }
+  }
+  return none;
+}
+
+}  // namespace
+
+std::string cOtherFile::_SeparateSubHeader(std::string& v) {
+  try {
+    return SeparateFront(v, kSubHeaders, std::size(kSubHeaders), NotHit);
+  } catch (...) {
+    platform::ReportFailure("cOtherFile::_SeparateSubHeader");
+    return "Error";
+  }
+}
+
+std::string cOtherFile::_SeparateSubSubHeader(std::string& v) {
+  try {
+    return SeparateFront(v, kMarks, std::size(kMarks), NotHit);
+  } catch (...) {
+    platform::ReportFailure("cOtherFile::_SeparateSubSubHeader");
+    return "Error";
+  }
+}
+
+std::string cOtherFile::_SeparateSysType(std::string& v) {
+  try {
+    const char* const types[] = {SYS_OS_COUNT};
+    return SeparateFront(v, types, std::size(types), "");
+  } catch (...) {
+    platform::ReportFailure("cOtherFile::_SeparateSysType");
+    return "Error";
+  }
+}

@@ -1,0 +1,71 @@
+// The reader of tagged line files: the project file, the other files and the
+// scrambled library files. The file-list, project-parameter and other-file
+// steps each read their own tags with it and merge the results into the model.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/connection.h"
+#include "core/unit_list.h"
+
+// The setting that holds the library pass phrase: the environment variable
+// wins; else the line "LibPass=..." of tarvex.conf in the programs' folder.
+inline constexpr char LIB_PASS_ENV[] = "TARVEX_LIB_PASS";
+inline constexpr char LIB_PASS_CONF[] = "tarvex.conf";
+
+// The pass phrase from an environment value (null or empty when unset) and
+// the programs' folder (ending with a separator). "" when neither has one.
+std::string LibPassSetting(const char* env_value, const std::string& program_folder);
+// The pass phrase as this program is set up. Never printed.
+std::string LibPass();
+
+// Scrambles and descrambles a library file: byte k is XORed with byte
+// k mod |pass| of the pass phrase. Works on every byte value, NUL and 0x1A
+// included. An empty pass phrase leaves the bytes as they are.
+std::string Buf2Enc(const std::string& buf, const std::string& pass);
+
+// The text before the first "/": a single slash starts a comment.
+std::string DeleteComment(const std::string& tmp);
+
+class cOtherFile {
+ public:
+  cULList* rules;    // "[@]"
+  cULList* libs;     // "[>]" and "[index]"
+  cConList* cons;    // "[&]"
+  cUnit* prjparam;   // "[$]", merged into one unit
+  cULList* os;       // "[os]"
+  cULList* or_;      // "[or]" ("or" itself is a C++ keyword)
+  cULList* tb;       // "[tb]"
+  cUnitList* files;  // "[+]"
+
+  cOtherFile();
+
+  // Starts from new empty members and reads `fn` and the files it includes,
+  // taking the lines whose tag occurs in `heads`. Returns false when the step
+  // must end with exit code 1: a file that cannot be opened, an include
+  // cycle, or a library file that cannot be descrambled. The failure has been
+  // reported by then.
+  bool LoadOtherFile(const std::string& fn, const std::string& heads);
+  // Reads one file into the current members.
+  bool LoadOtherFile_child(const std::string& fn, const std::string& heads);
+
+  cUnit* _MakePrjParam(std::string v);
+  cConList* _MakeCon(std::string v);
+  cUnitList* _MakeRule(std::string buf);
+  // Each removes its word from the front of `v` and returns it; without one
+  // `v` stays and the result is "NotHit" (the system type: "").
+  std::string _SeparateSubHeader(std::string& v);
+  std::string _SeparateSubSubHeader(std::string& v);
+  std::string _SeparateSysType(std::string& v);
+
+ private:
+  // Takes one line (`tagged` notes that it had a tag); false when the
+  // line's include failed.
+  bool Dispatch(const std::string& fn, int line_no, const std::string& line, const std::string& heads,
+                bool* tagged);
+  bool Include(const std::string& fn, int line_no, const std::string& body, const std::string& heads);
+  bool ReadText(const std::string& fn, std::string& text, bool* library);
+  // The files being read, outermost first, by FileIdentity, to catch cycles.
+  std::vector<std::string> reading_;
+};

@@ -1,0 +1,307 @@
+// The tagged line file reader: the line format as one table of cases, then
+// includes, library files and the pass-phrase setting.
+#include "steps/convert/lib/other_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/keys.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+const std::string kAllHeads = "[+][$][&][@][>][os][or][tb][include][index]";
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+// A unit as "{UnitACT|key='val'#mark ...}", marks shown only when set.
+std::string DumpUnit(const cUnit* u, bool act) {
+  std::string s = "{";
+  if (act) s += u->UnitACT + "|";
+  for (cInfo* i = u->first->next; i; i = i->next) {
+    if (i != u->first->next) s += " ";
+    s += i->CAT + "=" + Quote(i->VAL);
+    if (act && i->ACT != NotHit) s += "#" + i->ACT;
+  }
+  return s + "}";
+}
+
+std::string DumpList(cUnitList* ul) {
+  std::string s = ul->name;
+  for (cULPart* p = ul->first->next; p; p = p->next) s += DumpUnit(p->unit, true);
+  return s;
+}
+
+void DumpLists(std::string& s, const char* tag, cULList* ull) {
+  for (cUnitList* ul = ull->first->next; ul; ul = ul->next) s += std::string(" ") + tag + DumpList(ul);
+}
+
+// Every member of the reader, in one line, empty members left out.
+std::string Dump(const cOtherFile& f) {
+  std::string s;
+  if (f.prjparam->count) s += " $" + DumpUnit(f.prjparam, false);
+  if (f.files->count) s += " +" + DumpList(f.files);
+  for (cCon* c = f.cons->first->next; c; c = c->next) s += " &" + Quote(c->keyA) + "~" + Quote(c->keyB);
+  DumpLists(s, "@", f.rules);
+  DumpLists(s, ">", f.libs);
+  DumpLists(s, "os", f.os);
+  DumpLists(s, "or", f.or_);
+  DumpLists(s, "tb", f.tb);
+  return s.empty() ? s : s.substr(1);
+}
+
+std::string ReadBack(const ts::TempDir& dir, const std::string& name, const std::string& text,
+                     const std::string& heads = kAllHeads, bool* ok = nullptr) {
+  ts::WriteText(dir / name, text);
+  cOtherFile f;
+  bool read = f.LoadOtherFile(dir / name, heads);
+  if (ok) *ok = read;
+  return Dump(f);
+}
+
+TEST(TaggedFile, LineFormat) {
+  struct Case {
+    const char* what;
+    std::string text, heads, want;
+  } cases[] = {
+      {"a slash starts the comment", "[$]a:1,b:2,;// c:3,;", kAllHeads, "${a='1' b='2'}"},
+      {"a cut value loses its record", "[+]FTYPE:NET,FILEPATH:nets/a.net,;", kAllHeads, ""},
+      {"comment lines whatever the heads", "[#][$]a:1,;\n[$]b:2,;", "[$]", "${b='2'}"},
+      {"tags only in column one", " [$]a:1,;\n\t[+]x:1,;", kAllHeads, ""},
+      {"only the asked tags", "[+]F:1,;\n[$]a:1,;\n[include]FILEPATH:none,;\n[tb]t:1,;", "[$][tb]",
+       "${a='1'} tb{NotHit|t='1'}"},
+      {"a record without its ';' is lost", "[$]a:1,", kAllHeads, ""},
+      {"an item without its ',' is lost", "[$]a:1,b:2;", kAllHeads, "${a='1'}"},
+      {"parameter keys lose blanks and TABs, values keep blanks", "[$]Result Path: x y ,\tk\t:\tv\t,;",
+       kAllHeads, "${ResultPath=' x y ' k='v'}"},
+      {"a parameter sub-header is dropped, the later record wins", "[$]a:1,;[sJudge]a:2,;", kAllHeads,
+       "${a='2'}"},
+      {"later parameter lines overwrite", "[$]a:1,;\n[$]b:2,a:3,;", kAllHeads, "${a='3' b='2'}"},
+      {"an item without ':' has an empty key", "[$]a\tb,;\n[@]abc,;", kAllHeads, "${='ab'} @{NotHit|='abc'}"},
+      {"a connection needs both keys", "[&]KeyA:N1.U1.1,KeyB:N1.U2.3,;KeyA:N1.U1.1,;", kAllHeads,
+       "&'N1.U1.1'~'N1.U2.3'"},
+      {"connection keys keep their blanks", "[&]KeyA : x,KeyB:y,;KeyA: a b ,KeyB:c,Other:z,;", kAllHeads,
+       "&' a b '~'c'"},
+      {"no sub-header in a connection body", "[&][sJudge]KeyA:a,KeyB:b,;", kAllHeads, ""},
+      {"rule bodies: system type, sub-headers, marks, blanks kept",
+       "[@][osCount][sFilter]<ssContain>MODEL:AB CD ,;[sAddTo]MAKER:X,;", kAllHeads,
+       "@[osCount]{[sFilter]|MODEL='AB CD '#<ssContain>}{[sAddTo]|MAKER='X'}"},
+      {"a repeated rule key overwrites value and mark", "[>]k:1,<ssNot>k:2,;", kAllHeads,
+       ">{NotHit|k='2'#<ssNot>}"},
+      {"every rule tag goes to its list", "[index]i:1,;\n[os]o:1,;\n[or]r:1,;\n[>]g:1,;", kAllHeads,
+       ">{NotHit|i='1'} >{NotHit|g='1'} os{NotHit|o='1'} or{NotHit|r='1'}"},
+      {"file-list records in order", "[+]FTYPE:NET,FILEPATH:a.net,;FTYPE:BOM,;", kAllHeads,
+       "+{NotHit|FTYPE='NET' FILEPATH='a.net'}{NotHit|FTYPE='BOM'}"},
+      {"a last line without line end", "[$]a:1,;\n[$]b:2,;", kAllHeads, "${a='1' b='2'}"},
+      // A rule line whose only record lost its ";" still gives an empty list.
+      {"CRLF reads as LF", "[$]a:1,;\r\n[@]k:v,\r\n[+]F:1,;\r\n", kAllHeads, "${a='1'} +{NotHit|F='1'} @"},
+      {"a rest of two characters is dropped", "[$]a:1,;\n[$", kAllHeads, "${a='1'}"},
+      {"an empty file", "", kAllHeads, ""},
+  };
+  ts::TempDir dir;
+  for (const auto& c : cases) EXPECT_EQ(ReadBack(dir, "a.txt", c.text, c.heads), c.want) << c.what;
+}
+
+TEST(TaggedFile, LoadStartsFromEmptyMembers) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "a.txt", "[$]a:1,;");
+  ts::WriteText(dir / "b.txt", "[$]b:2,;");
+  cOtherFile f;
+  f.LoadOtherFile(dir / "a.txt", "[$]");
+  f.LoadOtherFile(dir / "b.txt", "[$]");
+  EXPECT_EQ(Dump(f), "${b='2'}");
+}
+
+TEST(TaggedFile, NestedRelativeIncludesReadInPlace) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "p/a.txt", "[+]n:1,;\n[include]FILEPATH:sub\\b.txt,;\n[+]n:4,;");
+  ts::WriteText(dir / "p/sub/b.txt", "[+]n:2,;\n[include]FILEPATH:c.txt,;");
+  ts::WriteText(dir / "p/sub/c.txt", "[+]n:3,;");
+  cOtherFile f;
+  ASSERT_TRUE(f.LoadOtherFile(dir / "p/a.txt", "[+][include]"));
+  EXPECT_EQ(Dump(f), "+{NotHit|n='1'}{NotHit|n='2'}{NotHit|n='3'}{NotHit|n='4'}");
+  // Without "[include]" among the heads the include is just another line.
+  ASSERT_TRUE(f.LoadOtherFile(dir / "p/a.txt", "[+]"));
+  EXPECT_EQ(Dump(f), "+{NotHit|n='1'}{NotHit|n='4'}");
+  // The same file included twice in a row is no cycle.
+  ts::WriteText(dir / "p/twice.txt", "[include]FILEPATH:sub\\c.txt,;\n[include]FILEPATH:sub\\c.txt,;");
+  ASSERT_TRUE(f.LoadOtherFile(dir / "p/twice.txt", "[+][include]"));
+  EXPECT_EQ(Dump(f), "+{NotHit|n='3'}{NotHit|n='3'}");
+}
+
+TEST(TaggedFile, IncludeCyclesFailNamingFileAndLine) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "self.txt", "[#] reads itself\n[include]FILEPATH:self.txt,;");
+  // Through another folder the path text grows every round; only the file's
+  // identity repeats.
+  ts::WriteText(dir / "a.txt", "[include]FILEPATH:sub\\b.txt,;");
+  ts::WriteText(dir / "sub/b.txt", "[+]x:1,;\n[include]FILEPATH:..\\a.txt,;");
+  for (const char* top : {"self.txt", "a.txt"}) {
+    cOtherFile f;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(f.LoadOtherFile(dir / top, kAllHeads)) << top;
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Error: [LoadOtherFile] ETC *** error  "), std::string::npos) << err;
+    EXPECT_NE(err.find("line 2: the include of"), std::string::npos) << err;
+    EXPECT_NE(err.find("cycle"), std::string::npos) << err;
+  }
+}
+
+TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "a.txt", "[$]a:1,;\n[include]PATH:x,;");
+  ts::WriteText(dir / "sub/b.txt", "");
+  struct Case {
+    std::string fn, heads, kind, named;
+  } cases[] = {
+      {dir / "missing.txt", "[$]", "ETC", dir / "missing.txt"},
+      // An include without FILEPATH names the file "NotHit" beside it.
+      {dir / "a.txt", "[$][include]", "ETC", dir / "NotHit"},
+      {dir / "missing.dremlib", "[>]", "LIB1", dir / "missing.dremlib"},
+      {dir.path() + "sub", "[$]", "ETC", dir.path() + "sub"},
+  };
+  for (const auto& c : cases) {
+    cOtherFile f;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(f.LoadOtherFile(c.fn, c.heads)) << c.fn;
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(out,
+              "[LoadOtherFile] " + c.kind + u8" *** error  入力ファイル(" + c.named + u8")を開けません\n");
+    EXPECT_EQ(err, "Error: [LoadOtherFile] " + c.kind + u8" *** error  入力ファイルを開けません\n");
+  }
+}
+
+TEST(TaggedFile, PathWithoutFileNameReadsAsEmpty) {
+  ts::TempDir dir;
+  cOtherFile f;
+  EXPECT_TRUE(f.LoadOtherFile(dir / "nothing/", kAllHeads));
+  EXPECT_EQ(Dump(f), "");
+}
+
+// Sets the pass-phrase variable for one test and restores it after.
+class PassPhrase {
+ public:
+  explicit PassPhrase(const char* value) {
+    if (const char* old = std::getenv(LIB_PASS_ENV)) {
+      old_ = old;
+      had_ = true;
+    }
+    if (value)
+      setenv(LIB_PASS_ENV, value, 1);
+    else
+      unsetenv(LIB_PASS_ENV);
+  }
+  ~PassPhrase() {
+    if (had_)
+      setenv(LIB_PASS_ENV, old_.c_str(), 1);
+    else
+      unsetenv(LIB_PASS_ENV);
+  }
+
+ private:
+  std::string old_;
+  bool had_ = false;
+};
+
+const std::string kLibText =
+    "[#] library\r\n"
+    "[>][sFilter]MODEL:kkkk AB,;[sAddTo]MAKER:qqqqjjjj````rrrr,;\r\n"
+    "[@][osCount][sFilter]<ssContain>MODEL:X,;\r\n"
+    "[$]ignored:here,;\n"
+    "[&]KeyA:a.1,KeyB:b.2,;";
+
+TEST(LibraryFile, ScrambledReadsBackLikeItsPlainTwin) {
+  PassPhrase pass("kpzh");
+  std::string scrambled = Buf2Enc(kLibText, "kpzh");
+  // A letter against itself gives NUL, and "q", "j", "`", "r" against the
+  // phrase's letters give 0x1A: the reader must carry both through.
+  ASSERT_NE(scrambled.find('\0'), std::string::npos);
+  ASSERT_NE(scrambled.find('\x1a'), std::string::npos);
+  ts::TempDir dir;
+  const std::string heads = "[&][>][@][include]";
+  bool ok = false;
+  std::string lib = ReadBack(dir, "lib.dremlib", scrambled, heads, &ok);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(lib, ReadBack(dir, "plain.txt", kLibText, heads));
+  EXPECT_EQ(lib,
+            "&'a.1'~'b.2' @[osCount]{[sFilter]|MODEL='X'#<ssContain>} "
+            ">{[sFilter]|MODEL='kkkk AB'}{[sAddTo]|MAKER='qqqqjjjj````rrrr'}");
+  // Only the exact extension marks a library.
+  EXPECT_EQ(ReadBack(dir, "x.DREMLIB", kLibText, heads), lib);
+  // A plain file includes a library file and the other way round.
+  EXPECT_EQ(ReadBack(dir, "top.txt", "[include]FILEPATH:lib.dremlib,;", heads), lib);
+}
+
+TEST(LibraryFile, WrongOrEmptyPassPhraseIsReported) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "lib.dremlib", Buf2Enc(kLibText, "kpzh"));
+  struct Case {
+    const char* pass;
+    std::string message;
+  } cases[] = {
+      {"wxyz", "the library pass phrase does not fit this file"},
+      // Unset, and no tarvex.conf beside the test program.
+      {nullptr, "no library pass phrase is set"},
+      {"", "no library pass phrase is set"},
+  };
+  for (const auto& c : cases) {
+    PassPhrase pass(c.pass);
+    cOtherFile f;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(f.LoadOtherFile(dir / "lib.dremlib", kAllHeads));
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[LoadOtherFile] LIB1 *** error  " + (dir / "lib.dremlib")), std::string::npos) << err;
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_EQ(err.find("wxyz"), std::string::npos) << "the pass phrase is never shown";
+  }
+  // An empty library holds nothing to descramble and reads as empty.
+  PassPhrase pass("wxyz");
+  EXPECT_EQ(ReadBack(dir, "empty.dremlib", ""), "");
+}
+
+TEST(LibraryFile, PassPhraseSetting) {
+  ts::TempDir dir;
+  EXPECT_EQ(LibPassSetting(nullptr, dir.path()), "");
+  ts::WriteText(dir / LIB_PASS_CONF, "Other=1\r\nLibPass=kpzh\r\nLibPass=late\n");
+  EXPECT_EQ(LibPassSetting(nullptr, dir.path()), "kpzh");
+  EXPECT_EQ(LibPassSetting("", dir.path()), "kpzh");
+  EXPECT_EQ(LibPassSetting("abcd", dir.path()), "abcd");
+  ts::WriteText(dir / LIB_PASS_CONF, "LibPass=");
+  EXPECT_EQ(LibPassSetting(nullptr, dir.path()), "");
+}
+
+TEST(LibraryFile, Buf2EncIsItsOwnInverse) {
+  std::string bytes("a\0b\x1a\xff\r\n", 7);
+  EXPECT_EQ(Buf2Enc(Buf2Enc(bytes, "kpzh"), "kpzh"), bytes);
+  EXPECT_EQ(Buf2Enc(bytes, "kpzh").size(), bytes.size());
+  EXPECT_EQ(Buf2Enc("", "kpzh"), "");
+  EXPECT_EQ(Buf2Enc("abc", "\x01"), "`cb");
+}
+
+TEST(TaggedFile, DeleteComment) {
+  EXPECT_EQ(DeleteComment("a:1,//c"), "a:1,");
+  EXPECT_EQ(DeleteComment("a/b/c"), "a");
+  EXPECT_EQ(DeleteComment("plain"), "plain");
+  EXPECT_EQ(DeleteComment("/"), "");
+}
+
+// One line of many records and many short lines: cutting must stay linear,
+// or this takes minutes instead of milliseconds.
+TEST(TaggedFile, LargeFilesReadInOnePass) {
+  std::string one_line = "[+]";
+  for (int i = 0; i < 200000; ++i) one_line += "n:" + std::to_string(i) + ",;";
+  std::string many_lines;
+  for (int i = 0; i < 200000; ++i) many_lines += "[$]k:" + std::to_string(i) + ",;\n";
+  ts::TempDir dir;
+  ts::WriteText(dir / "a.txt", one_line + "\n" + many_lines);
+  cOtherFile f;
+  ASSERT_TRUE(f.LoadOtherFile(dir / "a.txt", kAllHeads));
+  EXPECT_EQ(f.files->count, 200000);
+  EXPECT_EQ(f.files->last->unit->GetData("n"), "199999");
+  EXPECT_EQ(f.prjparam->GetData("k"), "199999");
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// The bill-of-materials reader. Which column holds what, and the first data
+// line, come from the project parameters or the file-list entry's FORMAT.
+#include "steps/convert/lorvane/bom_reader.h"
+
+#include <fstream>
+#include <vector>
+
+#include "core/designator.h"
+#include "core/keys.h"
+#include "core/project.h"
+#include "core/text.h"
+#include "platform/platform.h"
+
+std::string DblQuart2Slash(std::string tmp) {
+  try {
+    std::string result;
+    for (;;) {
+      const size_t open = tmp.find('"');
+      if (open == std::string::npos) break;
+      const size_t close = tmp.find('"', open + 1);
+      // A lone quote stays as it stands, with the rest of the line: dropping
+      // the line would lose the part's row without a word.
+      if (close == std::string::npos) break;
+      result += tmp.substr(0, open) + Replace(tmp.substr(open + 1, close - open - 1), ',', '\x02');
+      tmp = tmp.substr(close + 1);
+    }
+    return result + tmp;
+  } catch (...) {
+    platform::ReportFailure("DblQuart2Slash");
+    return "";
+  }
+}
+
+bool cPartFile::_LoadBomFile(cUnit* entry, cUnit* PrjParam) {
+  const std::string folder = PathParam(PrjParam, PrjDrive) + PathParam(PrjParam, PrjDir);
+  const std::string path = MakeAbsolutePath(entry->GetData(FILEPATH), folder);
+  symbol = entry->GetData(SYMBOL);
+  int cols[6] = {
+      String2Int(PrjParam->GetData(SetBOMRowStart)), String2Int(PrjParam->GetData(SetBOMColRef)),
+      String2Int(PrjParam->GetData(SetBOMColVal)),   String2Int(PrjParam->GetData(SetBOMColModel)),
+      String2Int(PrjParam->GetData(SetBOMColMaker)), String2Int(PrjParam->GetData(SetBOMColImp)),
+  };
+  // Fewer than six numbers leave the project's settings in force.
+  const std::vector<std::string> format = SplitAll(entry->GetData(FORMAT), ' ');
+  if (format.size() >= 6)
+    for (int i = 0; i < 6; ++i) cols[i] = String2Int(format[i]);
+  rows = new cULList;
+  return _PFile2UA(cols[0], cols[1], cols[2], cols[3], cols[4], cols[5], path);
+}
+
+bool cPartFile::_PFile2UA(int start_gyo, int nref, int nval, int nmodel, int nmaker, int nimp,
+                          const std::string& path) {
+  std::ifstream in;
+  platform::OpenIn(in, path);
+  if (!in.is_open()) {
+    platform::ReportUnopenedInput("[_PFile2UA]", path);
+    return false;
+  }
+  std::string line;
+  // Blank lines count, so the start row is the line number in the file.
+  for (int i = 0; platform::ReadLine(in, line); ++i) {
+    line = DblQuart2Slash(line);
+    if (i >= start_gyo) _MakePart(line, nref, nval, nmodel, nmaker, nimp, path);
+  }
+  return true;
+}
+
+void cPartFile::_MakePart(const std::string& v, int nref, int nval, int nmodel, int nmaker,
+                          int nimp, const std::string& path) {
+  try {
+    char sep;
+    if (v.find(',') != std::string::npos)
+      sep = ',';
+    else if (v.find(';') != std::string::npos)
+      sep = ';';
+    else
+      return;
+    const std::vector<std::string> fields = SplitAll(v, sep);
+    // A column that names no field (beyond the row, or negative) reads empty.
+    auto column = [&](int n) {
+      return n >= 0 && static_cast<size_t>(n) < fields.size() ? fields[n] : std::string();
+    };
+    rows->AddEmpty();
+    cUnit* key = new cUnit;
+    key->SetData(KEY, (symbol.empty() ? path : symbol) + "." + column(nref));
+    cUnit* data = new cUnit;
+    data->SetData(VALUE, column(nval));
+    data->SetData(MODEL, column(nmodel));
+    data->SetData(MAKER, column(nmaker));
+    data->SetData(IMP, column(nimp));
+    rows->last->Add(key);
+    rows->last->Add(data);
+  } catch (...) {
+    platform::ReportFailure("_MakePart");
+  }
+}

@@ -1,0 +1,29 @@
+// The bill-of-materials reader: one comma- or semicolon-separated table
+// becomes rows of a key unit (KEY = prefix.designator) and a data unit
+// (VALUE, MODEL, MAKER, IMP). The bill-of-materials step merges the rows
+// into the parts the netlist step made.
+#pragma once
+
+#include <string>
+
+#include "core/unit_list.h"
+
+class cPartFile {
+ public:
+  cULList* rows = new cULList;
+  std::string symbol;
+
+  // Reads the file of the file-list entry with the column settings of the
+  // project (or of the entry's FORMAT). False (after the console line and the
+  // message box) when the file cannot be opened.
+  bool _LoadBomFile(cUnit* entry, cUnit* PrjParam);
+  bool _PFile2UA(int start_gyo, int nref, int nval, int nmodel, int nmaker, int nimp,
+                 const std::string& path);
+  // One line: a row when it holds a separator.
+  void _MakePart(const std::string& v, int nref, int nval, int nmodel, int nmaker, int nimp,
+                 const std::string& path);
+};
+
+// Unquotes quoted fields; their commas become the byte 0x02 so they do not
+// split the row. A quote without a partner is kept as text.
+std::string DblQuart2Slash(std::string tmp);

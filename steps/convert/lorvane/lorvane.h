@@ -1,0 +1,18 @@
+// The bill-of-materials step's own work: every bill of materials of the file
+// list is merged into the parts it names, and each part's values are then
+// copied to its pins.
+#pragma once
+
+#include "core/unit_list.h"
+
+class cLorvane {
+ public:
+  // False when a bill of materials cannot be opened (already reported); the
+  // step must then save nothing.
+  bool Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam);
+  // Appends the rows of every FTYPE "BOM" entry, file after file.
+  bool _link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList);
+  // MODEL, MAKER, VALUE and IMP of each Ref unit onto every other unit with
+  // its DEVKEY ("NotHit" for a value the part lacks).
+  void _CopyRefDataToDevKey(cUnitList* UA);
+};

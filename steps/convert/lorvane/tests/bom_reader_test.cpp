@@ -1,0 +1,122 @@
+// The bill-of-materials reader: rows as a table of lines, the quote handling,
+// the column settings of the project and of FORMAT, and the file that cannot
+// be opened.
+#include "steps/convert/lorvane/bom_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "core/text.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+// A comma inside quotes, as the reader stores it.
+const std::string kComma = "\x02";
+
+// "KEY|VALUE|MODEL|MAKER|IMP" of every row, rows joined by blanks.
+std::string Rows(const cPartFile& r) {
+  std::string out;
+  for (cUnitList* row = r.rows->first->next; row; row = row->next) {
+    EXPECT_EQ(row->count, 2);
+    const cUnit* data = row->last->unit;
+    out = AddWord(out, row->first->next->unit->GetData(KEY) + "|" + data->GetData(VALUE) + "|" +
+                           data->GetData(MODEL) + "|" + data->GetData(MAKER) + "|" +
+                           data->GetData(IMP));
+  }
+  return out;
+}
+
+TEST(BomReader, LinesGiveRowsByTheirSeparator) {
+  struct Case {
+    const char* what;
+    std::string line;
+    int ref, val, model, maker, imp;
+    std::string rows;
+  } cases[] = {
+      {"comma row", "R1,10k,RC0603,MakerA,1", 0, 1, 2, 3, 4, "S.R1|10k|RC0603|MakerA|1"},
+      {"maker in the last column", "R1,10k,RC0603,1,MakerA", 0, 1, 2, 4, 3,
+       "S.R1|10k|RC0603|MakerA|1"},
+      {"semicolon row", "R1;10k;RC0603;MakerA;1", 0, 1, 2, 3, 4, "S.R1|10k|RC0603|MakerA|1"},
+      {"comma wins over semicolon", "R1;x,10k;y,M", 0, 1, 2, 9, 9, "S.R1;x|10k;y|M||"},
+      {"quoted comma stays in its field", "R1,\"1,000\",M,A,1", 0, 1, 2, 3, 4,
+       "S.R1|1" + kComma + "000|M|A|1"},
+      {"doubled quotes vanish", "R1,\"a\"\"b\",M,A,1", 0, 1, 2, 3, 4, "S.R1|ab|M|A|1"},
+      {"lone quote kept as text", "R1,12\" rack,M,A,1", 0, 1, 2, 3, 4, "S.R1|12\" rack|M|A|1"},
+      {"lone quote after a pair", "R1,\"a,b\",5\",A,1", 0, 1, 2, 3, 4,
+       "S.R1|a" + kComma + "b|5\"|A|1"},
+      {"columns out of range read empty", "R1,10k", 0, 1, 7, -1, 2, "S.R1|10k|||"},
+      {"one column for two keys", "R1,10k", 0, 1, 1, 1, 1, "S.R1|10k|10k|10k|10k"},
+      {"blanks kept", " R1 , 10k ", 0, 1, 2, 3, 4, "S. R1 | 10k |||"},
+      {"no separator", "R1 10k", 0, 1, 2, 3, 4, ""},
+      {"blank line", "", 0, 1, 2, 3, 4, ""},
+  };
+  for (const auto& c : cases) {
+    cPartFile r;
+    r.symbol = "S";
+    r._MakePart(DblQuart2Slash(c.line), c.ref, c.val, c.model, c.maker, c.imp, "/p/a.csv");
+    EXPECT_EQ(Rows(r), c.rows) << c.what;
+  }
+}
+
+TEST(BomReader, EmptySymbolMakesThePathThePrefix) {
+  cPartFile r;
+  r._MakePart("R1,10k", 0, 1, 2, 3, 4, "/p/a.csv");
+  EXPECT_EQ(Rows(r), "/p/a.csv.R1|10k|||");
+}
+
+class BomFile : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  cUnit* prj = ts::unit({{PrjDrive, ""},
+                         {SetBOMRowStart, "1"},
+                         {SetBOMColRef, "0"},
+                         {SetBOMColVal, "1"},
+                         {SetBOMColModel, "2"},
+                         {SetBOMColMaker, "3"},
+                         {SetBOMColImp, "4"}});
+  std::string Load(const std::string& text, const std::string& format = "") {
+    prj->SetData(PrjDir, dir.path());
+    ts::WriteText(dir / "a.csv", text);
+    cUnit* entry = ts::unit({{FTYPE, BOM}, {FILEPATH, "a.csv"}, {SYMBOL, "S"}});
+    if (!format.empty()) entry->SetData(FORMAT, format);
+    cPartFile r;
+    EXPECT_TRUE(r._LoadBomFile(entry, prj));
+    return Rows(r);
+  }
+};
+
+TEST_F(BomFile, StartRowAndFormatChooseLinesAndColumns) {
+  const std::string text =
+      "Ref,Value,Model,Maker,Imp\nR1,10k,RC0603,MakerA,1\n\nC1;1u;GRM;MakerB;0\n";
+  EXPECT_EQ(Load(text), "S.R1|10k|RC0603|MakerA|1 S.C1|1u|GRM|MakerB|0");
+  // Six numbers replace all six settings; five leave the project's in force.
+  EXPECT_EQ(Load(text, "1 3 2 1 4 0 99"), "S.MakerA|RC0603|10k|1|R1 S.MakerB|GRM|1u|0|C1");
+  EXPECT_EQ(Load(text, "2 4 3 2 1"), "S.R1|10k|RC0603|MakerA|1 S.C1|1u|GRM|MakerB|0");
+  EXPECT_EQ(Load(text, "-1 0 1 2 3 4"),
+            "S.Ref|Value|Model|Maker|Imp S.R1|10k|RC0603|MakerA|1 S.C1|1u|GRM|MakerB|0");
+}
+
+TEST_F(BomFile, MissingSettingsReadAsColumnZero) {
+  prj = ts::unit({{PrjDrive, ""}});
+  EXPECT_EQ(Load("R1,10k\n"), "S.R1|R1|R1|R1|R1");
+}
+
+TEST_F(BomFile, CrLfLinesReadLikeLfLines) {
+  const std::string lf = "Ref\nR1,\"1,5k\",M,A,1\nR2;2k;M;A;1\n";
+  EXPECT_EQ(Load(Replace(lf, "\n", "\r\n")), Load(lf));
+}
+
+TEST(BomReader, UnopenableFileIsReportedByName) {
+  cPartFile r;
+  cUnit* entry = ts::unit({{FTYPE, BOM}, {FILEPATH, "/no/such/a.csv"}});
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(r._LoadBomFile(entry, new cUnit));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            u8"[_PFile2UA] *** error  入力ファイル(/no/such/a.csv)を開けません\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            u8"Error: [_PFile2UA] *** error  入力ファイルを開けません\n");
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// The netlist reader: one netlist file becomes Net, Pin and Ref units and the
+// net-pin and part-pin connections between them. The netlist step runs one
+// reader per netlist of the file list and hands on what it made.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/connection.h"
+#include "core/unit_list.h"
+
+// Unit builders: each appends a new unit with these entries, in this order,
+// and returns it.
+cUnit* AddNet(cUnitList* ul, const std::string& key, const std::string& devkey,
+              const std::string& type, const std::string& alias);
+cUnit* AddPin(cUnitList* ul, const std::string& key, const std::string& devkey,
+              const std::string& type, const std::string& rtype, const std::string& refnum,
+              const std::string& ref, const std::string& pin);
+cUnit* AddRefUnit(cUnitList* ul, const std::string& key, const std::string& devkey,
+                  const std::string& type, const std::string& rtype, const std::string& refnum,
+                  const std::string& ref);
+// The first unit of TYPE "Ref" whose REF is `ref`, else a new placeholder.
+// It walks the list; the reader keeps an index that gives the same answer.
+cUnit* SearchRefUnit(cUnitList* ul, const std::string& ref);
+
+class cNetFile {
+ public:
+  cUnitList* ul = new cUnitList;
+  cConList* cl = new cConList;
+  std::string path;
+  std::string symbol;
+
+  // Reads the nets section, then the packages section. False (after the
+  // console line and message box) when the file cannot be opened.
+  bool LoadNetFile(const std::string& fname, const std::string& sym);
+  bool File2Net(const std::string& fname);
+  bool File2Package(const std::string& fname);
+  // One line of the nets section; returns the net that is current after it.
+  cUnit* _MakePinConNetRef(const std::string& buf, cUnit* net_prev);
+  // One line of the packages section.
+  void _MakePart(const std::string& buf);
+
+ private:
+  std::string Prefix() const { return symbol.empty() ? path : symbol; }
+  void AddToken(const std::string& token, cUnit* net, const std::string& net_key);
+
+  // The Ref unit of each designator, as SearchRefUnit would find it.
+  std::unordered_map<std::string, cUnit*> ref_units_;
+  // The Pin and Ref units of each REF in list order, for the packages section.
+  std::unordered_map<std::string, std::vector<cUnit*>> by_ref_;
+};

@@ -1,0 +1,150 @@
+// The project-parameter step: its work on lists in memory, the default
+// terminal, then the real program after the real file-list step.
+#include "steps/convert/rindle/rindle.h"
+
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "core/list_files.h"
+#include "core/project.h"
+#include "steps/convert/lib/tests/project_fixture.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+std::string Params(const cUnit* u) {
+  std::string s;
+  for (cInfo* i = u->first->next; i; i = i->next) s += i->CAT + "=" + i->VAL + ";";
+  return s;
+}
+
+const char kProject[] =
+    "[$]SetBOMRowStart:1,SetBOMColRef:0,;[sJudge]Result Type:HTML,;\n"
+    "[$]ResultPath:out\\,ResultName: My board ,PrjDir:moved,;\n"
+    "[$]SetBOMRowStart:2,;\r\n"
+    "[tb]COL:1,;COL:2,;\n"
+    "[+]FTYPE:NET,FILEPATH:a.net,;\n"
+    "[include]FILEPATH:missing.txt,;\n";
+
+TEST(Rindle, ProjectParametersMergeInPlaceAndAppend) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "board.prj", kProject);
+  cUnitList* fl = ts::list({ts::unit({{FTYPE, NET}, {FILEPATH, "x.net"}}),
+                            ts::unit({{FTYPE, PRJ}, {FILEPATH, dir / "board.prj"}})});
+  cUnit* prm = ts::unit({{PrjDir, "/p/"}, {"Other", "kept"}});
+  cULList* tables = new cULList;
+  ASSERT_TRUE(_PrjFile2PrjParam(fl, prm, tables));
+  // The "[+]" line adds nothing here, and the include of a missing file is
+  // not even tried.
+  EXPECT_EQ(Params(prm),
+            "PrjDir=moved;Other=kept;SetBOMRowStart=2;SetBOMColRef=0;ResultType=HTML;"
+            "ResultPath=out\\;ResultName= My board ;");
+  EXPECT_EQ(tables->count, 1);
+  EXPECT_EQ(tables->last->count, 2);
+  EXPECT_EQ(fl->count, 2);
+}
+
+TEST(Rindle, ProjectWithoutParametersChangesNothing) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "board.prj", "[+]FTYPE:NET,FILEPATH:a.net,;\n");
+  cUnit* prm = ts::unit({{PrjDir, "/p/"}});
+  EXPECT_EQ(Rindle(ts::list({ts::unit({{FTYPE, PRJ}, {FILEPATH, dir / "board.prj"}})}), prm), 0);
+  EXPECT_EQ(Params(prm), "PrjDir=/p/;");
+}
+
+TEST(Rindle, FileListWithoutProjectEntryEndsTheStep) {
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Rindle(ts::list({ts::unit({{FTYPE, NET}, {FILEPATH, "a.net"}})}), new cUnit), 1);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find(u8"入力ファイル(NotHit)を開けません"),
+            std::string::npos);
+  testing::internal::GetCapturedStderr();
+}
+
+TEST(Rindle, DefaultTerminalFromParameters) {
+  cUnit term;
+  cPrjCtrl::_PrjParam2DefaultTerm(ts::unit({{TermRType, "R"}, {TermValue, "10k  "}}), &term);
+  EXPECT_EQ(Params(&term), "TYPE=Term;RTYPE=R;SIG=NotHit;VALUE=10k;");
+}
+
+// A started project whose project file is board.prj.
+struct RindleFixture : ProjectFixture {
+  RindleFixture() {
+    m.PrjParam->SetData(PrjPath, dir / "board.prj");
+    Save("wextor");
+  }
+};
+
+TEST(RindleProgram, RunsAfterTheFileListStepAndSavesWhereBUPathSays) {
+  RindleFixture p;
+  p.Write("board.prj",
+          "[+]FTYPE:NET,FILEPATH:board.net,;\n"
+          "[$]ResultPath:res\\,ResultType:HTML,SetBOMColVal:2,;\n"
+          "[$]BUPath:later\\,;\n");
+  ts::RunResult r = p.Run("kibbel", "wextor", "kibbel");
+  ASSERT_EQ(r.code, 0) << r.err;
+  p.Write("later/.keep", "");
+  r = p.Run("rindle", "kibbel", "rindle");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+
+  // The new BUPath moves this step's own save.
+  EXPECT_FALSE(p.SavedAnything("rindle"));
+  cUnit* prm = cUnit2File::Load(p.dir / "later/rindle_PrjParam.txt");
+  EXPECT_EQ(Params(prm), "PrjDrive=NON;PrjDir=" + p.dir.path() +
+                             ";BUPath=later\\;PrjPath=" + (p.dir / "board.prj") +
+                             ";PSD_cKibbel=PASSED;ResultPath=res\\;ResultType=HTML;"
+                             "SetBOMColVal=2;PSD_cRindle=PASSED;");
+  // The file list goes on unchanged (the sub-header marks of its units are
+  // not kept by the list files, so compare what loads back).
+  EXPECT_EQ(cUL2File::Text(cUL2File::Load(p.dir / "later/rindle_FileList.txt")),
+            cUL2File::Text(cUL2File::Load(p.dir / "backup/kibbel_FileList.txt")));
+
+  // Run again on its own output, nothing changes.
+  r = ts::Run(std::string(TARVEX_BIN_DIR) + "/rindle", {p.dir / "later/", "", "rindle", "again"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(ts::ReadText(p.dir / "later/again_PrjParam.txt"),
+            ts::ReadText(p.dir / "later/rindle_PrjParam.txt"));
+}
+
+TEST(RindleProgram, FileListWithoutProjectEntryEndsWithExit1AndSavesNothing) {
+  // Started but never through the file-list step: the file list is empty,
+  // so the project file is looked for as "NotHit".
+  RindleFixture p;
+  p.Write("board.prj", "[$]ResultType:HTML,;\n");
+  ts::RunResult r = p.Run("rindle", "wextor", "rindle");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, u8"[LoadOtherFile] ETC *** error  入力ファイル(NotHit)を開けません\n");
+  EXPECT_EQ(r.err, u8"Error: [LoadOtherFile] ETC *** error  入力ファイルを開けません\n");
+  EXPECT_FALSE(p.SavedAnything("rindle"));
+}
+
+// The sample board's project file through the first step, the file-list
+// step and this step, started by the runner.
+TEST(RindleProgram, SampleProjectThroughTheRunner) {
+  ts::TempDir dir;
+  ts::CopyTree(std::string(TARVEX_SOURCE_DIR) + "/examples", dir / "sample");
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                            {"--stop-after", "rindle", "sample/board.prj"}, dir.path());
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+
+  const std::string backup = dir / "sample/backup/";
+  cUnitList* fl = cUL2File::Load(backup + "kibbel_FileList.txt");
+  std::string entries;
+  for (cULPart* e = fl->first->next; e; e = e->next)
+    entries += e->unit->GetData(FTYPE) + " " + e->unit->GetData(FILEPATH) + "|";
+  EXPECT_EQ(entries, "PRJ " + (dir / "sample/board.prj") +
+                         "|NET board.net|BOM board_bom.csv|ETC cable.txt|ETC lib\\board_lib.txt|");
+  cUnit* prm = cUnit2File::Load(backup + "rindle_PrjParam.txt");
+  struct Want {
+    const char *key, *val;
+  } wants[] = {
+      {SetBOMRowStart, "1"},           {SetBOMColImp, "4"},
+      {ResultPath, "result\\"},        {ResultType, "HTML"},
+      {ResultName, "Sample board B1"}, {"PSD_cKibbel", PASSED},
+      {"PSD_cRindle", PASSED},         {BUPath, "backup\\"},
+  };
+  for (const auto& w : wants) EXPECT_EQ(prm->GetData(w.key), w.val) << w.key;
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The built-in pin lists at work: each worker finds the part's package key
+// from its MODEL, names the pins from the package's list (by number or by
+// ball), adds the package pins that the netlist lacks, and copies the
+// catalogue values of the family's pin-definition table by pin name.
+#include "steps/pindata/dastrel/builtin_pins.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/keys.h"
+#include "core/text.h"
+#include "core/unit_list.h"
+#include "devices/cable_connector_tables.h"
+#include "devices/lvds_serializer_tables.h"
+#include "devices/regulator_tables.h"
+#include "devices/spi_flash_tables.h"
+#include "platform/platform.h"
+#include "steps/pindata/dastrel/device_db.h"
+
+namespace {
+
+// The connector configurations of the part attribute CLTYPE, and the package
+// text every connector gets.
+constexpr char TX_BASE[] = "TX_BASE";
+constexpr char TX_MEDIUM[] = "TX_MEDIUM";
+constexpr char TX_FULL[] = "TX_FULL";
+constexpr char CL_connector[] = "CL_connector";
+
+// The THC63LVD transmitter's list holds "VCC" at pins 1 and 17; these two
+// pins are its mode inputs.
+constexpr char kModePin1[] = "1";
+constexpr char kModePin17[] = "17";
+
+void MarkPart(cObject* part, const std::string& package) {
+  part->attributes->SetData(stDBHIT, OK);
+  part->attributes->SetData(PACKAGE, package);
+}
+
+void AddMissing(cObject* part, cUnitList* UA, const std::string& pin, const char* name) {
+  cUnit* u = _MakeLibPinUnit(part->attributes, pin);
+  u->SetData(NAME, name);
+  u->SetData(R_TERMS, NonConnect);
+  UA->Add(u);
+}
+
+// Names by number or by ball, as the package is.
+void NamePins(cObject* part, const PackageRow& pkg) {
+  if (pkg.balls.empty())
+    _PinOrder2Name(part, pkg.pins, pkg.package);
+  else
+    _BallOrder2Name(part, pkg.balls, pkg.pins, pkg.package);
+}
+
+void AddMissingPins(cObject* part, cUnitList* UA, const PackageRow& pkg) {
+  if (pkg.balls.empty())
+    _PinOrderAddMissing(part, UA, pkg.pins);
+  else
+    _BallOrderAddMissing(part, UA, pkg.balls, pkg.pins);
+}
+
+// The package row of the part's model in a family, or null when the model is
+// not one of the family's.
+const PackageRow* PackageOf(cObject* part, const ModelTable& models, const PackageTable& packages) {
+  std::string key;
+  if (!ModelMatch(key, models, part->attributes->GetData(MODEL))) return nullptr;
+  return FindPackage(key, packages);
+}
+
+void AssignPackage(cObject* part, cUnitList* UA, const PackageRow& pkg) {
+  NamePins(part, pkg);
+  AddMissingPins(part, UA, pkg);
+  _PinDef2Pins(part->units, pkg.pindefs);
+}
+
+void NameFirstPin(cUnitList* units, const char* pin, const char* name) {
+  cUnit* u = units->SearchUnit(PIN, pin);
+  if (!IsPlaceholder(u)) u->SetData(NAME, name);
+}
+
+}  // namespace
+
+void _PinOrder2Name(cObject* part, const PinOrder& names, const std::string& package) {
+  try {
+    MarkPart(part, package);
+    const int count = static_cast<int>(names.size());
+    for (cULPart* p = part->units->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Pin)) continue;
+      int n = String2Int(p->unit->GetData(PIN));
+      if (n < 1 || n > count) continue;
+      p->unit->SetData(NAME, names[static_cast<size_t>(n - 1)]);
+      p->unit->SetData(stDBHIT, OK);
+    }
+  } catch (...) {
+    platform::ReportFailure("_PinOrder2Name(cObject* o, vector<string> PinOrder, string pkg)");
+  }
+}
+
+void _BallOrder2Name(cObject* part, const BallOrder& balls, const PinOrder& names,
+                     const std::string& package) {
+  try {
+    MarkPart(part, package);
+    // Positions pair only up to the shorter list; the first equal ball wins.
+    const size_t count = std::min(balls.size(), names.size());
+    std::unordered_map<std::string, size_t> place;
+    for (size_t i = 0; i < count; ++i) place.emplace(balls[i], i);
+    for (cULPart* p = part->units->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Pin)) continue;
+      auto found = place.find(p->unit->GetData(PIN));
+      if (found == place.end()) continue;
+      p->unit->SetData(NAME, names[found->second]);
+      p->unit->SetData(stDBHIT, OK);
+    }
+  } catch (...) {
+    platform::ReportFailure(
+        "_BallOrder2Name(cObject* o, vector<string> BallOrder, vector<string> PinOrder, string pkg)");
+  }
+}
+
+void _PinOrderAddMissing(cObject* part, cUnitList* UA, const PinOrder& names) {
+  try {
+    cUnitIndex existing(part->units, PIN);
+    for (size_t k = 1; k <= names.size(); ++k) {
+      const std::string t = Int2String(static_cast<int>(k));
+      if (!existing.Find(t)) AddMissing(part, UA, t, names[k - 1]);
+    }
+  } catch (...) {
+    platform::ReportFailure("_PinOrderAddMissing(cObject* o, cUnitList* UA, vector<string> PinOrder)");
+  }
+}
+
+void _BallOrderAddMissing(cObject* part, cUnitList* UA, const BallOrder& balls,
+                          const PinOrder& names) {
+  try {
+    cUnitIndex existing(part->units, PIN);
+    const size_t count = std::min(balls.size(), names.size());
+    for (size_t i = 0; i < count; ++i)
+      if (!existing.Find(balls[i])) AddMissing(part, UA, balls[i], names[i]);
+  } catch (...) {
+    platform::ReportFailure(
+        "_BallOrderAddMissing(cObject* o, cUnitList* UA, vector<string> BallOrder, vector<string> PinOrder)");
+  }
+}
+
+void _PinDef2Pins(cUnitList* units, const PinDefTable& table) {
+  try {
+    for (cULPart* p = units->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Pin)) continue;
+      const std::string name = p->unit->GetData(NAME);
+      for (const PinDefRow& row : table) {
+        if (name != row.name) continue;
+        p->unit->SetData(IO, row.io);
+        p->unit->SetData(SIG, row.sig);
+        p->unit->SetData(LOGIC, row.logic);
+        p->unit->SetData(VOLT, row.volt);
+        p->unit->SetData(SETUMEI, row.setumei);
+      }
+    }
+  } catch (...) {
+    platform::ReportFailure("_PinDef2Pins(cUnitList* ul, vector<vector<string>> PinDef)");
+  }
+}
+
+void Assign_TOREX_Part(cObject* part, cUnitList* UA) {
+  try {
+    if (const PackageRow* pkg = PackageOf(part, TOREX::ModelTable, TOREX::Packages))
+      AssignPackage(part, UA, *pkg);
+  } catch (...) {
+    platform::ReportFailure("Assign_TOREX_Part(cObject* o, cUnitList* UA)");
+  }
+}
+
+void Assign_MEM_Part(cObject* part, cUnitList* UA) {
+  try {
+    if (const PackageRow* pkg = PackageOf(part, MEM::ModelTable, MEM::Packages))
+      AssignPackage(part, UA, *pkg);
+  } catch (...) {
+    platform::ReportFailure("Assign_MEM_Part(cObject* o, cUnitList* UA)");
+  }
+}
+
+void Assign_CL_Part(cObject* part, cUnitList* UA) {
+  try {
+    const PackageRow* pkg = PackageOf(part, CL::ModelTable, CL::Packages);
+    if (!pkg) return;
+    NamePins(part, *pkg);
+    if (std::string(pkg->key) == CL::PKG_THC63LVD_TSSOP56_TX) {
+      NameFirstPin(part->units, kModePin1, CL::PIN_R_F);
+      NameFirstPin(part->units, kModePin17, CL::PIN_RS);
+    }
+    AddMissingPins(part, UA, *pkg);
+    _PinDef2Pins(part->units, pkg->pindefs);
+  } catch (...) {
+    platform::ReportFailure("Assign_CL_Part(cObject* o, cUnitList* UA)");
+  }
+}
+
+void Assign_CLCN_Part(cObject* part, cUnitList* UA) {
+  try {
+    std::string key;
+    if (!ModelMatch(key, CLCN::ModelTable, part->attributes->GetData(MODEL))) return;
+    const std::string type = part->attributes->GetData(CLTYPE);
+    const PinOrder& names = type == TX_BASE     ? CLCN::PinOrder_TX_BASE
+                            : type == TX_MEDIUM ? CLCN::PinOrder_TX_MEDIUM
+                            : type == TX_FULL   ? CLCN::PinOrder_TX_FULL
+                                                : CLCN::PinOrder_generic;
+    AssignPackage(part, UA, PackageRow{key.c_str(), CL_connector, names, {}, CLCN::PinDefTable});
+  } catch (...) {
+    platform::ReportFailure("Assign_CLCN_Part(cObject* o, cUnitList* UA)");
+  }
+}

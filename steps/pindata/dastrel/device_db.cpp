@@ -1,0 +1,248 @@
+// The device-database reader: one read-only connection and one prepared query
+// per database for the whole run, answers kept per MODEL, and the workers
+// that fill the pins of Cyclone III, Spartan-6 and configuration flash parts.
+#include "steps/pindata/dastrel/device_db.h"
+
+#include <sqlite3.h>
+
+#include <unordered_set>
+
+#include "core/keys.h"
+#include "core/unit_list.h"
+#include "devices/cyclone3_tables.h"
+#include "devices/spartan6_tables.h"
+#include "devices/spi_flash_tables.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr char kACycIIIDb[] = "ACycIII.db";
+constexpr char kXSprtnVIDb[] = "XSprtnVI.db";
+constexpr char kCfgFlashDb[] = "ACycIIIConfig.db";
+
+// Parallel configuration flash families, tried in this order.
+constexpr const char* kCfgFlashFamilies[] = {
+    "JS28F", "JS48F", "PC28F", "PC48F", "PF28F", "PF48F",
+    "RC28F", "RC48F", "RD28F", "RD48F", "TE28F", "TE48F",
+};
+
+std::string Col(const char* table, const char* column) { return std::string(table) + "." + column; }
+
+// Every pin row of the library models whose design models contain the bound
+// pattern. A pin row whose library model has no lib_u2c row has no UMODEL and
+// drops out. The order is fixed, so the row that wins a column is the same on
+// every run: lib_u2c order, then lib_ic_pin order.
+std::string PinQuery(const DbColumns& columns) {
+  std::string sql = "SELECT " + Col(lib_u2c, UMODEL) + ", " + Col(lib_ic_pin, PIN);
+  for (const char* c : columns) sql += ", " + Col(lib_ic_pin, c);
+  return sql + " FROM " + lib_ic_pin + " LEFT OUTER JOIN " + lib_u2c + " ON " + Col(lib_u2c, CMODEL) +
+         " = " + Col(lib_ic_pin, PMODEL) + " WHERE " + Col(lib_u2c, UMODEL) + " LIKE ?1" +
+         kLikeEscape + " ORDER BY " + Col(lib_u2c, "rowid") + ", " + Col(lib_ic_pin, "rowid");
+}
+
+std::string RawText(sqlite3_stmt* st, int col) {
+  const unsigned char* text = sqlite3_column_text(st, col);
+  return text ? std::string(reinterpret_cast<const char*>(text),
+                            static_cast<size_t>(sqlite3_column_bytes(st, col)))
+              : std::string();
+}
+
+void AssignFpgaPart(cObject* part, cUnitList* UA, cDeviceDB& db) {
+  // Marked before any lookup: the judging treats these parts as known even
+  // when the database has nothing for them.
+  part->attributes->SetData(stDBHIT, OK);
+  for (cULPart* p = part->units->first->next; p; p = p->next) {
+    if (!p->unit->Is(TYPE, Pin)) continue;
+    p->unit->SetData(stDBHIT, OK);
+    _DevDB2PinUnit(p->unit, db);
+  }
+  _DevDB2AllPins(part, UA, db);
+}
+
+}  // namespace
+
+cDeviceDB::cDeviceDB(const std::string& path, const DbColumns& columns)
+    : path_(path), columns_(columns) {}
+
+bool cDeviceDB::Open() {
+  if (!db_) {
+    db_ = std::make_unique<cSqliteDb>(path_);
+    if (db_->IsOpen()) query_ = db_->Prepare(PinQuery(columns_));
+  }
+  return query_ != nullptr;
+}
+
+const cDeviceDB::Answer& cDeviceDB::LookUp(const std::string& model) {
+  auto known = answers_.find(model);
+  if (known != answers_.end()) return known->second;
+  Answer& a = answers_[model];
+  if (!Open()) return a;
+  const std::string exact = ToDbText(model);
+  const std::string pattern = LikeContains(exact);
+  sqlite3_bind_text(query_, 1, pattern.data(), static_cast<int>(pattern.size()), SQLITE_TRANSIENT);
+  const int n = static_cast<int>(columns_.size());
+  int rc;
+  std::string text;
+  while ((rc = sqlite3_step(query_)) == SQLITE_ROW) {
+    if (sqlite3_column_type(query_, 1) == SQLITE_NULL) continue;
+    const std::string pin = RawText(query_, 1);
+    const bool exact_row = RawText(query_, 0) == exact;
+    DbValues& values = a.by_pin[pin];
+    DbPin row;
+    if (exact_row) row.values.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      if (!ColumnText(query_, i + 2, text)) continue;
+      SetDbValue(values, columns_[static_cast<size_t>(i)], text);
+      SetDbValue(values, stDBHIT, OK);
+      if (exact_row) row.values[static_cast<size_t>(i)] = text;
+    }
+    if (exact_row) {
+      row.pin = FromDbText(pin);
+      a.pins.push_back(std::move(row));
+    }
+  }
+  // What was read before a failure stays; the user hears of it once.
+  if (rc != SQLITE_DONE) db_->ReportOnce();
+  sqlite3_reset(query_);
+  return a;
+}
+
+const DbValues& cDeviceDB::PinValues(const std::string& model, const std::string& pin) {
+  static const DbValues none;
+  const Answer& a = LookUp(model);
+  auto found = a.by_pin.find(ToDbText(pin));
+  return found == a.by_pin.end() ? none : found->second;
+}
+
+const std::vector<cDeviceDB::DbPin>& cDeviceDB::ModelPins(const std::string& model) {
+  return LookUp(model).pins;
+}
+
+cDeviceDBs::cDeviceDBs(const std::string& folder)
+    : ACycIII(folder + kACycIIIDb, ACycIII::DbColumns),
+      XSprtnVI(folder + kXSprtnVIDb, XSprtnVI::DbColumns),
+      CfgFlash(folder + kCfgFlashDb, MEM::ACycIIIConfig_DbColumns) {}
+
+void Assign_ACycIII_Part(cObject* part, cUnitList* UA, cDeviceDB& db) {
+  try {
+    AssignFpgaPart(part, UA, db);
+  } catch (...) {
+    platform::ReportFailure("Assign_ACycIII_Part(cObject* o, cUnitList* UA)");
+  }
+}
+
+void Assign_XSprtnVI_Part(cObject* part, cUnitList* UA, cDeviceDB& db) {
+  try {
+    AssignFpgaPart(part, UA, db);
+  } catch (...) {
+    platform::ReportFailure("Assign_XSprtnVI_Part(cObject* o, cUnitList* UA)");
+  }
+}
+
+void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db) {
+  try {
+    const std::string model = part->attributes->GetData(MODEL);
+    std::string family;
+    if (!CfgFlashFamily(family, model)) return;
+    part->attributes->SetData(stDBHIT, OK);
+    // The pins are looked up under the family, so one database row serves
+    // every device of the family; they keep the part's own MODEL.
+    for (cULPart* p = part->units->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Pin)) continue;
+      p->unit->SetData(MODEL, family);
+      _DevDB2PinUnit(p->unit, db);
+      p->unit->SetData(MODEL, model);
+    }
+    _DevDB2AllPins(part, UA, db);
+  } catch (...) {
+    platform::ReportFailure("Assign_CfgFlash_Part(cObject* o, cUnitList* UA)");
+  }
+}
+
+bool CfgFlashFamily(std::string& family, const std::string& model) {
+  try {
+    for (const char* prefix : kCfgFlashFamilies) {
+      if (AsterSplitMatch(model, prefix)) {
+        family = prefix;
+        return true;
+      }
+    }
+  } catch (...) {
+    platform::ReportFailure("CfgFlashFamily(string& family, string model)");
+  }
+  return false;
+}
+
+void _DevDB2PinUnit(cUnit* pin, cDeviceDB& db) {
+  try {
+    const std::string model = pin->GetData(MODEL);
+    if (!NamesADevice(model)) return;
+    ApplyDbValues(pin, db.PinValues(model, pin->GetData(PIN)));
+  } catch (...) {
+    platform::ReportFailure("_DevDB2PinUnit(cUnit* u, vector<string> cols, string db)");
+  }
+}
+
+void _DevDB2AllPins(cObject* part, cUnitList* UA, cDeviceDB& db) {
+  try {
+    const std::string model = part->attributes->GetData(MODEL);
+    if (!NamesADevice(model)) return;
+    const std::vector<cDeviceDB::DbPin>& pins = db.ModelPins(model);
+    if (pins.empty()) return;
+    cUnitIndex existing(part->units, PIN);
+    // A pin that two rows list is added once, from its first row: two units
+    // of one KEY would split the pin's connections and pages between them.
+    std::unordered_set<std::string> added;
+    const DbColumns& columns = db.Columns();
+    for (const cDeviceDB::DbPin& row : pins) {
+      if (existing.Find(row.pin) || !added.insert(row.pin).second) continue;
+      cUnit* u = _MakeLibPinUnit(part->attributes, row.pin);
+      bool marked = false;  // the marks follow the first value stored
+      for (size_t i = 0; i < row.values.size(); ++i) {
+        if (!row.values[i]) continue;
+        u->SetData(columns[i], *row.values[i]);
+        if (marked) continue;
+        u->SetData(R_TERMS, NonConnect);
+        u->SetData(stDBHIT, OK);
+        marked = true;
+      }
+      UA->Add(u);
+    }
+  } catch (...) {
+    platform::ReportFailure("_DevDB2AllPins(cObject* o, cUnitList* UA, vector<string> cols, string db)");
+  }
+}
+
+cUnit* _MakeLibPinUnit(const cUnit* part, const std::string& pin) {
+  try {
+    // The part's values are read in one walk of its entries (the first entry
+    // of a key counts, as for GetData), and the new unit's keys are all
+    // different, so its entries are appended without a lookup: a board can
+    // add tens of thousands of pins.
+    enum { kKey, kRtype, kRefnum, kRef, kModel, kMaker, kImp, kValue, kCount };
+    const char* const keys[kCount] = {KEY, RTYPE, REFNUM, REF, MODEL, MAKER, IMP, VALUE};
+    const std::string* values[kCount] = {};
+    for (cInfo* i = part->first->next; i; i = i->next)
+      for (int k = 0; k < kCount; ++k)
+        if (!values[k] && i->CAT == keys[k]) values[k] = &i->VAL;
+    const std::string missing = NotHit;
+    auto value = [&](int k) -> const std::string& { return values[k] ? *values[k] : missing; };
+    cUnit* u = new cUnit;
+    auto append = [u](const char* key, const std::string& val) { u->AppendInfo(new cInfo(NotHit, key, val)); };
+    append(KEY, value(kKey) + "." + pin);
+    append(DEVKEY, value(kKey));
+    append(TYPE, Pin);
+    append(RTYPE, value(kRtype));
+    append(REFNUM, value(kRefnum));
+    append(REF, value(kRef));
+    append(PIN, pin);
+    append(MODEL, value(kModel));
+    append(MAKER, value(kMaker));
+    append(IMP, value(kImp));
+    append(VALUE, value(kValue));
+    return u;
+  } catch (...) {
+    platform::ReportFailure("_MakeLibPinUnit(cUnit* u, string pin)");
+    return new cUnit;
+  }
+}

@@ -1,0 +1,82 @@
+// The device-database reader of the pin assignment: Cyclone III, Spartan-6
+// and configuration-flash pins get their data from the SQLite databases that
+// lie beside the program, and database pins a part lacks are added.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/object.h"
+#include "core/sqlite_db.h"
+#include "devices/device_table.h"
+
+// One device database. It is opened when a part first needs it, once per run
+// (a database that cannot be used is reported then, once), and each MODEL is
+// looked up once with one prepared statement; the answers are kept.
+class cDeviceDB {
+ public:
+  // `path` is the stored (CP932) path; `columns` are the database's columns,
+  // which are also the unit keys its values are stored under.
+  cDeviceDB(const std::string& path, const DbColumns& columns);
+
+  const DbColumns& Columns() const { return columns_; }
+
+  // What a pin of `model` numbered `pin` gets: the rows whose UMODEL contains
+  // the model (ASCII letters in either case, as LIKE compares) and whose PIN
+  // equals the pin, in database order; per column the last non-NULL value
+  // wins, and every value stored marks stDBHIT "OK".
+  const DbValues& PinValues(const std::string& model, const std::string& pin);
+
+  // One database pin: its PIN and one value per column (none for NULL).
+  struct DbPin {
+    std::string pin;
+    std::vector<std::optional<std::string>> values;
+  };
+  // The pins of the rows whose UMODEL equals the model exactly, in database
+  // order; a row without a PIN names no pin and is left out.
+  const std::vector<DbPin>& ModelPins(const std::string& model);
+
+ private:
+  struct Answer {
+    std::unordered_map<std::string, DbValues> by_pin;  // keyed by the PIN as the database holds it
+    std::vector<DbPin> pins;
+  };
+  const Answer& LookUp(const std::string& model);
+  bool Open();
+
+  std::string path_;
+  DbColumns columns_;
+  std::unique_ptr<cSqliteDb> db_;
+  sqlite3_stmt* query_ = nullptr;  // owned by db_
+  std::unordered_map<std::string, Answer> answers_;
+};
+
+// The three databases of a run, in the folder `folder` (CP932, with its final
+// separator): ACycIII.db, XSprtnVI.db and ACycIIIConfig.db.
+struct cDeviceDBs {
+  cDeviceDB ACycIII;
+  cDeviceDB XSprtnVI;
+  cDeviceDB CfgFlash;
+  explicit cDeviceDBs(const std::string& folder);
+};
+
+// The part workers of the three database families (called by the drivers).
+void Assign_ACycIII_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
+void Assign_XSprtnVI_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
+void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
+
+// True, with `family` set, when MODEL contains one of the configuration flash
+// family prefixes (the first in their fixed order); otherwise false and
+// `family` is untouched.
+bool CfgFlashFamily(std::string& family, const std::string& model);
+
+// Fills one Pin unit from the database by its own MODEL and PIN.
+void _DevDB2PinUnit(cUnit* pin, cDeviceDB& db);
+// Appends to UA a new Pin unit, marked "NonConnect", for every database pin of
+// the part's MODEL that the part lacks.
+void _DevDB2AllPins(cObject* part, cUnitList* UA, cDeviceDB& db);
+// A new Pin unit of the part numbered `pin`, in no list yet.
+cUnit* _MakeLibPinUnit(const cUnit* part, const std::string& pin);

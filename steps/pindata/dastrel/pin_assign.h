@@ -1,0 +1,29 @@
+// The pin assignment step: parts of seven known device families get their
+// pin data from the device databases beside the program and from the
+// built-in pin lists. It runs after the analysis preparation and before the
+// regulator analysis, which reads the pin names it writes.
+#pragma once
+
+#include <string>
+
+#include "core/step_frame.h"
+#include "steps/pindata/dastrel/device_db.h"
+
+// The step's work on the loaded model, with the databases in the program's
+// own folder; always 0 (a database that cannot be used is reported and
+// skipped).
+int DastrelWork(cModel& m);
+
+// The seven drivers in their fixed order. New Pin units go to the end of UA
+// only, so no driver sees the pins that an earlier one added.
+void AssignPins(cObjectList* OL, cUnitList* UA, cDeviceDBs& dbs);
+
+// Each driver walks the objects and gives every part of its family to the
+// family's part worker. The result is read by no caller.
+bool Assign_TOREX(cObjectList* OL, cUnitList* UA);
+bool Assign_ACycIII(cObjectList* OL, cUnitList* UA, cDeviceDB& db);
+bool Assign_XSprtnVI(cObjectList* OL, cUnitList* UA, cDeviceDB& db);
+bool Assign_MEM(cObjectList* OL, cUnitList* UA);
+bool Assign_CfgFlash(cObjectList* OL, cUnitList* UA, cDeviceDB& db);
+bool Assign_CL(cObjectList* OL, cUnitList* UA);
+bool Assign_CLCN(cObjectList* OL, cUnitList* UA);

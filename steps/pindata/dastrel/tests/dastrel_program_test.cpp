@@ -1,0 +1,158 @@
+// The real pin assignment program on project folders whose list files a test
+// model wrote, with the device databases the build put beside it (or none),
+// and the step's work on a large generated board.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/keys.h"
+#include "core/list_files.h"
+#include "core/project.h"
+#include "devices/spi_flash_tables.h"
+#include "steps/pindata/dastrel/pin_assign.h"
+#include "steps/pindata/dastrel/tests/dastrel_fixtures.h"
+#include "tests/support/testsupport.h"
+#include "tools/modelgen/model_gen.h"
+
+namespace {
+
+using dastrel_test::Board;
+using dastrel_test::Count;
+using dastrel_test::Entries;
+
+const std::string kProgram = std::string(TARVEX_BIN_DIR) + "/dastrel";
+
+bool SaveModel(cModel& m, const std::string& prefix) {
+  return cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
+                                m.RuleList, m.AllResultList, prefix);
+}
+
+class Program : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  Board b;
+  void SetUp() override {
+    ts::WriteText(dir / "backup/keep", "");
+    b.m.PrjParam->SetData(PrjDrive, "");
+    b.m.PrjParam->SetData(PrjDir, dir.path());
+    b.m.PrjParam->SetData(BUPath, "backup\\");
+    b.Part("U4", "EP3C10E144C8N");
+    b.Pin("U4", "6");
+    b.Pin("U4", "13");
+    b.Part("U6", "XC6SLX9-2TQG144C");
+    b.Pin("U6", "70");
+    b.Part("U7", "PC28F256P30BFE");
+    b.Pin("U7", "29");
+    b.Part("U5", "M25P16-VMN6TP");
+    for (int n = 1; n <= 8; ++n) b.Pin("U5", std::to_string(n));
+    b.Part("J1", "HDR-EC26LFDT-SL")->SetData(CLTYPE, "TX_BASE");
+    b.Pin("J1", "2");
+    ASSERT_TRUE(SaveModel(b.m, "in"));
+  }
+  cUnitList* Saved(const std::string& prefix) {
+    return cUL2File::Load(dir / ("backup/" + prefix + "_UnitList.txt"));
+  }
+  static std::string Unit(cUnitList* ul, const std::string& key) {
+    cUnit* u = ul->SearchUnit(KEY, key);
+    return IsPlaceholder(u) ? "" : Entries(u);
+  }
+};
+
+TEST_F(Program, AssignsTheSavedModelFromTheDatabasesBesideTheProgram) {
+  // Started elsewhere: the databases are found beside the program.
+  ts::RunResult r = ts::Run(kProgram, {dir.path(), "backup/", "in", "out"}, "/");
+  ASSERT_EQ(r.code, 0) << r.err << r.out;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+
+  cUnitList* ua = Saved("out");
+  EXPECT_EQ(Unit(ua, "U4.6"),
+            "TYPE=Pin;KEY=U4.6;DEVKEY=U4;PIN=6;MODEL=EP3C10E144C8N;stDBHIT=OK;BANK=B1;"
+            "VREFB_GROUP=VREFB1N0;NAME=DATA1[COMMA] ASDO;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U4.20")->GetData(R_TERMS), NonConnect);
+  EXPECT_EQ(ua->SearchUnit(KEY, "U6.70")->GetData(NAME), "IO_L1P_CCLK_2");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U6.109")->GetData(NAME), "TCK");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U7.29")->GetData(SETUMEI), "チップイネーブル");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U5")->GetData(PACKAGE), MEM::PKG_M25_M95_BR25_SO8);
+  EXPECT_EQ(ua->SearchUnit(KEY, "U5.1")->GetData(NAME), "nCS");
+  EXPECT_EQ(ua->SearchUnit(KEY, "J1.2")->GetData(NAME), "X0-");
+  EXPECT_EQ(ua->count, b.m.UA->count + 44 + 49 + 18 + 25);
+  EXPECT_NE(ts::ReadText(dir / "backup/out_PrjParam.txt").find("CAT:PSD_cHyokaACycIII,VAL:PASSED,;"),
+            std::string::npos);
+
+  // On its own output the added pins are the parts' own: nothing is added again.
+  r = ts::Run(kProgram, {dir.path(), "backup/", "out", "again"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Saved("again")->count, ua->count);
+}
+
+TEST_F(Program, MissingDatabasesAreReportedOnceEachAndTheStepStillSaves) {
+  const std::string app = dir / "app/";
+  std::filesystem::create_directories(app);
+  std::filesystem::copy_file(kProgram, app + "dastrel");
+  ts::RunResult r = ts::Run(app + "dastrel", {dir.path(), "backup/", "in", "out"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Count(r.out, u8"エラーメッセージ: "), 3) << r.out;
+  for (const char* db : {"ACycIII.db", "XSprtnVI.db", "ACycIIIConfig.db"}) {
+    EXPECT_EQ(Count(r.out, app + db), 1) << db << "\n" << r.out;
+    EXPECT_FALSE(ts::Exists(app + db)) << db;
+  }
+  cUnitList* ua = Saved("out");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U4.6")->GetData(stDBHIT), OK);
+  EXPECT_EQ(ua->SearchUnit(KEY, "U4.6")->GetData(NAME), NotHit);
+  EXPECT_EQ(ua->SearchUnit(KEY, "U5.1")->GetData(NAME), "nCS");  // the built-in lists still work
+  EXPECT_EQ(ua->count, b.m.UA->count + 25);
+}
+
+TEST_F(Program, MissingListFileEndsTheStepWithoutSaving) {
+  std::remove((dir / "backup/in_UnitList.txt").c_str());
+  ts::RunResult r = ts::Run(kProgram, {dir.path(), "backup/", "in", "out"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("in_UnitList.txt"), std::string::npos) << r.err;
+  EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt"));
+  EXPECT_FALSE(ts::Exists(dir / "backup/out_UnitList.txt"));
+}
+
+// The generated board of 5,000 parts and 50,000 pins, with every tenth part
+// of each of the seven families (pins 1 to 10 each): about 80,000 pins to add.
+struct LargeBoard {
+  ts::TempDir dir;
+  cModel m;
+  LargeBoard() {
+    GenerateModel(m, 5000, dir.path());
+    const char* const models[] = {"EP3C10E144C8N", "XC6SLX9-2TQG144C", "M25P16-VMN6TP",
+                                  "XC6220B331MR",  "DS90CR285MTD",     "HDR-EC26LFDT-SL",
+                                  "PC28F256P30BFE"};
+    int part = -1;
+    for (cULPart* p = m.UA->first->next; p; p = p->next) {
+      if (p->unit->Is(TYPE, Ref)) ++part;
+      if (part >= 0 && part % 10 < 7 && !p->unit->Is(TYPE, Net))
+        p->unit->SetData(MODEL, models[part % 10]);
+    }
+  }
+};
+
+double Seconds(const std::chrono::steady_clock::time_point& since) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+TEST(Scale, LargeBoardIsAssignedWithoutAWalkPerPin) {
+  LargeBoard b;
+  dastrel_test::BuildDeviceDBs(b.dir.path(), "");
+  const int before = b.m.UA->count;
+  auto start = std::chrono::steady_clock::now();
+  b.m.ObjectList = cPrjCtrl::Make_ObjectList(b.m.UA, b.m.CA);
+  cDeviceDBs dbs(b.dir.path());
+  AssignPins(b.m.ObjectList, b.m.UA, dbs);
+  double seconds = Seconds(start);
+  std::printf("the step's work on 5,000 parts and 50,000 pins: %.3f s, %d pins added\n", seconds,
+              b.m.UA->count - before);
+  // The bound is loose because the suite runs tests in parallel on small
+  // machines; a walk of the unit array per pin would still fail it.
+  EXPECT_LT(seconds, 10.0);
+  EXPECT_EQ(b.m.UA->count - before, 500 * (41 + 41 + 0 + 0 + 46 + 16 + 16));
+}
+
+}  // namespace

@@ -1,0 +1,396 @@
+// The pin assignment on small models in memory: the database families
+// against databases built here from the repository's SQL text (and a few rows
+// of our own for the edge cases), the built-in families against the device
+// library's tables, and the drivers' choice of parts.
+#include "steps/pindata/dastrel/pin_assign.h"
+
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "core/project.h"
+#include "devices/cable_connector_tables.h"
+#include "devices/lvds_serializer_tables.h"
+#include "devices/regulator_tables.h"
+#include "devices/spi_flash_tables.h"
+#include "steps/pindata/dastrel/builtin_pins.h"
+#include "steps/pindata/dastrel/tests/dastrel_fixtures.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+using dastrel_test::Board;
+using dastrel_test::BuildDeviceDBs;
+using dastrel_test::Count;
+using dastrel_test::Entries;
+
+// Rows of our own beside the sample data: two library models behind one design
+// model, so two rows give pin "1" and two give pin "2", and a row without PIN.
+constexpr char kEdgeRows[] = u8R"(
+  INSERT INTO lib_u2c VALUES ('EP3CDUP', 'DUP_A'), ('EP3CDUP', 'DUP_B');
+  INSERT INTO lib_ic_pin (PIN, PMODEL, BANK, NAME, VOLT) VALUES
+    ('1', 'DUP_A', 'B1', 'FIRST', '1.0V'), ('1', 'DUP_B', NULL, 'SECOND', NULL),
+    ('2', 'DUP_A', 'B2', 'TWO_A', NULL), ('2', 'DUP_B', 'B3', 'TWO_B', NULL),
+    (NULL, 'DUP_A', 'B4', 'NOPIN', NULL);
+)";
+
+class DatabaseFamilies : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  void SetUp() override { BuildDeviceDBs(dir.path(), kEdgeRows); }
+  // Runs every driver; returns the console.
+  std::string Assign(Board& b) {
+    cDeviceDBs dbs(dir.path());
+    testing::internal::CaptureStdout();
+    b.Assign(dbs);
+    return testing::internal::GetCapturedStdout();
+  }
+};
+
+TEST_F(DatabaseFamilies, CycloneIIIPinsAreFilledAndTheDatabasePinsItLacksAdded) {
+  Board b;
+  cUnit* u4 = b.Part("U4", "EP3C10E144C8N");
+  u4->SetData(MAKER, "ALTERA");
+  cUnit* asdo = b.Pin("U4", "6");
+  cUnit* vccint = b.Pin("U4", "5");
+  cUnit* off_list = b.Pin("U4", "99");
+  cUnit* no_model = b.Pin("U4", "13", NotHit);
+  const int before = b.m.UA->count;
+  EXPECT_EQ(Assign(b), "");
+
+  EXPECT_EQ(u4->GetData(stDBHIT), OK);
+  EXPECT_EQ(Entries(asdo),
+            "TYPE=Pin;KEY=U4.6;DEVKEY=U4;PIN=6;MODEL=EP3C10E144C8N;stDBHIT=OK;BANK=B1;"
+            "VREFB_GROUP=VREFB1N0;NAME=DATA1[COMMA] ASDO;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
+  EXPECT_EQ(vccint->GetData(VOLT), "1.2V");
+  EXPECT_EQ(vccint->GetData(BANK), NotHit);  // NULL stores nothing
+  // Marked before any lookup, found or not; a pin without MODEL is not looked up.
+  EXPECT_EQ(Entries(off_list), "TYPE=Pin;KEY=U4.99;DEVKEY=U4;PIN=99;MODEL=EP3C10E144C8N;stDBHIT=OK;");
+  EXPECT_EQ(Entries(no_model), "TYPE=Pin;KEY=U4.13;DEVKEY=U4;PIN=13;stDBHIT=OK;");
+
+  // 46 database pins, 3 of them on the part already (13 by PIN, whatever its MODEL).
+  ASSERT_EQ(b.m.UA->count, before + 43);
+  EXPECT_EQ(b.Object("U4")->units->count, 4);  // joined to the part by the next load
+  cUnit* tdo = b.m.UA->SearchUnit(KEY, "U4.20");
+  EXPECT_EQ(Entries(tdo),
+            "KEY=U4.20;DEVKEY=U4;TYPE=Pin;RTYPE=NotHit;REFNUM=NotHit;REF=NotHit;PIN=20;"
+            "MODEL=EP3C10E144C8N;MAKER=ALTERA;IMP=NotHit;VALUE=NotHit;BANK=B1;R_TERMS=NonConnect;"
+            "stDBHIT=OK;VREFB_GROUP=VREFB1N0;NAME=TDO;CFG_FUNC=TDO;IO=Out;SIG=SIG;");
+  EXPECT_EQ(b.m.UA->last->unit->GetData(KEY), "U4.142");
+}
+
+TEST_F(DatabaseFamilies, SpartanSixPinsGetTheirSevenColumnsAndNothingElse) {
+  Board b;
+  b.Part("U6", "XC6SLX9-2TQG144C");
+  cUnit* cclk = b.Pin("U6", "70");
+  const int before = b.m.UA->count;
+  EXPECT_EQ(Assign(b), "");
+  EXPECT_EQ(Entries(cclk),
+            "TYPE=Pin;KEY=U6.70;DEVKEY=U6;PIN=70;MODEL=XC6SLX9-2TQG144C;stDBHIT=OK;BANK=2;"
+            "NAME=IO_L1P_CCLK_2;IO=IO;SIG=SIG;");
+  EXPECT_EQ(b.m.UA->count, before + 49);
+  EXPECT_EQ(b.m.UA->SearchUnit(KEY, "U6.73")->GetData(NAME), "SUSPEND");
+}
+
+TEST_F(DatabaseFamilies, PinsMatchByContainedModelButPinsAreAddedOnlyForTheExactModel) {
+  struct Case {
+    const char* model;
+    const char* name;  // of pin 92
+    int added;
+  } cases[] = {
+      {"EP3C10E144C8N", "CONF_DONE", 44},
+      {"EP3C10E144C8", "CONF_DONE", 0},   // contained in EP3C10E144C8N
+      {"EP3C10e144c8n", "CONF_DONE", 0},  // LIKE is blind to ASCII case, equality is not
+      {"EP3C10E144C8NX", NotHit, 0},
+      {"EP3C_0E144", NotHit, 0},          // "_" is a character of the name, no wildcard
+  };
+  for (const Case& c : cases) {
+    Board b;
+    b.Part("U4", c.model);
+    cUnit* done = b.Pin("U4", "92");
+    cUnit* gnd = b.Pin("U4", "7");
+    const int before = b.m.UA->count;
+    Assign(b);
+    EXPECT_EQ(done->GetData(NAME), c.name) << c.model;
+    EXPECT_EQ(gnd->GetData(stDBHIT), OK) << c.model;
+    EXPECT_EQ(b.m.UA->count - before, c.added) << c.model;
+  }
+}
+
+TEST_F(DatabaseFamilies, LaterRowWinsPerColumnAndAPinTwoRowsListIsAddedOnce) {
+  Board b;
+  b.Part("U1", "EP3CDUP");
+  cUnit* one = b.Pin("U1", "1");
+  const int before = b.m.UA->count;
+  Assign(b);
+  EXPECT_EQ(Entries(one),
+            "TYPE=Pin;KEY=U1.1;DEVKEY=U1;PIN=1;MODEL=EP3CDUP;stDBHIT=OK;BANK=B1;NAME=SECOND;VOLT=1.0V;");
+  // Pin 2 once, from its first row; the row without PIN names no pin.
+  ASSERT_EQ(b.m.UA->count, before + 1);
+  EXPECT_EQ(b.m.UA->last->unit->GetData(KEY), "U1.2");
+  EXPECT_EQ(b.m.UA->last->unit->GetData(NAME), "TWO_A");
+  EXPECT_EQ(b.m.UA->last->unit->GetData(BANK), "B2");
+}
+
+TEST_F(DatabaseFamilies, FlashPinsAreLookedUpUnderTheFamilyAndKeepThePartModel) {
+  Board b;
+  b.Part("U2", "PC28F256P30BFE");
+  cUnit* ce = b.Pin("U2", "29");
+  cUnit* other = b.Pin("U2", "37", "SOMETHING");
+  cUnit* none = b.Pin("U2", "99", NotHit);
+  const int before = b.m.UA->count;
+  Assign(b);
+  EXPECT_EQ(b.m.UA->SearchUnit(KEY, "U2")->GetData(stDBHIT), OK);
+  EXPECT_EQ(ce->GetData(NAME), "nCE");
+  EXPECT_EQ(ce->GetData(SETUMEI), "チップイネーブル");  // CP932, like every text inside
+  EXPECT_EQ(other->GetData(VOLT), "3.3V");
+  for (cUnit* p : {ce, other, none}) EXPECT_EQ(p->GetData(MODEL), "PC28F256P30BFE");
+  EXPECT_EQ(none->GetData(stDBHIT), NotHit);  // only a stored value marks a flash pin
+  EXPECT_EQ(b.m.UA->count, before + 17);      // 19 rows, 17 pins the part lacks
+  EXPECT_EQ(b.m.UA->last->unit->GetData(R_TERMS), NonConnect);
+
+  // A model of the family that the database does not list: pins by family, none added.
+  Board b2;
+  b2.Part("U3", "XPC28F999");
+  cUnit* oe = b2.Pin("U3", "54");
+  const int before2 = b2.m.UA->count;
+  Assign(b2);
+  EXPECT_EQ(oe->GetData(NAME), "nOE");
+  EXPECT_EQ(b2.m.UA->count, before2);
+}
+
+TEST(CfgFlashFamily, FirstPrefixInListOrderAnywhereInTheModel) {
+  struct Case {
+    const char* model;
+    const char* family;  // empty: none
+  } cases[] = {
+      {"PC28F256P30B", "PC28F"},
+      {"TE28F-JS28F", "JS28F"},  // list order, not position in the model
+      {"xxRD48Fyy", "RD48F"},
+      {"pc28f256", ""},
+      {"M25P16", ""},
+  };
+  for (const Case& c : cases) {
+    std::string family = "untouched";
+    EXPECT_EQ(CfgFlashFamily(family, c.model), *c.family != '\0') << c.model;
+    EXPECT_EQ(family, *c.family ? c.family : "untouched") << c.model;
+  }
+}
+
+TEST(DatabaseFailures, MissingDatabaseIsReportedOnceAndItsPartsAreStillMarked) {
+  ts::TempDir dir;  // no databases in it
+  Board b;
+  b.Part("U4", "EP3C10E144C8N");
+  b.Part("U5", "EP3C10E144C7N");
+  cUnit* p = b.Pin("U4", "6");
+  b.Pin("U5", "6");
+  b.Part("U7", "PC28F256P30BFE");
+  b.Pin("U7", "29");
+  const int before = b.m.UA->count;
+  cDeviceDBs dbs(dir.path());
+  testing::internal::CaptureStdout();
+  b.Assign(dbs);
+  std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Count(console, u8"エラーメッセージ: "), 2) << console;
+  EXPECT_EQ(Count(console, dir / "ACycIII.db"), 1) << console;
+  EXPECT_EQ(Count(console, dir / "ACycIIIConfig.db"), 1) << console;
+  EXPECT_EQ(Count(console, "XSprtnVI.db"), 0) << console;  // no part needed it
+  EXPECT_FALSE(ts::Exists(dir / "ACycIII.db"));
+  EXPECT_EQ(p->GetData(stDBHIT), OK);
+  EXPECT_EQ(p->GetData(NAME), NotHit);
+  EXPECT_EQ(b.m.UA->count, before);
+}
+
+TEST(DatabaseFailures, DatabaseWithoutTheTablesIsReportedOnce) {
+  ts::TempDir dir;
+  dastrel_test::BuildDb(dir / "XSprtnVI.db", "CREATE TABLE other (x);");
+  Board b;
+  b.Part("U6", "XC6SLX9-2TQG144C");
+  b.Pin("U6", "70");
+  b.Pin("U6", "71");
+  cDeviceDBs dbs(dir.path());
+  testing::internal::CaptureStdout();
+  b.Assign(dbs);
+  std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Count(console, u8"エラーメッセージ: "), 1) << console;
+  EXPECT_NE(console.find("no such table"), std::string::npos) << console;
+}
+
+// The built-in families need no database.
+class BuiltIn : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  Board b;
+  void Assign() {
+    cDeviceDBs dbs(dir.path());
+    b.Assign(dbs);
+  }
+};
+
+TEST_F(BuiltIn, FlashIsNamedByNumberGetsItsPackageAndTheMissingPin) {
+  cUnit* u5 = b.Part("U5", "M25P16-VMN6TP");
+  std::vector<cUnit*> pins;
+  for (const char* n : {"1", "2", "3", "4", "5", "6", "7"}) pins.push_back(b.Pin("U5", n));
+  cUnit* zero = b.Pin("U5", "0");
+  cUnit* high = b.Pin("U5", "99");
+  cUnit* ball = b.Pin("U5", "A1");
+  const int before = b.m.UA->count;
+  Assign();
+
+  EXPECT_EQ(u5->GetData(PACKAGE), MEM::PKG_M25_M95_BR25_SO8);
+  EXPECT_EQ(u5->GetData(stDBHIT), OK);
+  for (size_t i = 0; i < pins.size(); ++i) {
+    EXPECT_EQ(pins[i]->GetData(NAME), MEM::PinOrder_SO8[i]) << i;
+    EXPECT_EQ(pins[i]->GetData(stDBHIT), OK) << i;
+  }
+  EXPECT_EQ(Entries(pins[0]),
+            "TYPE=Pin;KEY=U5.1;DEVKEY=U5;PIN=1;MODEL=M25P16-VMN6TP;NAME=nCS;stDBHIT=OK;IO=In;SIG=SIG;"
+            "LOGIC=;VOLT=;SETUMEI=Chip select.;");  // the short table, not the quad one
+  for (cUnit* p : {zero, high, ball}) EXPECT_EQ(p->count, 5) << p->GetData(PIN);
+
+  ASSERT_EQ(b.m.UA->count, before + 1);
+  EXPECT_EQ(Entries(b.m.UA->last->unit),
+            "KEY=U5.8;DEVKEY=U5;TYPE=Pin;RTYPE=NotHit;REFNUM=NotHit;REF=NotHit;PIN=8;"
+            "MODEL=M25P16-VMN6TP;MAKER=NotHit;IMP=NotHit;VALUE=NotHit;NAME=VCC;R_TERMS=NonConnect;");
+}
+
+TEST_F(BuiltIn, BallGridPartIsNamedByBallAndLowerCaseBallsMatchNothing) {
+  b.Part("U1", "THC63LVDM83E");
+  cUnit* a1 = b.Pin("U1", "a1");
+  cUnit* g7 = b.Pin("U1", "G7");
+  cUnit* b3 = b.Pin("U1", "B3");
+  const int before = b.m.UA->count;
+  Assign();
+  EXPECT_EQ(b.m.UA->SearchUnit(KEY, "U1")->GetData(PACKAGE), "VFBGA49");
+  EXPECT_EQ(g7->GetData(NAME), CL::PinOrder_THC63LVD_VFBGA49_TX[48]);
+  EXPECT_EQ(b3->GetData(NAME), CL::PinOrder_THC63LVD_VFBGA49_TX[9]);
+  EXPECT_EQ(a1->GetData(NAME), NotHit);
+  EXPECT_EQ(b.m.UA->count, before + 47);
+  cUnit* added_a1 = b.m.UA->SearchUnit(KEY, "U1.A1");
+  EXPECT_EQ(added_a1->GetData(NAME), CL::PinOrder_THC63LVD_VFBGA49_TX[0]);
+  EXPECT_EQ(added_a1->GetData(R_TERMS), NonConnect);
+}
+
+TEST_F(BuiltIn, LvdsPackagesByKey) {
+  struct Case {
+    const char* model;
+    const char* package;
+    const char* pin;
+    std::string name;
+  } cases[] = {
+      // The THC63LVD transmitter's mode pins get their own names and table rows.
+      {"THC63LVDM83D", "TSSOP56", "1", CL::PIN_R_F},
+      {"THC63LVDM83D", "TSSOP56", "17", CL::PIN_RS},
+      {"DS90CR285MTD", "TSSOP56", "1", CL::PinOrder_THC63LVD_TSSOP56_TX[0]},
+      {"DS90CR285MTD", "TSSOP56", "17", CL::PinOrder_THC63LVD_TSSOP56_TX[16]},
+      {"DS90CR286SLC", "FBGA64", "H8", CL::PinOrder_DS90CR286_8_FBGA64_RX[63]},
+      {"DS90CR286MTD", "TSSOP56", "56", CL::PinOrder_THC63LVD_TSSOP56_RX[55]},
+      {"DS90CR216MTD", "TSSOP48", "48", CL::PinOrder_DS90CR216_TSSOP48_TX[47]},
+  };
+  for (const Case& c : cases) {
+    Board one;
+    cUnit* part = one.Part("U1", c.model);
+    cUnit* p = one.Pin("U1", c.pin);
+    cDeviceDBs dbs(dir.path());
+    one.Assign(dbs);
+    EXPECT_EQ(part->GetData(PACKAGE), c.package) << c.model;
+    EXPECT_EQ(p->GetData(NAME), c.name) << c.model << " " << c.pin;
+    EXPECT_NE(p->GetData(SIG), NotHit) << c.model << " " << c.pin;  // a table row of its name
+  }
+}
+
+TEST_F(BuiltIn, ConnectorListComesFromCltypeAndTheLastTableRowOfANameWins) {
+  struct Case {
+    const char* cltype;  // null: none
+    const PinOrder& list;
+  } cases[] = {
+      {"TX_BASE", CLCN::PinOrder_TX_BASE},
+      {"TX_MEDIUM", CLCN::PinOrder_TX_MEDIUM},
+      {"TX_FULL", CLCN::PinOrder_TX_FULL},
+      {"tx_full", CLCN::PinOrder_generic},
+      {nullptr, CLCN::PinOrder_generic},
+  };
+  for (const Case& c : cases) {
+    Board one;
+    cUnit* j1 = one.Part("J1", "HDR-EC26LFDT-SL");
+    j1->SetData(IMP, "0");  // connectors are assigned even when not mounted
+    if (c.cltype) j1->SetData(CLTYPE, c.cltype);
+    cUnit* p8 = one.Pin("J1", "8");
+    const int before = one.m.UA->count;
+    cDeviceDBs dbs(dir.path());
+    one.Assign(dbs);
+    const char* label = c.cltype ? c.cltype : "none";
+    EXPECT_EQ(j1->GetData(PACKAGE), "CL_connector") << label;
+    EXPECT_EQ(p8->GetData(NAME), c.list[7]) << label;
+    EXPECT_EQ(one.m.UA->count, before + 25) << label;
+  }
+
+  cUnit* j2 = b.Part("J2", "10226-1210VE");
+  cUnit* p7 = b.Pin("J2", "7");  // "LVDS+" in the generic list, a name of two table rows
+  Assign();
+  ASSERT_EQ(p7->GetData(NAME), CLCN::PIN_LVDS_P);
+  const PinDefRow* last = nullptr;
+  for (const PinDefRow& row : CLCN::PinDefTable)
+    if (std::string(row.name) == CLCN::PIN_LVDS_P) last = &row;
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(p7->GetData(IO), last->io);
+  EXPECT_EQ(p7->GetData(SETUMEI), last->setumei);
+  EXPECT_EQ(j2->GetData(stDBHIT), OK);
+}
+
+TEST_F(BuiltIn, RegulatorIsNamedFromItsPackage) {
+  cUnit* u1 = b.Part("U1", "XC6220B331MR");
+  cUnit* out = b.Pin("U1", "5");
+  Assign();
+  EXPECT_EQ(u1->GetData(PACKAGE), "SOT-25");
+  EXPECT_EQ(out->GetData(NAME), TOREX::PIN_VOUT);
+  EXPECT_EQ(out->GetData(SIG), POW);
+}
+
+TEST_F(BuiltIn, ModelOfNoFamilyGetsNothing) {
+  cUnit* r = b.Part("R1", "RK73H1ETTP1002F");
+  cUnit* p = b.Pin("R1", "1");
+  const int before = b.m.UA->count;
+  Assign();
+  EXPECT_EQ(r->count, 5);
+  EXPECT_EQ(p->count, 5);
+  EXPECT_EQ(b.m.UA->count, before);
+}
+
+TEST(Drivers, UnmountedPartsAreSkippedExceptByTheFlashAndConnectorDrivers) {
+  ts::TempDir dir;
+  dastrel_test::BuildDeviceDBs(dir.path(), "");
+  struct Case {
+    const char* model;
+    const char* imp;  // null: no IMP
+    bool assigned;
+  } cases[] = {
+      {"XC6220B331MR", "0", false},     {"XC6220B331MR", nullptr, true},
+      {"XC6220B331MR", "00", true},     {"EP3C10E144C8N", "0", false},
+      {"XC6SLX9-2TQG144C", "0", false}, {"M25P16-VMN6TP", "0", false},
+      {"DS90CR285MTD", "0", false},     {"PC28F256P30BFE", "0", true},
+      {"10226-1210VE", "0", true},      {"EP3C10E144C8N", "", true},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    cUnit* part = b.Part("U1", c.model);
+    if (c.imp) part->SetData(IMP, c.imp);
+    b.Pin("U1", "1");
+    cDeviceDBs dbs(dir.path());
+    b.Assign(dbs);
+    EXPECT_EQ(part->GetData(stDBHIT), c.assigned ? OK : NotHit)
+        << c.model << " IMP " << (c.imp ? c.imp : "none");
+  }
+}
+
+TEST(Drivers, NetsAreNeverGivenToAWorker) {
+  ts::TempDir dir;
+  Board b;
+  cUnit* n = ts::net("N1");
+  n->SetData(MODEL, "EP3C10E144C8N");
+  b.m.UA->Add(n);
+  cDeviceDBs dbs(dir.path());
+  b.Assign(dbs);
+  EXPECT_EQ(n->GetData(stDBHIT), NotHit);
+}
+
+}  // namespace
