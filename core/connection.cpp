@@ -49,3 +49,10 @@ cUnitList* cConList::SearchConOthers(cUnit* u) {
 void cConList::ClearAgainFlags() {
   for (cCon* c = first->next; c; c = c->next) c->again = false;
 }
+
+void cConList::InitAgain(const std::string& cat, const std::string& val) {
+  for (cCon* c = first->next; c; c = c->next) {
+    if (c->A) c->A->SetData(cat, val);
+    if (c->B) c->B->SetData(cat, val);
+  }
+}

@@ -44,4 +44,8 @@ class cConList {
   cUnitList* SearchConOthers(cUnit* u);
   // Clears the again flag of every connection before a new search.
   void ClearAgainFlags();
+  // SetData(cat, val) on unit A and then unit B of every connection, in list
+  // order; the path search resets the Passed mark of every connection end
+  // this way. Unlinked ends are skipped.
+  void InitAgain(const std::string& cat, const std::string& val);
 };

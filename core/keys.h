@@ -399,4 +399,5 @@ inline constexpr char BACKUP_DIR[] = "backup\\";
 inline constexpr char SEARCH_GND[] = "GND";
 inline constexpr char SEARCH_POW[] = "Pow";
 inline constexpr char SEARCH_ALL[] = "All";
+inline constexpr char SEARCH_INOUT[] = "InOut";
 inline constexpr char PAGE_PREFIX[] = "EachDevice_";

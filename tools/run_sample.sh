@@ -11,6 +11,8 @@ cmake --build build -j"$(nproc)"
 rm -rf build/sample
 mkdir -p build/sample
 cp -R examples/. build/sample/
+# The user device database is kept as SQL text and built beside the project.
+build/tools/tarvex_sqldb build/sample/user_device.db examples/user_device.sql
 
 set +e
 build/bin/tarvex "$@" build/sample/board.prj

@@ -240,6 +240,27 @@ TEST(Connections, SearchConOthersFollowsBothEndsByKey) {
   EXPECT_EQ(cl.SearchConOthers(ts::net("lonely"))->count, 0);
 }
 
+TEST(Connections, InitAgainMarksEveryEndInListOrderAndClearAgainFlagsResetsCrossings) {
+  cUnit* n = ts::net("N");
+  cUnit* p1 = pin("U1", "1");
+  cUnit* p2 = pin("U1", "2");
+  p2->SetData(Passed, True);
+  cConList cl;
+  cl.Add(n, p1, "N", "U1.1");
+  cl.last->A = p2;  // first end written is p2, then p1
+  cl.last->B = p1;
+  cl.last->again = true;
+  cl.Add(nullptr, nullptr, "N", "X");  // unlinked ends are passed over
+  cl.last->A = n;
+  cl.InitAgain(Passed, False);
+  EXPECT_EQ(p2->GetData(Passed), False);
+  EXPECT_EQ(p1->GetData(Passed), False);
+  EXPECT_EQ(n->GetData(Passed), False);
+  EXPECT_EQ(cl.first->GetKeyA(), "");  // the sentinel has no units to mark
+  cl.ClearAgainFlags();
+  EXPECT_FALSE(cl.first->next->again);
+}
+
 TEST(Pins, AddSharesUnitAndListsButNotName) {
   cPin src;
   src.name = "X";

@@ -15,6 +15,7 @@
 
 #include "core/keys.h"
 #include "platform/platform.h"
+#include "tools/sqldb/sql_build.h"
 
 extern char** environ;
 
@@ -84,6 +85,14 @@ void CopyTree(const std::string& from, const std::string& to) {
   std::filesystem::create_directories(to);
   std::filesystem::copy(from, to, std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::overwrite_existing);
+}
+
+void CopySample(const std::string& to) {
+  const std::string examples = std::string(TARVEX_SOURCE_DIR) + "/examples";
+  CopyTree(examples, to);
+  std::string error;
+  if (!BuildSqliteDb(to + "/user_device.db", ReadText(examples + "/user_device.sql"), error))
+    throw std::runtime_error("sample user database: " + error);
 }
 
 RunResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {

@@ -44,6 +44,9 @@ std::string ReadText(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 bool Exists(const std::string& path);
 void CopyTree(const std::string& from, const std::string& to);
+// Copies the sample project (examples/) to `to` and builds its user device
+// database there from the SQL text kept beside it, as run_sample.sh does.
+void CopySample(const std::string& to);
 
 struct RunResult {
   int code = -1;

@@ -1,5 +1,6 @@
 // Writes a synthetic project's seven list files into <folder>/backup/ under
-// the prefix "gen", for measuring steps on a large board.
+// the prefix "gen", for measuring steps on a large board. With "board" as
+// the third argument the model is a board as the power path search gets it.
 #include <cstdlib>
 #include <iostream>
 
@@ -9,7 +10,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: tarvex_genmodel <folder/> <parts>\n";
+    std::cerr << "usage: tarvex_genmodel <folder/> <parts> [board]\n";
     return 2;
   }
   std::string folder = argv[1];
@@ -17,7 +18,10 @@ int main(int argc, char** argv) {
   platform::MakeDir(folder);
   platform::MakeDir(folder + "backup");
   cModel m;
-  GenerateModel(m, std::atoi(argv[2]), folder);
+  if (argc > 3 && std::string(argv[3]) == "board")
+    GenerateBoardModel(m, std::atoi(argv[2]), folder);
+  else
+    GenerateModel(m, std::atoi(argv[2]), folder);
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList,
                               m.AllResultList, "gen")) {
     std::cerr << "cannot write into " << folder << "backup/\n";

@@ -123,7 +123,7 @@ TEST(RindleProgram, FileListWithoutProjectEntryEndsWithExit1AndSavesNothing) {
 // step and this step, started by the runner.
 TEST(RindleProgram, SampleProjectThroughTheRunner) {
   ts::TempDir dir;
-  ts::CopyTree(std::string(TARVEX_SOURCE_DIR) + "/examples", dir / "sample");
+  ts::CopySample(dir / "sample");
   ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
                             {"--stop-after", "rindle", "sample/board.prj"}, dir.path());
   ASSERT_EQ(r.code, 0) << r.out << r.err;
@@ -134,7 +134,7 @@ TEST(RindleProgram, SampleProjectThroughTheRunner) {
   for (cULPart* e = fl->first->next; e; e = e->next)
     entries += e->unit->GetData(FTYPE) + " " + e->unit->GetData(FILEPATH) + "|";
   EXPECT_EQ(entries, "PRJ " + (dir / "sample/board.prj") +
-                         "|NET board.net|BOM board_bom.csv|ETC cable.txt|ETC lib\\board_lib.txt|");
+                         "|NET board.net|BOM board_bom.csv|ETC cable.txt|ETC lib\\board_lib.txt|DB user_device.db|");
   cUnit* prm = cUnit2File::Load(backup + "rindle_PrjParam.txt");
   struct Want {
     const char *key, *val;

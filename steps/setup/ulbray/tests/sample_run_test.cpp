@@ -14,7 +14,7 @@ std::string Bin(const char* program) { return std::string(TARVEX_BIN_DIR) + "/" 
 
 TEST(SampleRun, PreparationStepsOnTheSampleProject) {
   ts::TempDir dir;
-  ts::CopyTree(std::string(TARVEX_SOURCE_DIR) + "/examples", dir / "sample");
+  ts::CopySample(dir / "sample");
   ts::RunResult r = ts::Run(Bin("tarvex"), {"--stop-after", "mabrick", "sample/board.prj"}, dir.path());
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   const std::string folder = dir / "sample/";

@@ -112,7 +112,7 @@ namespace {
 // step that does nothing of its own standing in for the second.
 TEST(WextorProgram, AFramedStepStartedByTheRunnerFindsAndSavesIntoTheBackupFolder) {
   ts::TempDir dir;
-  ts::CopyTree(std::string(TARVEX_SOURCE_DIR) + "/examples", dir / "sample");
+  ts::CopySample(dir / "sample");
   const std::string bin = dir / "bin/";
   // The runner finds the steps beside itself; the third is left out.
   auto install = [&](const std::string& from, const std::string& name) {

@@ -1,0 +1,57 @@
+// The grallow program run on a board after the power path search.
+#include <gtest/gtest.h>
+
+#include "steps/analysis/lib/tests/board_builder.h"
+#include "steps/setup/fixtures/board.h"
+
+namespace {
+
+const std::string kProgram = std::string(TARVEX_BIN_DIR) + "/grallow";
+const std::string kPowerSearch = std::string(TARVEX_BIN_DIR) + "/fennick";
+
+class GrallowRun : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  void SetUp() override {
+    board::Board b;
+    board::PowerBoard(b);
+    ASSERT_TRUE(board::SaveBoard(b, dir.path(), "pre"));
+    ASSERT_EQ(ts::Run(kPowerSearch, {dir.path(), "backup/", "pre", "in"}, dir.path()).code, 0);
+  }
+  std::string File(const std::string& prefix, const char* list) {
+    return ts::ReadText(dir / "backup/" + prefix + list);
+  }
+  int Run(const std::string& in, const std::string& out) {
+    ts::RunResult r = ts::Run(kProgram, {dir.path(), "backup/", in, out}, dir.path());
+    EXPECT_EQ(r.err, "");
+    return r.code;
+  }
+};
+
+TEST_F(GrallowRun, AppendsSignalPathsAfterThePowerPaths) {
+  ASSERT_EQ(Run("in", "out"), 0);
+  const std::string before = board::PathFileKeys(File("in", FN_PATHLIST));
+  const std::string after = board::PathFileKeys(File("out", FN_PATHLIST));
+  ASSERT_EQ(after.compare(0, before.size(), before), 0);
+  EXPECT_EQ(after.substr(before.size()),
+            "U1 U1.1 VIN\n"
+            "U1 U1.2 GND\n"
+            "U2 U2.1 VCC3\n"
+            "U2 U2.2 GND\n"
+            "U2 U2.3 RST R1.2 R1 R1.1 VCC3\n"
+            "U2 U2.4 SO R2.1 R2 R2.2 SO2\n");
+  EXPECT_NE(fixture::UnitEntries(File("out", FN_UNITLIST), "SO2").find("PATHEND_TYPE=ET_NonConnect;"),
+            std::string::npos);
+  EXPECT_NE(File("out", FN_PRJPARAM).find("CAT:PSD_cGrallow,VAL:PASSED,"), std::string::npos);
+
+  ASSERT_EQ(Run("in", "twice"), 0);
+  EXPECT_EQ(File("twice", FN_PATHLIST), File("out", FN_PATHLIST));
+  ASSERT_EQ(Run("out", "again"), 0);
+  EXPECT_EQ(File("again", FN_PATHLIST), File("out", FN_PATHLIST));
+}
+
+TEST_F(GrallowRun, MissingUnitListEndsTheStepWithoutSaving) {
+  fixture::ExpectMissingListFileStops(kProgram, dir.path(), FN_UNITLIST);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+// The sample board project through the runner up to the user-database step,
+// with the user database built from the SQL text beside the project.
+#include <gtest/gtest.h>
+
+#include "core/keys.h"
+#include "core/list_files.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+TEST(SampleRun, UserDatabaseCompletesTheSampleProject) {
+  ts::TempDir dir;
+  ts::CopySample(dir / "sample");
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                            {"--stop-after", "pellamy", "sample/board.prj"}, dir.path());
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+
+  cUnitList* ua = cUL2File::Load(dir / "sample/backup/pellamy_UnitList.txt");
+  cUnit* jack = ua->SearchUnit(KEY, "B1.J2");
+  EXPECT_EQ(jack->GetData(stDBHIT), OK);
+  EXPECT_EQ(jack->GetData(MAKER), "CUI");
+  EXPECT_EQ(jack->GetData(PACKAGE), "DCJACK");
+  cUnit* vin = ua->SearchUnit(KEY, "B1.J2.1");
+  EXPECT_EQ(vin->GetData(NAME), "VIN");
+  EXPECT_EQ(vin->GetData(IO), Out);
+  EXPECT_EQ(vin->GetData("PINSETUMEI"), ts::Cp932(u8"入力電源 5V"));
+  // Parts the database does not know keep what the design gave them.
+  EXPECT_EQ(ua->SearchUnit(KEY, "B1.C1")->GetData(stDBHIT), NotHit);
+  EXPECT_NE(ts::ReadText(dir / "sample/backup/pellamy_PrjParam.txt").find("CAT:PSD_cPellamy,VAL:PASSED,;"),
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The result-page step: writes every page of the result folder from the
+// loaded model, then the frame saves the lists (with the refreshed icon rows).
+#include "steps/result/corvish/corvish.h"
+
+#include "core/html_fragments.h"
+#include "core/keys.h"
+#include "core/path_list.h"
+#include "core/project.h"
+#include "core/text.h"
+#include "platform/platform.h"
+#include "steps/result/lib/html_text.h"
+#include "steps/result/lib/page_file.h"
+#include "steps/result/lib/page_frame.h"
+#include "steps/result/lib/page_order.h"
+#include "steps/result/lib/page_scratch.h"
+#include "steps/result/lib/pin_icons.h"
+#include "steps/result/lib/style_sheet.h"
+#include "steps/result/lib/symbol_strips.h"
+#include "steps/result/lib/tables.h"
+
+namespace {
+
+std::string Br() { return HTML_Ret(true); }
+
+// The strips of a page's collected paths; everything built for them is
+// released once the text is made.
+std::string Strips(cULList* collected) {
+  cULList* simple = SimplifyPathList(collected);
+  cULList* rows = PrepareSymbolCells(simple);
+  std::string text = PStr_SimplePath(rows, RDATA);
+  ReleaseLists(rows, true);
+  ReleaseLists(simple, false);
+  ReleaseLists(collected, false);
+  return text;
+}
+
+// A literal column spec: "key/header " per column; the header is the key but
+// where a pair gives another.
+std::string Spec(std::initializer_list<std::pair<const char*, const char*>> columns) {
+  std::string s;
+  for (const auto& c : columns) s += std::string(c.first) + "/" + (c.second ? c.second : c.first) + " ";
+  return s;
+}
+
+const std::string& PartTableSpec() {
+  static const std::string spec = Spec({{KEY, nullptr},
+                                        {MODEL, nullptr},
+                                        {VALUE, nullptr},
+                                        {MAKER, nullptr},
+                                        {stDBHIT, COLH_DB_HIT},
+                                        {Status, nullptr},
+                                        {Linked, nullptr}});
+  return spec;
+}
+
+}  // namespace
+
+std::string ResultFolder(const cUnit* pd) {
+  return PathParam(pd, PrjDrive) + PathParam(pd, PrjDir) + PathParam(pd, ResultPath);
+}
+
+std::string UnitPagePath(const std::string& result_folder, const cUnit* u) {
+  const std::string linked = u->GetData(Linked);
+  if (linked == NotHit) return "";
+  const std::string page = Replace(linked, PH_DATA_DIR, DIR_DATA);
+  // Linked is a safe name when the judge preparation made it; a list file
+  // edited by hand could still climb out of the result folder.
+  std::string segment;
+  for (size_t i = 0; i <= page.size(); ++i) {
+    if (i == page.size() || page[i] == '\\' || page[i] == '/') {
+      if (segment == "..") return "";
+      segment.clear();
+    } else {
+      segment += page[i];
+    }
+  }
+  return result_folder + DIR_HTML + page;
+}
+
+bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path) {
+  if (!ClearPage(path)) return false;
+  const std::string text =
+      GuardedText("cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", "", [&] {
+        std::string main = Br() + Br();
+        main += cTable::MakeTableDevice(allResults, nullptr, RTOP, "全チェック結果",
+                                        Spec({{R_CATEGORY, nullptr},
+                                              {R_TITLE, nullptr},
+                                              {R_TARGET, nullptr},
+                                              {R_JUDGE, nullptr},
+                                              {R_JOTAI, nullptr},
+                                              {R_JOTAI_SHOSAI, nullptr},
+                                              {R_KIKAKU, nullptr}})) +
+                Br();
+        const std::pair<const char*, const char*> tables[] = {
+            {RT_IC, "全IC"}, {RT_U, "全ユニット"}, {RT_CN, "全コネクタ"}, {RT_X, "全発振器"}};
+        for (const auto& t : tables)
+          main += cTable::MakeTableDevice(SelectUnitsByRType(ua, t.first), nullptr, RTOP, t.second, PartTableSpec());
+        main += Br() + Br() + Br() + Br();
+        return FramedPage(main, OStr_ObjectALL(ua, true, RTOP), "Tarvex result page", RTOP);
+      });
+  // A writer that failed leaves its file empty.
+  if (text.empty()) return true;
+  return WritePage(path, text);
+}
+
+bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua) {
+  const std::string path = ResultFolder(pd) + DIR_HTML + DIR_DATA + PG_ALL_DEVICE_TOP;
+  if (!ClearPage(path)) return false;
+  const std::string text = GuardedText("OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", "", [&] {
+    std::string main = Br() + Br();
+    MakePathTermsIcons(ua);
+    main += cTable::MakeTableDevice(ua, nullptr, RDATA, "全ステータス",
+                                    Spec({{KEY, nullptr},
+                                          {MODEL, nullptr},
+                                          {VALUE, nullptr},
+                                          {MAKER, nullptr},
+                                          {stDBHIT, COLH_DB_HIT},
+                                          {NAME, nullptr},
+                                          {stLOGIC, nullptr},
+                                          {stPOWLOGIC, PowStatus},
+                                          {Linked, nullptr}})) +
+            Br() + Br();
+    return FramedPage(main, OStr_ObjectALL(ua, true, RDATA), "Top of all units", RDATA);
+  });
+  if (text.empty()) return true;
+  return WritePage(path, text);
+}
+
+void OpenResultPage(cUnit* pd) {
+  if (!pd->Is(ResultType, HTML)) return;
+  platform::OpenPage(ResultFolder(pd) + DIR_HTML + PG_RESULT);
+}
+
+cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths)
+    : ua_(ua), menu_(OStr_ObjectALL(ua, true, RDATA)), pin_paths_(paths) {
+  for (cUnitList* path = paths->first->next; path; path = path->next) {
+    for (cULPart* p = path->first->next; p; p = p->next) {
+      std::vector<cUnitList*>& v = paths_by_key_[p->unit->GetData(KEY)];
+      if (v.empty() || v.back() != path) v.push_back(path);
+    }
+  }
+  for (cULPart* p = ua->first->next; p; p = p->next)
+    if (p->unit->Is(TYPE, Pin)) pins_by_devkey_[p->unit->GetData(DEVKEY)].push_back(p->unit);
+}
+
+void cOutputObjectList::RefreshIcons() {
+  if (icons_fresh_) return;
+  MakePathTermsIcons(ua_);
+  icons_fresh_ = true;
+}
+
+std::string cOutputObjectList::PStr_PinPage(cUnit* pin) {
+  return GuardedText("PStr_PinPage(cUnitList* ua, cUnit* u, cULList* pl)", "", [&] {
+    std::string main = HTML_MainFooter(true) + Br() + Br();
+    main += cTable::MakePropTable(pin, "Status", pin->GetData(CF_PIN_STATUS)) + Br();
+    main += cTable::MakePropTable(pin, "", pin->GetData(CF_PIN_DETAIL)) + Br();
+    main += Strips(CollectPinPaths(pin, pin_paths_));
+    main += HTML_MainFooter(true) + Br() + Br();
+    return FramedPage(main, menu_, HtmlEscape(pin->GetData(KEY)), RDATA);
+  });
+}
+
+std::string cOutputObjectList::PartAndNetHead(cUnit* unit) {
+  RefreshIcons();
+  return cTable::MakePropTable(unit, "結果", unit->GetData(CF_OB_STATUS)) + Br() +
+         cTable::MakePropTable(unit, "デバイス詳細", unit->GetData(CF_OB_DETAIL)) + Br() + Br() + "<hr/>\n" + Br() +
+         Br() + Br();
+}
+
+std::string cOutputObjectList::OStr_ObjectPage(cUnit* unit) {
+  return GuardedText("OStr_ObjectPage(cUnitList* ua, cUnit* u)", "Error", [&] {
+    std::string main = PartAndNetHead(unit);
+    cUnit* filter = new cUnit;
+    filter->SetData(TYPE, Pin);
+    // The pins of the device in unit-array order, as a walk of the array
+    // would find them, then sorted by name.
+    cUnitList pins;
+    auto it = pins_by_devkey_.find(unit->GetData(DEVKEY));
+    if (it != pins_by_devkey_.end())
+      for (cUnit* p : it->second) pins.Add(p);
+    SortPinsByName(&pins, "up");
+    main += cTable::MakeTableDevice(&pins, filter, RDATA, "各Pinステータス", unit->GetData(CF_OB_PINLIST));
+    ReleaseNodes(&pins, false);
+    ReleaseUnit(filter);
+    main += Br() + Br() + "<hr/>\n" + Br() + Br();
+    return FramedPage(main, menu_, HtmlEscape(unit->GetData(DEVKEY)), RDATA);
+  });
+}
+
+std::string cOutputObjectList::OStr_NetPage(cUnit* net) {
+  return GuardedText("OStr_NetPage(cUnitList* ua, cUnit* u, cULList* pl)", "Error", [&] {
+    std::string main = PartAndNetHead(net);
+    static const std::vector<cUnitList*> none;
+    auto it = paths_by_key_.find(net->GetData(KEY));
+    main += Strips(CollectNetPaths(net, it == paths_by_key_.end() ? none : it->second));
+    main += Br() + Br() + "<hr/>\n" + Br() + Br();
+    return FramedPage(main, menu_, HtmlEscape(net->GetData(DEVKEY)), RDATA);
+  });
+}
+
+bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
+  const std::string folder = ResultFolder(pd);
+  for (cULPart* p = ua_->first->next; p; p = p->next) {
+    cUnit* u = p->unit;
+    const std::string path = UnitPagePath(folder, u);
+    if (path.empty()) continue;
+    if (!ClearPage(path)) return false;
+    std::string text;
+    if (u->Is(TYPE, Pin))
+      text = PStr_PinPage(u);
+    else if (u->Is(TYPE, Net))
+      text = OStr_NetPage(u);
+    else
+      text = OStr_ObjectPage(u);
+    if (!OutTxtRet(path, text, true)) {
+      ReportUnwritablePage(path);
+      return false;
+    }
+  }
+  return true;
+}
+
+int CorvishWork(cModel& m) {
+  cUnit* pd = m.PrjParam;
+  for (const char* page : {PG_STYLE_CSS, PG_RESULT}) {
+    if (pd->Is(page, NotHit)) {
+      // The output preparation stores the page paths; without it there is
+      // no result folder to write into.
+      platform::MessageBox("Error", std::string("page path missing from the project parameters: ") + page);
+      return 1;
+    }
+  }
+  const std::string sheet = pd->GetData(PG_STYLE_CSS);
+  if (!WriteStyleSheet(true, sheet)) {
+    ReportUnwritablePage(sheet);
+    return 1;
+  }
+  platform::ConsoleOut("OutTXT_AllResultListHTML\n");
+  if (!OutTXT_AllResultList(m.UA, m.AllResultList, pd->GetData(PG_RESULT))) return 1;
+  platform::ConsoleOut("OutTXT_ObjectList\n");
+  cOutputObjectList pages(m.UA, m.PathList);
+  if (!pages.OutTXT_ObjectList(pd)) return 1;
+  platform::ConsoleOut("OutTXT_ObjectListTop\n");
+  if (!OutTXT_ObjectListTop(pd, m.UA)) return 1;
+  OpenResultPage(pd);
+  return 0;
+}

@@ -1,0 +1,7 @@
+// The entry point of corvish: the common step frame around the result pages.
+#include "core/step_frame.h"
+#include "steps/result/corvish/corvish.h"
+
+int main(int argc, char** argv) {
+  return RunFramedStep("corvish", argc, argv, [](cModel& m) { return CorvishWork(m); });
+}

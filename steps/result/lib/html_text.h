@@ -1,0 +1,29 @@
+// Small text helpers shared by every page builder of the result pages and the
+// check pages: resolving the folder placeholders of stored links and
+// pictures, and the failure guard of a builder. Escaping design texts is
+// core's HtmlEscape (core/html_fragments.h).
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+// "($DATA_DIR)" becomes "" on a page of the level "RDATA" and "DATA\" on any
+// other level; "($IMAGE_DIR)" becomes "IMAGES\".
+std::string ResolveDataDir(const std::string& text, const std::string& level);
+std::string ResolveImageDir(const std::string& text);
+// Both placeholders, the data folder first.
+std::string ResolveBothDirs(const std::string& text, const std::string& level);
+
+// Runs a builder; an exception it lets out is reported under `signature` and
+// the builder's failure text is given instead, so the page shows the failure
+// and the step goes on.
+template <class Build>
+std::string GuardedText(const char* signature, const char* failure_text, Build build) {
+  try {
+    return build();
+  } catch (...) {
+    platform::ReportFailure(signature);
+    return failure_text;
+  }
+}

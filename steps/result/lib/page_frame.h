@@ -1,0 +1,40 @@
+// The frame of every result and check page: the head linking the style
+// sheet, the header with the title, the content and menu columns, the footer,
+// and the side menu of the parts. Pieces return text and keep no state. The
+// whole-design checks step builds its pages from the same pieces.
+#pragma once
+
+#include <string>
+
+#include "core/unit_list.h"
+
+// Titles are page text: a caller passing a design text (a KEY) escapes it.
+
+// The footer line of every page.
+extern const char kFooterLine[];
+
+std::string HTML_Page(bool fHTML, const std::string& body, const std::string& title, const std::string& level);
+std::string HTML_InnerHeader(bool fHTML, const std::string& content);
+std::string HTML_MainHeader(bool fHTML, const std::string& content);
+std::string HTML_SideHeader(bool fHTML, const std::string& content);
+std::string HTML_MainFooter(bool fHTML);
+std::string HTML_Ret(bool fHTML);
+
+// The side menu: a break, the Top block and the block of every part that is
+// not a resistor, capacitor or inductor, in unit-list order.
+std::string OStr_ObjectALL(cUnitList* ul, bool fHTML, const std::string& level);
+std::string OStr_MenuBreak();
+std::string OStr_TopLinks(bool fHTML, const std::string& level);
+std::string OStr_ObjectLinks(cUnitList* ul, bool fHTML, const std::string& level);
+
+// The check pages' pieces: the head up to the wrapper, the header, and the
+// footer to the end of the page. Together they give HTML_Page's text.
+std::string PStr_Header(bool fHTML, const std::string& title, const std::string& level);
+std::string Default_Header(bool fHTML, const std::string& title);
+std::string HTML_PageFooter(bool fHTML);
+
+// A page as the result pages finish it: content and menu in the two columns
+// inside the frame. `menu` is OStr_ObjectALL's text, which callers writing
+// many pages of one level build once.
+std::string FramedPage(const std::string& content, const std::string& menu, const std::string& title,
+                       const std::string& level);

@@ -1,0 +1,194 @@
+// Sorting and selecting the units and paths shown on the result pages.
+#include "steps/result/lib/page_order.h"
+
+#include <algorithm>
+
+#include "core/keys.h"
+#include "core/text.h"
+#include "platform/platform.h"
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string RunText(const std::vector<std::string>& runs, size_t i) {
+  return i < runs.size() ? runs[i] : std::string();
+}
+
+std::vector<cUnit*> Units(cUnitList* list) {
+  std::vector<cUnit*> units;
+  units.reserve(static_cast<size_t>(list->count));
+  for (cULPart* p = list->first->next; p; p = p->next) units.push_back(p->unit);
+  return units;
+}
+
+void PutBack(cUnitList* list, const std::vector<cUnit*>& units) {
+  size_t i = 0;
+  for (cULPart* p = list->first->next; p && i < units.size(); p = p->next) p->unit = units[i++];
+}
+
+// Top-down merge sort as the pin and path sorts define it: the first half
+// gets the middle element, and a tie takes the second half's element, so
+// equal elements leave in an order the callers' pages show.
+template <class T, class Before>
+void MergeSortHalves(std::vector<T>& v, size_t lo, size_t hi, std::vector<T>& scratch, Before before) {
+  const size_t n = hi - lo;
+  if (n < 2) return;
+  const size_t mid = lo + (n + 1) / 2;
+  MergeSortHalves(v, lo, mid, scratch, before);
+  MergeSortHalves(v, mid, hi, scratch, before);
+  size_t a = lo, b = mid, o = lo;
+  while (a < mid && b < hi) scratch[o++] = before(v[a], v[b]) ? v[a++] : v[b++];
+  while (a < mid) scratch[o++] = v[a++];
+  while (b < hi) scratch[o++] = v[b++];
+  std::copy(scratch.begin() + static_cast<long>(lo), scratch.begin() + static_cast<long>(hi),
+            v.begin() + static_cast<long>(lo));
+}
+
+}  // namespace
+
+std::vector<std::string> SplitAlnum(const std::string& text) {
+  std::vector<std::string> runs;
+  size_t start = 0;
+  for (size_t i = 1; i <= text.size(); ++i) {
+    if (i == text.size() || IsDigit(text[i]) != IsDigit(text[i - 1])) {
+      runs.push_back(text.substr(start, i - start));
+      start = i;
+    }
+  }
+  return runs;
+}
+
+int RunNumber(const std::vector<std::string>& runs, size_t i) { return i < runs.size() ? String2Int(runs[i]) : -1; }
+
+bool IsBallName(const std::string& name) { return !name.empty() && !IsDigit(name[0]) && SplitAlnum(name).size() == 2; }
+
+bool IsNumberName(const std::string& name) { return !name.empty() && IsDigit(name[0]) && SplitAlnum(name).size() == 1; }
+
+void SortUnitsByKey(cUnitList* list, const std::string& mode) {
+  if (list->count == 0 || (mode != "up" && mode != "down")) return;
+  try {
+    // The order is a pair (first run as text, number of the second run), so
+    // a stable sort gives exactly what exchanging neighbours until nothing is
+    // out of order gives, without its quadratic passes.
+    struct Keyed {
+      std::string first;
+      int second;
+      cUnit* unit;
+    };
+    std::vector<Keyed> keyed;
+    for (cUnit* u : Units(list)) {
+      const std::vector<std::string> runs = SplitAlnum(u->GetData(KEY));
+      keyed.push_back({RunText(runs, 0), RunNumber(runs, 1), u});
+    }
+    const bool up = mode == "up";
+    std::stable_sort(keyed.begin(), keyed.end(), [up](const Keyed& a, const Keyed& b) {
+      if (a.first != b.first) return up ? a.first < b.first : b.first < a.first;
+      return up ? a.second < b.second : b.second < a.second;
+    });
+    std::vector<cUnit*> units;
+    for (const Keyed& k : keyed) units.push_back(k.unit);
+    PutBack(list, units);
+  } catch (...) {
+    platform::ReportFailure("SortUnitsByKey(cUnitList* ul, string mode)");
+  }
+}
+
+bool PinBeforeInt(const cUnit* a, const cUnit* b, const std::string& mode) {
+  const int x = String2Int(a->GetData(PIN)), y = String2Int(b->GetData(PIN));
+  if (mode == "up") return x < y;
+  if (mode == "down") return x > y;
+  return false;
+}
+
+bool PinBeforeBGA(const cUnit* a, const cUnit* b, const std::string& mode) {
+  const std::vector<std::string> A = SplitAlnum(a->GetData(PIN)), B = SplitAlnum(b->GetData(PIN));
+  const std::string a1 = RunText(A, 0), b1 = RunText(B, 0);
+  if (mode == "up") return (a1 == b1 && RunNumber(A, 1) < RunNumber(B, 1)) || a1 < b1;
+  if (mode == "down") return (a1 == b1 && RunNumber(A, 1) > RunNumber(B, 1)) || b1 < a1;
+  return false;
+}
+
+void SortPinsByName(cUnitList* list, const std::string& mode) {
+  if (list->count == 0) return;
+  try {
+    std::vector<cUnit*> units = Units(list);
+    std::vector<cUnit*> scratch(units.size());
+    const bool ball = IsBallName(units.front()->GetData(PIN));
+    MergeSortHalves(units, 0, units.size(), scratch, [&](const cUnit* a, const cUnit* b) {
+      return ball ? PinBeforeBGA(a, b, mode) : PinBeforeInt(a, b, mode);
+    });
+    PutBack(list, units);
+  } catch (...) {
+    platform::ReportFailure("SortPinsByName(cUnitList* ul, string mode)");
+  }
+}
+
+cUnitList* SelectUnitsByRType(cUnitList* list, const std::string& rtype) {
+  cUnitList* out = new cUnitList;
+  try {
+    for (cULPart* p = list->first->next; p; p = p->next)
+      if (p->unit->Is(TYPE, Ref) && p->unit->Is(RTYPE, rtype)) out->Add(p->unit);
+    SortUnitsByKey(out, "up");
+    return out;
+  } catch (...) {
+    platform::ReportFailure("SelectUnitsByRType(cUnitList* ul, string rtype)");
+    return new cUnitList;
+  }
+}
+
+cUnitList* SelectPinsOfDevice(const cUnit* device, cUnitList* list) {
+  cUnitList* out = new cUnitList;
+  try {
+    const std::string devkey = device->GetData(DEVKEY);
+    for (cULPart* p = list->first->next; p; p = p->next)
+      if (p->unit->Is(TYPE, Pin) && p->unit->Is(DEVKEY, devkey)) out->Add(p->unit);
+    SortPinsByName(out, "up");
+    return out;
+  } catch (...) {
+    platform::ReportFailure("SelectPinsOfDevice(cUnit* dev, cUnitList* ul)");
+    return new cUnitList;
+  }
+}
+
+namespace {
+
+// Cuts one path at its first unit with the KEY and adds both halves.
+void AddNetHalves(const std::string& key, cUnitList* path, cULList* out) {
+  cUnitList head, tail;
+  bool cut = false;
+  for (cULPart* p = path->first->next; p; p = p->next) {
+    if (cut) {
+      tail.Add(p->unit);
+    } else if (p->unit->Is(KEY, key)) {
+      head.Add(p->unit);
+      tail.Add(p->unit);
+      cut = true;
+    } else {
+      head.Add(p->unit);
+    }
+  }
+  if (!cut) return;
+  out->Add(head.CopyKeyedReversed());
+  out->Add(&tail);
+}
+
+}  // namespace
+
+cULList* CollectNetPaths(const cUnit* net, cULList* paths) {
+  std::vector<cUnitList*> all;
+  for (cUnitList* path = paths->first->next; path; path = path->next) all.push_back(path);
+  return CollectNetPaths(net, all);
+}
+
+cULList* CollectNetPaths(const cUnit* net, const std::vector<cUnitList*>& candidates) {
+  try {
+    const std::string key = net->GetData(KEY);
+    cULList* out = new cULList;
+    for (cUnitList* path : candidates) AddNetHalves(key, path, out);
+    return out;
+  } catch (...) {
+    platform::ReportFailure("CollectNetPaths(cUnit* net, cULList* pl)");
+    return new cULList;
+  }
+}

@@ -1,0 +1,26 @@
+// Writing page files: emptied, then the page with "<br>" appended once.
+#include "steps/result/lib/page_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/testsupport.h"
+
+namespace {
+
+TEST(PageFile, APageReplacesTheOldFileAndEndsWithABreak) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "p.html", "old page\n");
+  ASSERT_TRUE(WritePage(dir / "p.html", "<html>\n</html>\n"));
+  EXPECT_EQ(ts::ReadText(dir / "p.html"), "<html>\n</html>\n<br>\n");
+  ASSERT_TRUE(ClearPage(dir / "p.html"));
+  EXPECT_EQ(ts::ReadText(dir / "p.html"), "");
+}
+
+TEST(PageFile, AFileThatCannotBeWrittenIsReportedToTheCaller) {
+  ts::TempDir dir;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(WritePage(dir / "no/p.html", "x"));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("page cannot be written: "), std::string::npos);
+}
+
+}  // namespace
