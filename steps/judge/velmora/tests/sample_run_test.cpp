@@ -26,23 +26,23 @@ TEST(SampleRun, DeviceJudgingFindsTheSamplesPullUpsAndBankSupplies) {
     verdicts.insert(p->unit->GetData(R_TITLE) + ":" + p->unit->GetData(R_JUDGE) + ":" +
                     p->unit->GetData(R_TARGET));
   for (const char* want : {
-           "CEのIC接続:OK:B1.U2.3[CE]",  // tied to the 3.3 V rail
-           "Config：nCONFIGのPullUp:OK:B1.U4.14[nCONFIG/nCONFIG]",
-           "Config：nSTATUSのPullUp:OK:B1.U4.82[nSTATUS/nSTATUS]",
-           "Config：CONF_DONEのPullUp:OK:B1.U4.92[CONF_DONE/CONF_DONE]",
-           "JTAG：TDIのPullUp接続:OK:B1.U4.15[TDI/TDI]",
+           "CEのIC接続:OK:B1.IC2.3[CE]",  // tied to the 3.3 V rail
+           "Config：nCONFIGのPullUp:OK:B1.IC4.14[nCONFIG/nCONFIG]",
+           "Config：nSTATUSのPullUp:OK:B1.IC4.82[nSTATUS/nSTATUS]",
+           "Config：CONF_DONEのPullUp:OK:B1.IC4.92[CONF_DONE/CONF_DONE]",
+           "JTAG：TDIのPullUp接続:OK:B1.IC4.15[TDI/TDI]",
            "BANK1電圧判定:OK:BANK1",
            "BANK8電圧判定:OK:BANK8",
-           "コンフィグモード:Warning:B1.U6",
-           "PROGRAM_BのPU接続:OK:B1.U6.37[PROGRAM_B_2]",
-           "INIT_BのPU接続:OK:B1.U6.39[IO_L65P_INIT_B_2]",
+           "コンフィグモード:Warning:B1.IC6",
+           "PROGRAM_BのPU接続:OK:B1.IC6.37[PROGRAM_B_2]",
+           "INIT_BのPU接続:OK:B1.IC6.39[IO_L65P_INIT_B_2]",
            "BANK4電圧判定:OK:BANK3",
        })
     EXPECT_EQ(verdicts.count(want), 1u) << want;
   EXPECT_EQ(results->first->next->unit->GetData(R_CATEGORY), "TOREX");
 
   cUnitList* ua = cUL2File::Load(dir / "sample/backup/velmora_UnitList.txt");
-  EXPECT_EQ(ua->SearchUnit(KEY, "B1.U4")->GetData(stBANKVOLT),
+  EXPECT_EQ(ua->SearchUnit(KEY, "B1.IC4")->GetData(stBANKVOLT),
             "BANK1:[3.3V] BANK2:[3.3V] BANK3:[3.3V] BANK4:[3.3V] BANK5:[3.3V] BANK6:[3.3V] BANK7:[3.3V] "
             "BANK8:[3.3V] ");
   for (cULPart* p = ua->first->next; p; p = p->next) {
