@@ -12,29 +12,22 @@ namespace {
 // The path as seen from the pin, or null when the pin is not on it with its
 // own part beside it.
 cUnitList* TurnAtPin(const std::string& key, cUnitList* path) {
-  cUnitList head;
-  for (cULPart* p = path->first->next; p; p = p->next) {
-    cUnit* u = p->unit;
-    if (!u->Is(KEY, key) || u->Is(TYPE, Net)) {
-      head.Add(u);
-      continue;
-    }
-    // Only the first occurrence of the pin counts. A pin ending its path has
-    // nothing after it to turn towards; the path search never stores one.
-    if (!p->next) return nullptr;
-    const std::string devkey = u->GetData(DEVKEY);
-    if (p->next->unit->Is(DEVKEY, devkey)) {
-      head.Add(u);
-      head.Add(p->next->unit);
-      return head.CopyKeyedReversed();
-    }
-    if (p->prev != path->first && p->prev->unit->Is(DEVKEY, devkey)) {
-      cUnitList* tail = new cUnitList;
-      tail->Add(p->prev->unit);
-      for (cULPart* q = p; q; q = q->next) tail->Add(q->unit);
-      return tail;
-    }
-    return nullptr;
+  cULPart* at = path->first->next;
+  while (at && (at->unit->Is(TYPE, Net) || !at->unit->Is(KEY, key))) at = at->next;
+  // Only the first occurrence of the pin counts. A pin ending its path has
+  // nothing after it to turn towards; the path search never stores one.
+  if (!at || !at->next) return nullptr;
+  const std::string devkey = at->unit->GetData(DEVKEY);
+  if (at->next->unit->Is(DEVKEY, devkey)) {
+    // Own part, the pin, and back along the path to its first unit.
+    cUnitList head;
+    for (cULPart* p = path->first->next; p != at->next->next; p = p->next) head.Add(p->unit);
+    return head.CopyKeyedReversed();
+  }
+  if (at->prev != path->first && at->prev->unit->Is(DEVKEY, devkey)) {
+    cUnitList* tail = new cUnitList;
+    for (cULPart* p = at->prev; p; p = p->next) tail->Add(p->unit);
+    return tail;
   }
   return nullptr;
 }

@@ -6,12 +6,15 @@ CREATE TABLE lib_ic (IMODEL TEXT, MAKER TEXT, PINS TEXT, PACKAGE TEXT, ICSETUMEI
 CREATE TABLE lib_pin_assign (PAMODEL TEXT, PAPIN TEXT, PANAME TEXT);
 CREATE TABLE lib_ic_pin (PMODEL TEXT, NAME TEXT, IO TEXT, SIG TEXT, LOGIC TEXT, PINSETUMEI TEXT);
 
--- The 5 V input jack J2.
+-- The 5 V input U10, a DC jack that stands for the bench supply. The path
+-- search starts power paths at the outputs of IC and U parts, so the jack is
+-- a U part whose pins the database declares as outputs: 5 V on pin 1 and
+-- ground on pins 2 and 3.
 INSERT INTO lib_u2c VALUES ('PJ-102A', 'PJ102');
 INSERT INTO lib_ic VALUES ('PJ102', 'CUI', '3', 'DCJACK', 'DCジャック 2.1mm');
 INSERT INTO lib_pin_assign VALUES ('PJ102', '1', 'VIN');
 INSERT INTO lib_pin_assign VALUES ('PJ102', '2', 'GND');
 INSERT INTO lib_pin_assign VALUES ('PJ102', '3', 'GND_SW');
 INSERT INTO lib_ic_pin VALUES ('PJ102', 'VIN', 'Out', 'POW', 'H', '入力電源 5V');
-INSERT INTO lib_ic_pin VALUES ('PJ102', 'GND', 'IO', 'POW', 'L', 'グランド');
-INSERT INTO lib_ic_pin VALUES ('PJ102', 'GND_SW', 'IO', 'POW', 'L', 'スイッチ端子');
+INSERT INTO lib_ic_pin VALUES ('PJ102', 'GND', 'Out', 'POW', 'L', 'グランド');
+INSERT INTO lib_ic_pin VALUES ('PJ102', 'GND_SW', 'Out', 'POW', 'L', 'スイッチ端子');

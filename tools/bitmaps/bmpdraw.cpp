@@ -1,6 +1,6 @@
-// Draws the path-picture bitmaps at build time from their text sources: each
-// art file is a grid of characters, one per pixel, and becomes an
-// uncompressed 24-bit BMP of the same name in the programs' DATA/IMAGES.
+// Draws the path-picture bitmaps and end-word icons at build time from their
+// text sources: each art file is a grid of characters, one per pixel, and
+// becomes an uncompressed 24-bit BMP of the same name in DATA/IMAGES.
 //
 //   bmpdraw <output folder> <art files...>
 //

@@ -1,9 +1,12 @@
-// The installed path-picture bitmaps and the tool that draws them.
+// The installed path-picture bitmaps and end-word icons, and the tool that
+// draws them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <regex>
+#include <set>
 
+#include "core/html_fragments.h"
 #include "core/keys.h"
 #include "tests/support/testsupport.h"
 
@@ -13,6 +16,25 @@ uint32_t Le(const std::string& s, size_t at, int bytes) {
   uint32_t v = 0;
   for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
   return v;
+}
+
+// Checks the header and size of an installed 24-bit bitmap of a width that
+// needs no row padding, and returns whether anything but white is drawn.
+bool ExpectInstalled(const std::string& name, uint32_t width, uint32_t height) {
+  const std::string bmp = ts::ReadText(std::string(TARVEX_BIN_DIR) + "/DATA/IMAGES/" + name);
+  EXPECT_GE(bmp.size(), 54u) << name;
+  if (bmp.size() < 54) return false;
+  const uint32_t stride = width * 3;
+  EXPECT_EQ(stride % 4, 0u) << name;
+  EXPECT_EQ(bmp.substr(0, 2), "BM") << name;
+  EXPECT_EQ(Le(bmp, 2, 4), bmp.size()) << name;
+  EXPECT_EQ(Le(bmp, 10, 4), 54u) << name;
+  EXPECT_EQ(Le(bmp, 18, 4), width) << name;
+  EXPECT_EQ(Le(bmp, 22, 4), height) << name;
+  EXPECT_EQ(Le(bmp, 28, 2), 24u) << name;
+  EXPECT_EQ(Le(bmp, 30, 4), 0u) << name;  // uncompressed
+  EXPECT_EQ(bmp.size(), 54 + stride * height) << name;
+  return bmp.find_first_not_of('\xFF', 54) != std::string::npos;
 }
 
 TEST(Bitmaps, EveryNamedBitmapIsInstalledAtItsSize) {
@@ -31,24 +53,24 @@ TEST(Bitmaps, EveryNamedBitmapIsInstalledAtItsSize) {
   for (const std::string name : names) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(name, m, std::regex("_(\\d+)x25")));
-    const uint32_t width = std::stoul(m[1]);
-    const std::string bmp = ts::ReadText(std::string(TARVEX_BIN_DIR) + "/DATA/IMAGES/" + name);
-    ASSERT_GE(bmp.size(), 54u) << name;
-    const uint32_t stride = (width * 3 + 3) & ~3u;
-    EXPECT_EQ(bmp.substr(0, 2), "BM") << name;
-    EXPECT_EQ(Le(bmp, 2, 4), bmp.size()) << name;
-    EXPECT_EQ(Le(bmp, 10, 4), 54u) << name;
-    EXPECT_EQ(Le(bmp, 18, 4), width) << name;
-    EXPECT_EQ(Le(bmp, 22, 4), 25u) << name;
-    EXPECT_EQ(Le(bmp, 28, 2), 24u) << name;
-    EXPECT_EQ(Le(bmp, 30, 4), 0u) << name;  // uncompressed
-    EXPECT_EQ(bmp.size(), 54 + stride * 25) << name;
-    // Every picture but the blank ones has some drawing in it (these widths
-    // need no row padding, so every byte after the header is a colour).
-    ASSERT_EQ(stride, width * 3);
-    const bool drawn = bmp.find_first_not_of('\xFF', 54) != std::string::npos;
-    EXPECT_EQ(drawn, name.find("_NON_") == std::string::npos) << name;
+    // Every picture but the blank ones has some drawing in it.
+    EXPECT_EQ(ExpectInstalled(name, std::stoul(m[1]), 25), name.find("_NON_") == std::string::npos) << name;
   }
+}
+
+// The icons are asked for by the same lookup the icon rows use, one word per
+// entry of its table, so an icon the pages can link to cannot go missing.
+TEST(Bitmaps, EveryEndWordIconIsInstalledAt20x20) {
+  const char* words[] = {"DirectH", "DirectL", "PD",    "PU",    "PATHCAP", "NonConnect", "i-IC", "io-IC",
+                         "o-IC",    "?-IC",    "?-D",   "?-Q",   "?-U",     "?-CN",       "OPEN"};
+  std::set<std::string> icons;
+  for (const char* word : words) {
+    const std::string icon = PathTermIconFile(word);
+    ASSERT_FALSE(icon.empty()) << word;
+    icons.insert(icon);
+    EXPECT_TRUE(ExpectInstalled(icon, 20, 20)) << icon;
+  }
+  EXPECT_EQ(icons.size(), std::size(words));
 }
 
 TEST(Bitmaps, BadArtIsRejectedWithItsFileAndLine) {

@@ -21,18 +21,18 @@ TEST(SampleRun, PowerPathsJudgeTheSupplyPinsOfTheSampleBoard) {
   struct Want {
     const char *key, *cat, *val;
   } wants[] = {
-      {"B1.U1.5", jVOLT, "3.3V"},   {"B1.U2.5", jVOLT, "1.2V"},  {"B1.U3.5", jVOLT, "2.5V"},
-      {"B1.U1.5", SearchStatus, End},
+      {"B1.IC1.5", jVOLT, "3.3V"},   {"B1.IC2.5", jVOLT, "1.2V"},  {"B1.IC3.5", jVOLT, "2.5V"},
+      {"B1.IC1.5", SearchStatus, End},
       {"B1.+3V3", jSIG, POW},       {"B1.+1V2", jVOLT, "1.2V"},  {"B1.+2V5", jLOGIC, "H"},
-      {"B1.U4.5", stPOWLOGIC, "[LOGIC]:OK [VOLT]:OK (C:1.2V/J:1.2V)"},
-      {"B1.U4.35", stPOWLOGIC, "[LOGIC]:OK [VOLT]:OK (C:2.5V/J:2.5V)"},
-      {"B1.U4.5", stPOW, OK},
+      {"B1.IC4.5", stPOWLOGIC, "[LOGIC]:OK [VOLT]:OK (C:1.2V/J:1.2V)"},
+      {"B1.IC4.35", stPOWLOGIC, "[LOGIC]:OK [VOLT]:OK (C:2.5V/J:2.5V)"},
+      {"B1.IC4.5", stPOW, OK},
   };
   for (const auto& w : wants)
     EXPECT_EQ(ua->SearchUnit(KEY, w.key)->GetData(w.cat), w.val) << w.key << " " << w.cat;
 
   const std::string paths = board::PathFileKeys(ts::ReadText(dir / "sample/backup/fennick_PathList.txt"));
-  EXPECT_NE(paths.find("B1.U1 B1.U1.5 B1.+3V3 "), std::string::npos);
+  EXPECT_NE(paths.find("B1.IC1 B1.IC1.5 B1.+3V3 "), std::string::npos);
   const std::string prm = ts::ReadText(dir / "sample/backup/vintrel_PrjParam.txt");
   for (const char* word : {"Hestrin", "cFennick", "cGrallow", "cVintrel"})
     EXPECT_NE(prm.find(std::string("CAT:PSD_") + word + ",VAL:PASSED,"), std::string::npos) << word;

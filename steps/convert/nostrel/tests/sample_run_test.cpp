@@ -23,8 +23,8 @@ TEST(SampleRun, ConvertersFillTheModelFromTheSampleProject) {
       {"B1.C1", MODEL, "GRM155R61A105KE15"},  // netlist packages, kept by the BOM
       {"B1.C1", VALUE, "1uF"},                // bill of materials
       {"B1.C1", MAKER, "MURATA"},
-      {"B1.U4", "ACycIII_ConfigMode", "AS"},  // library file
-      {"B1.U6", "XSprtnVI_ConfigMode", "MasterSerial"},
+      {"B1.IC4", "ACycIII_ConfigMode", "AS"},  // library file
+      {"B1.IC6", "XSprtnVI_ConfigMode", "MasterSerial"},
   };
   for (const auto& w : wants)
     EXPECT_EQ(ua->SearchUnit(KEY, w.key)->GetData(w.cat), w.val) << w.key << " " << w.cat;

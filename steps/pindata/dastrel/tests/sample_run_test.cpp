@@ -22,21 +22,21 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
   struct Want {
     const char *key, *cat, *val;
   } wants[] = {
-      {"B1.U4.6", NAME, "DATA1[COMMA] ASDO"},  {"B1.U4.8", NAME, "FLASH_nCE[COMMA] nCSO"},
-      {"B1.U4.12", NAME, "DCLK"},              {"B1.U4.13", CFG_FUNC, "DATA0"},
-      {"B1.U4.14", NAME, "nCONFIG"},           {"B1.U4.15", NAME, "TDI"},
-      {"B1.U4.16", NAME, "TCK"},               {"B1.U4.18", NAME, "TMS"},
-      {"B1.U4.21", NAME, "nCE"},               {"B1.U4.82", NAME, "nSTATUS"},
-      {"B1.U4.92", NAME, "CONF_DONE"},         {"B1.U4.96", NAME, "MSEL1"},
-      {"B1.U4.140", BANK, "B8"},               {"B1.U4.36", NAME, "VCCD_PLL1"},
-      {"B1.U6.37", NAME, "PROGRAM_B_2"},       {"B1.U6.38", NAME, "IO_L65N_CSO_B_2"},
-      {"B1.U6.39", NAME, "IO_L65P_INIT_B_2"},  {"B1.U6.60", NAME, "IO_L13P_M1_2"},
-      {"B1.U6.69", NAME, "IO_L1N_M0_CMPMISO_2"}, {"B1.U6.64", NAME, "IO_L3N_MOSI_CSI_B_MISO0_2"},
-      {"B1.U6.65", NAME, "IO_L3P_D0_DIN_MISO_MISO1_2"}, {"B1.U6.70", NAME, "IO_L1P_CCLK_2"},
-      {"B1.U6.71", NAME, "DONE_2"},            {"B1.U6.107", NAME, "TMS"},
-      {"B1.U6.110", NAME, "TDI"},              {"B1.U6.4", BANK, "3"},
-      {"B1.U1.5", NAME, "VOUT"},               {"B1.U5", PACKAGE, "M25_M95_BR25_SO8"},
-      {"B1.U7", PACKAGE, "N25Q_SCSE"},         {"B1.U8", PACKAGE, "TSSOP56"},
+      {"B1.IC4.6", NAME, "DATA1[COMMA] ASDO"},  {"B1.IC4.8", NAME, "FLASH_nCE[COMMA] nCSO"},
+      {"B1.IC4.12", NAME, "DCLK"},              {"B1.IC4.13", CFG_FUNC, "DATA0"},
+      {"B1.IC4.14", NAME, "nCONFIG"},           {"B1.IC4.15", NAME, "TDI"},
+      {"B1.IC4.16", NAME, "TCK"},               {"B1.IC4.18", NAME, "TMS"},
+      {"B1.IC4.21", NAME, "nCE"},               {"B1.IC4.82", NAME, "nSTATUS"},
+      {"B1.IC4.92", NAME, "CONF_DONE"},         {"B1.IC4.96", NAME, "MSEL1"},
+      {"B1.IC4.140", BANK, "B8"},               {"B1.IC4.36", NAME, "VCCD_PLL1"},
+      {"B1.IC6.37", NAME, "PROGRAM_B_2"},       {"B1.IC6.38", NAME, "IO_L65N_CSO_B_2"},
+      {"B1.IC6.39", NAME, "IO_L65P_INIT_B_2"},  {"B1.IC6.60", NAME, "IO_L13P_M1_2"},
+      {"B1.IC6.69", NAME, "IO_L1N_M0_CMPMISO_2"}, {"B1.IC6.64", NAME, "IO_L3N_MOSI_CSI_B_MISO0_2"},
+      {"B1.IC6.65", NAME, "IO_L3P_D0_DIN_MISO_MISO1_2"}, {"B1.IC6.70", NAME, "IO_L1P_CCLK_2"},
+      {"B1.IC6.71", NAME, "DONE_2"},            {"B1.IC6.107", NAME, "TMS"},
+      {"B1.IC6.110", NAME, "TDI"},              {"B1.IC6.4", BANK, "3"},
+      {"B1.IC1.5", NAME, "VOUT"},               {"B1.IC5", PACKAGE, "M25_M95_BR25_SO8"},
+      {"B1.IC7", PACKAGE, "N25Q_SCSE"},         {"B1.IC8", PACKAGE, "TSSOP56"},
       {"B1.J1", PACKAGE, "CL_connector"},      {"B1.J3.2", NAME, "X0-"},
   };
   for (const auto& w : wants)
@@ -46,7 +46,7 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
   int pins = 0, added = 0;
   for (cULPart* p = ua->first->next; p; p = p->next) {
     cUnit* u = p->unit;
-    if (!u->Is(TYPE, Pin) || !(u->Is(DEVKEY, "B1.U4") || u->Is(DEVKEY, "B1.U6"))) continue;
+    if (!u->Is(TYPE, Pin) || !(u->Is(DEVKEY, "B1.IC4") || u->Is(DEVKEY, "B1.IC6"))) continue;
     ++pins;
     added += u->Is(R_TERMS, NonConnect);
     EXPECT_NE(u->GetData(NAME), NotHit) << u->GetData(KEY);

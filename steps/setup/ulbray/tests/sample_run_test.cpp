@@ -24,15 +24,14 @@ TEST(SampleRun, PreparationStepsOnTheSampleProject) {
   ASSERT_EQ(r.code, 0) << r.err;
 
   cUnitList* ua = cUL2File::Load(folder + "backup/ulbray_UnitList.txt");
-  cUnit* u4 = ua->SearchUnit(KEY, "B1.U4");
+  cUnit* u4 = ua->SearchUnit(KEY, "B1.IC4");
   int pins = 0;
   for (cULPart* p = ua->first->next; p; p = p->next)
-    if (p->unit->Is(DEVKEY, "B1.U4") && p->unit->Is(TYPE, Pin)) ++pins;
+    if (p->unit->Is(DEVKEY, "B1.IC4") && p->unit->Is(TYPE, Pin)) ++pins;
   EXPECT_EQ(u4->GetData(PinCount), std::to_string(pins));               // analysis preparation
   EXPECT_NE(u4->GetData(CF_OB_PINLIST), NotHit);
-  EXPECT_EQ(u4->GetData(Linked), "($DATA_DIR)EachDevice_B1.U4.html");   // judge preparation
-  // The sample names its ICs "U": they draw as the generic part.
-  EXPECT_EQ(u4->GetData(SymbolFile), "($DATA_DIR)($IMAGE_DIR)" + std::string(BMP_XXX));
+  EXPECT_EQ(u4->GetData(Linked), "($DATA_DIR)EachDevice_B1.IC4.html");   // judge preparation
+  EXPECT_EQ(u4->GetData(SymbolFile), "($DATA_DIR)($IMAGE_DIR)" + std::string(BMP_IC));
   cUnit* prm = cUnit2File::Load(folder + "backup/ulbray_PrjParam.txt");
   EXPECT_EQ(prm->GetData(std::string(PSD_) + "cUlbray"), PASSED);       // output preparation
   EXPECT_TRUE(ts::Exists(folder + "result/HTML/DATA/IMAGES/" + BMP_IC));

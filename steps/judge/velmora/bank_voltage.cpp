@@ -1,0 +1,125 @@
+// Gathering and judging the voltages of an FPGA's I/O banks.
+#include "steps/judge/velmora/bank_voltage.h"
+
+#include <cctype>
+
+#include "core/html_fragments.h"
+#include "core/keys.h"
+#include "core/text.h"
+#include "devices/cyclone3_tables.h"
+#include "devices/spartan6_tables.h"
+#include "platform/platform.h"
+#include "steps/judge/velmora/judge_messages.h"
+#include "steps/judge/velmora/rule_results.h"
+
+namespace {
+
+// The integer a stream reads at the start of the text, or false when the text
+// does not begin with one: such a BANK names no bank.
+bool LeadingNumber(const std::string& text, int* n) {
+  size_t i = text.find_first_not_of(" \t\n\r\v\f");
+  if (i == std::string::npos) return false;
+  if (text[i] == '+' || text[i] == '-') ++i;
+  if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  *n = String2Int(text);
+  return true;
+}
+
+bool Contains(const std::vector<std::string>& v, const std::string& s) {
+  for (const std::string& x : v)
+    if (x == s) return true;
+  return false;
+}
+
+}  // namespace
+
+BankFamily CycloneIIIBanks() {
+  return {{1, 2, 3, 4, 5, 6, 7, 8},
+          {NotHit},
+          {GND, "VCCA", "VCCINT", "VCCD_PLL"},
+          true,
+          &ACycIII::RuleTable,
+          ACycIII::TITLE_BANK1_VOLT,
+          jmsg::C3_NO_SUPPLY,
+          jmsg::C3_MANY_SUPPLIES,
+          jmsg::C3_AGREE,
+          jmsg::C3_OTHER_SIGNAL};
+}
+
+BankFamily Spartan6Banks(const std::string& model) {
+  const bool six = model.find("676") != std::string::npos || model.find("900") != std::string::npos;
+  BankFamily f{{0, 1, 2, 3},
+               {NotHit},
+               {},
+               false,
+               &XSprtnVI::RuleTable,
+               XSprtnVI::TITLE_BANK1_VOLT,
+               jmsg::S6_NO_SUPPLY,
+               jmsg::S6_MANY_SUPPLIES,
+               jmsg::S6_AGREE,
+               jmsg::S6_OTHER_SIGNAL};
+  if (six) f.banks = {0, 1, 2, 3, 4, 5};
+  for (const char* b : XSprtnVI::SkippedBanks) f.skipped_banks.push_back(b);
+  return f;
+}
+
+BankLists EmptyBankLists(const BankFamily& family) {
+  BankLists lists;
+  for (int b : family.banks) lists[b] = "";
+  return lists;
+}
+
+void AddPinBankVoltage(const BankFamily& family, const cUnit* pin, BankLists& lists) {
+  const std::string bank = pin->GetData(BANK);
+  if (Contains(family.skipped_banks, bank)) return;
+  const std::string name = pin->GetData(NAME);
+  for (const std::string& part : family.skipped_names)
+    if (name.find(part) != std::string::npos) return;
+  int number = 0;
+  if (!LeadingNumber(family.letter_before_number ? bank.substr(bank.empty() ? 0 : 1) : bank, &number))
+    return;
+  const std::string volt = pin->GetData(jVOLT);
+  if (volt == NotHit || volt == GND) return;
+  const std::string word = pin->Is(SIG, POW) ? "[" + volt + "]" : volt;
+  auto it = lists.find(number);
+  if (it == lists.end()) return;
+  // A word already inside the list (also inside a longer word) is not added:
+  // a signal of the supply's voltage met after the supply pin is absorbed.
+  it->second = AddWordOnce(it->second, word);
+}
+
+void JudgeBankVoltages(const BankFamily& family, cObject* part, const BankLists& lists,
+                       cUnitList* results) {
+  const RuleRow* first = RuleRowOf(*family.rules, family.first_bank_title);
+  if (!first) return;
+  std::string summary;
+  size_t row = static_cast<size_t>(first - family.rules->begin());
+  for (int bank : family.banks) {
+    if (row >= family.rules->size()) {
+      platform::ReportFailure("JudgeBankVoltages: no rule row for BANK" + Int2String(bank));
+      return;
+    }
+    const std::string list = lists.at(bank);
+    const std::string target = "BANK" + Int2String(bank);
+    summary += target + ":" + list + " ";
+    const int supplies = CountStr(list, "[");
+    std::string judge = NG, details;
+    if (supplies == 0) {
+      details = family.no_supply;
+    } else if (supplies >= 2) {
+      details = family.many_supplies;
+    } else {
+      std::string rest = list;
+      while (rest.find('[') != std::string::npos) rest = CutBetween(rest, "[", "]");
+      if (trim(rest).empty()) {
+        judge = OK;
+        details = family.agree;
+      } else {
+        details = target + family.other_signal;
+      }
+    }
+    results->Add(MakeResultUnit((*family.rules)[row], judge, HtmlEscape(list), details, target));
+    ++row;
+  }
+  part->attributes->SetData(stBANKVOLT, summary);
+}

@@ -1,0 +1,75 @@
+// The serial flash judge: control and data pins of SPI flash parts, with the
+// full rule set or the four-pin set of configuration devices.
+#include <string>
+
+#include "devices/spi_flash_tables.h"
+#include "steps/judge/velmora/family_judges.h"
+#include "steps/judge/velmora/judge_walk.h"
+#include "steps/judge/velmora/rule_results.h"
+
+namespace {
+
+enum class RuleSet { None, Full, FourPin };
+
+RuleSet RuleSetOf(const std::string& package) {
+  for (const char* k : {MEM::PKG_M25_M95_BR25_SO8, MEM::PKG_N25Q_F4, MEM::PKG_N25Q_F6_8, MEM::PKG_N25Q_SO16,
+                        MEM::PKG_MT25Q_SO16, MEM::PKG_N25Q_SCSE, MEM::PKG_N25Q_12, MEM::PKG_MT25Q_12,
+                        MEM::PKG_N25Q_14_4x6, MEM::PKG_GD25_SO8})
+    if (package == k) return RuleSet::Full;
+  return package == MEM::PKG_EPCS_SO8 ? RuleSet::FourPin : RuleSet::None;
+}
+
+// nHOLD and nWP: tied high or pulled up is enough; otherwise an IC must drive
+// them, and nWP is also judged for a pull-down.
+void JudgeHoldOrProtect(cUnitList* results, const cUnit* pin, const std::string& terms, const char* title,
+                        bool also_pull_down) {
+  const std::string target = PinTarget(pin);
+  if (Holds(terms, DirectH)) {
+    AppendPathCount(results, MEM::RuleTable, title, pin, terms, DirectH, target);
+  } else if (Holds(terms, PU)) {
+    AppendPathCount(results, MEM::RuleTable, title, pin, terms, PU, target);
+  } else {
+    AppendPathCount(results, MEM::RuleTable, title, pin, terms, kOutputWords, target);
+    if (also_pull_down) AppendPathCount(results, MEM::RuleTable, MEM::TITLE_nWP_PULLDOWN, pin, terms, PD, target);
+  }
+}
+
+}  // namespace
+
+void Judge_MEM_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
+  try {
+    std::string package;
+    if (!ModelMatch(package, MEM::ModelTable, part->attributes->GetData(MODEL))) return;
+    const RuleSet set = RuleSetOf(package);
+    if (set == RuleSet::None) return;
+    const bool full = set == RuleSet::Full;
+    ForEachAnalysedPin(part, paths, [&](cUnit* pin, const std::string& terms) {
+      const std::string name = pin->GetData(NAME);
+      const std::string target = PinTarget(pin);
+      auto judge = [&](const char* title, const std::string& expected) {
+        AppendPathCount(results, MEM::RuleTable, title, pin, terms, expected, target);
+      };
+      if (name == MEM::PIN_nCS) {
+        judge(MEM::TITLE_nCS_IC, kOutputWords);
+        if (full) judge(MEM::TITLE_nCS_PULLUP, PU);
+      } else if (name == MEM::PIN_SCLK) {
+        judge(MEM::TITLE_SCLK_IC, kOutputWords);
+      } else if (name == MEM::PIN_SI) {
+        judge(MEM::TITLE_SI_IC, kOutputWords);
+      } else if (name == MEM::PIN_SO) {
+        judge(MEM::TITLE_SO_IC, kInputWords);
+      } else if (name == MEM::PIN_nHOLD && full) {
+        JudgeHoldOrProtect(results, pin, terms, MEM::TITLE_nHOLD_IC, false);
+      } else if (name == MEM::PIN_nWP && full) {
+        JudgeHoldOrProtect(results, pin, terms, MEM::TITLE_nWP_IC, true);
+      }
+    });
+  } catch (const std::exception&) {
+    platform::ReportFailure("Judge_MEM_Part(cObject* ob, cULList* pll, cUnitList* allresult)");
+  }
+}
+
+void Judge_MEM(cObjectList* objects, const cPathIndex& paths, cUnitList* results) {
+  ForEachPart(objects, "Judge_MEM(cObjectList* ol, cULList* pll, cUnitList* allresult)",
+              [&](cObject* o) { Judge_MEM_Part(o, paths, results); });
+}

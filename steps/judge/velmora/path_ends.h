@@ -1,0 +1,35 @@
+// Path-end classification of the device judging: every path through a pin,
+// turned to start there, becomes one end word (pull-up, pull-down, direct tie,
+// capacitor, open part, or the far device pin with its series parts and
+// direction), and the words gather in the pin's R_TERMS.
+#pragma once
+
+#include <string>
+
+#include "core/pin_paths.h"
+#include "core/unit_list.h"
+
+// Collects and classifies the pin's paths, appends their words to R_TERMS and
+// rebuilds PATH_TERMS. A pin analysed twice gets its words twice.
+void AnalysePinPaths(cUnit* pin, const cPathIndex& paths);
+
+// The end word of one path as seen from the pin, or "PATH_NOTMATCH" when the
+// pin is neither the second nor the second-to-last unit.
+std::string ClassifyPath(cUnit* pin, cUnitList* path);
+
+// Series parts passed so far on one walk, and the end signature of the last
+// device pin met.
+struct WalkState {
+  int inductors = 0;
+  int capacitors = 0;
+  int resistors = 0;
+  std::string pending;
+};
+
+// The verdict for the unit at `at` on the path: "THROUGH" to go on, else the
+// path's word. May count a series part or replace the pending signature.
+std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& state);
+
+// Series code, direction code from the far pin's IO, its RTYPE, then
+// "|KEY[NAME]": "_R_io-IC|U7.3[SDA]".
+std::string PathSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors);

@@ -1,0 +1,117 @@
+// Gathering pin voltages into FPGA banks and judging every bank.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/keys.h"
+#include "steps/judge/velmora/bank_voltage.h"
+#include "steps/judge/velmora/tests/judge_board.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+struct BankPin {
+  std::string bank, name, volt, sig;
+};
+
+cUnit* MakePin(const BankPin& p) {
+  cUnit* u = ts::unit({{TYPE, Pin}, {NAME, p.name}, {SIG, p.sig}});
+  if (!p.bank.empty()) u->SetData(BANK, p.bank);
+  if (!p.volt.empty()) u->SetData(jVOLT, p.volt);
+  return u;
+}
+
+BankLists Gather(const BankFamily& f, const std::vector<BankPin>& pins) {
+  BankLists lists = EmptyBankLists(f);
+  for (const BankPin& p : pins) AddPinBankVoltage(f, MakePin(p), lists);
+  return lists;
+}
+
+TEST(BankGathering, CycloneIIIListsOfThePartsOwnExamples) {
+  struct Case {
+    const char* what;
+    std::vector<BankPin> pins;
+    int bank;
+    std::string list;
+  } cases[] = {
+      {"supply first absorbs its signals", {{"B1", "VCCIO1", "3.3", POW}, {"B1", "IO", "3.3", SIG}}, 1, "[3.3]"},
+      {"signal before the supply stays", {{"B1", "IO", "3.3", SIG}, {"B1", "VCCIO1", "3.3", POW}}, 1, "3.3 [3.3]"},
+      {"a shorter voltage inside a longer one is absorbed", {{"B2", "IO", "1.25", SIG}, {"B2", "IO", "1.2", SIG}}, 2, "1.25"},
+      {"B3 goes to bank 3", {{"B3", "IO", "2.5", SIG}}, 3, "2.5"},
+      {"GND and missing voltages are never gathered", {{"B4", "IO", "GND", SIG}, {"B4", "IO", "", SIG}}, 4, ""},
+      {"pins without BANK are never gathered", {{"", "IO", "3.3", SIG}}, 1, ""},
+      {"supply-like names are never gathered",
+       {{"B5", "GNDA_PLL1", "3.3", POW}, {"B5", "VCCA2", "3.3", POW}, {"B5", "VCCD_PLL3", "3.3", POW},
+        {"B5", "VCCINT", "1.2", POW}},
+       5, ""},
+  };
+  const BankFamily f = CycloneIIIBanks();
+  for (const Case& c : cases) EXPECT_EQ(Gather(f, c.pins).at(c.bank), c.list) << c.what;
+
+  // Banks past the family's numbers, and BANK texts without a number.
+  BankLists none = Gather(f, {{"B9", "IO", "3.3", SIG}, {"B0", "IO", "3.3", SIG}, {"BX", "IO", "3.3", SIG}});
+  for (const auto& l : none) EXPECT_EQ(l.second, "") << l.first;
+  EXPECT_EQ(none.size(), 8u);
+}
+
+TEST(BankGathering, Spartan6BankCountAndSkippedBanks) {
+  EXPECT_EQ(Spartan6Banks("XC6SLX9-2TQG144C").banks.size(), 4u);
+  EXPECT_EQ(Spartan6Banks("XC6SLX45-2CSG4676I").banks.size(), 6u);  // inside a longer number
+  EXPECT_EQ(Spartan6Banks("XC6SLX150-FGG900").banks.size(), 6u);
+
+  std::vector<BankPin> pins = {{"4", "IO", "3.3", SIG}, {"0", "IO", "1.8", SIG}};
+  for (const char* skipped : {"NA", "NOPAD/UNCONNECTED", "101", "123", "245", "267"})
+    pins.push_back({skipped, "IO", "2.5", SIG});
+  BankLists four = Gather(Spartan6Banks("XC6SLX9"), pins);
+  EXPECT_EQ(four.count(4), 0u);
+  EXPECT_EQ(four.at(0), "1.8");
+  for (int b : {1, 2, 3}) EXPECT_EQ(four.at(b), "");
+  EXPECT_EQ(Gather(Spartan6Banks("XC6SLX9-676"), pins).at(4), "3.3");
+}
+
+TEST(BankJudgment, VerdictPerBankAndTheSummary) {
+  struct Case {
+    const char* what;
+    std::string list, judge, details;
+  } cases[] = {
+      {"one supply, nothing else", "[3.3]", "OK", "異常なし。"},
+      {"no supply", "", "NG", "BANK電源に供給がありません"},
+      {"two supplies", "[3.3] [2.5] 3.3", "NG", "BANK電源に複数電圧の供給があります"},
+      {"a signal of another voltage", "[3.3] 1.8", "NG", "BANK1に属するIO端子に電圧の違う信号あり。"},
+      {"a signal met before its supply", "3.3 [3.3]", "NG", "BANK1に属するIO端子に電圧の違う信号あり。"},
+  };
+  const BankFamily f = CycloneIIIBanks();
+  for (const Case& c : cases) {
+    BankLists lists = EmptyBankLists(f);
+    lists[1] = c.list;
+    lists[2] = "[2.5]";
+    cObject part;
+    cUnitList results;
+    JudgeBankVoltages(f, &part, lists, &results);
+    ASSERT_EQ(results.count, 8) << c.what;
+    EXPECT_EQ(jb::Record(&results, 0)->GetData(R_JUDGE), c.judge) << c.what;
+    EXPECT_EQ(jb::Record(&results, 0)->GetData(R_JOTAI_SHOSAI), c.details) << c.what;
+    EXPECT_EQ(jb::Record(&results, 0)->GetData(R_JOTAI), c.list) << c.what;
+    // A stray voltage in bank 1 does not reach bank 2.
+    EXPECT_EQ(jb::Record(&results, 1)->GetData(R_JUDGE), OK) << c.what;
+    EXPECT_EQ(part.attributes->GetData(stBANKVOLT),
+              "BANK1:" + c.list + " BANK2:[2.5] BANK3: BANK4: BANK5: BANK6: BANK7: BANK8: ");
+  }
+}
+
+TEST(BankJudgment, TitlesFollowTheBankRowsOfEachFamily) {
+  cObject part;
+  cUnitList c3, s6;
+  const BankFamily cyclone = CycloneIIIBanks(), spartan = Spartan6Banks("XC6SLX9");
+  JudgeBankVoltages(cyclone, &part, EmptyBankLists(cyclone), &c3);
+  JudgeBankVoltages(spartan, &part, EmptyBankLists(spartan), &s6);
+  EXPECT_EQ(jb::Verdicts(&c3).front(), "BANK1電圧判定:NG:BANK1");
+  EXPECT_EQ(jb::Verdicts(&c3).back(), "BANK8電圧判定:NG:BANK8");
+  EXPECT_EQ(jb::Verdicts(&s6), (std::vector<std::string>{"BANK1電圧判定:NG:BANK0", "BANK2電圧判定:NG:BANK1",
+                                                         "BANK3電圧判定:NG:BANK2", "BANK4電圧判定:NG:BANK3"}));
+  EXPECT_EQ(jb::Record(&s6, 0)->GetData(R_JOTAI_SHOSAI), "BANK電源に供給がありません。異常！");
+  EXPECT_EQ(jb::Record(&s6, 0)->GetData(R_CATEGORY), "XSprtnVI");
+  EXPECT_EQ(part.attributes->GetData(stBANKVOLT), "BANK0: BANK1: BANK2: BANK3: ");
+}
+
+}  // namespace

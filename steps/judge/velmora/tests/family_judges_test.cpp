@@ -1,0 +1,369 @@
+// The six family judges on small boards: which pins get records, under which
+// titles and with which verdicts, and what the final pass does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/keys.h"
+#include "steps/judge/velmora/family_judges.h"
+#include "steps/judge/velmora/tests/judge_board.h"
+#include "steps/judge/velmora/velmora.h"
+
+namespace {
+
+using jb::Board;
+using jb::Record;
+using jb::Verdicts;
+using V = std::vector<std::string>;
+
+// Wiring helpers: each adds one path from the pin.
+void TieHigh(Board& b, cUnit* pin) { b.Path({b.Unit(pin->GetData(DEVKEY)), pin, b.High("VH_" + pin->GetData(KEY))}); }
+void TieLow(Board& b, cUnit* pin) { b.Path({b.Unit(pin->GetData(DEVKEY)), pin, b.Low("VL_" + pin->GetData(KEY))}); }
+void PullUp(Board& b, cUnit* pin, const std::string& r) { b.Through(pin, r, b.High("VP_" + r)); }
+void PullDown(Board& b, cUnit* pin, const std::string& r) { b.Through(pin, r, b.Low("VG_" + r)); }
+void DrivenBy(Board& b, cUnit* pin, const std::string& io, const std::string& far_key = "U99") {
+  static int n = 0;
+  const std::string k = std::to_string(++n);
+  b.Direct(pin, b.Net("S" + k), b.Pin(far_key, k, "P" + k, {{IO, io}}));
+}
+
+struct Outcome {
+  cUnitList* results;
+  V verdicts;
+};
+
+Outcome JudgeWith(Board& b, void (*judge)(cObjectList*, const cPathIndex&, cUnitList*)) {
+  cObjectList* objects = b.Objects();
+  judge(objects, b.Index(), b.m.AllResultList);
+  return {b.m.AllResultList, Verdicts(b.m.AllResultList)};
+}
+
+// ---- regulators
+
+TEST(RegulatorJudge, ChipEnableVerdicts) {
+  struct Case {
+    const char* what;
+    std::function<void(Board&, cUnit*)> wire;
+    std::string judge, details;
+  } cases[] = {
+      {"tied high", TieHigh, "OK", "DirectHパス１本あり。正常。"},
+      {"pulled up once", [](Board& b, cUnit* p) { PullUp(b, p, "R1"); }, "OK", "PUパス１本あり。正常。"},
+      {"pulled up twice", [](Board& b, cUnit* p) { PullUp(b, p, "R1"); PullUp(b, p, "R2"); }, "NG",
+       "o-IC|io-IC|PU|DirectH異常！"},
+      {"driven by an IO pin", [](Board& b, cUnit* p) { DrivenBy(b, p, IO); }, "OK", "io-ICパス１本あり。正常。"},
+      {"driven and pulled up", [](Board& b, cUnit* p) { DrivenBy(b, p, Out); PullUp(b, p, "R1"); }, "OK",
+       "PUパス１本あり。正常。"},
+      {"pulled down", [](Board& b, cUnit* p) { PullDown(b, p, "R1"); }, "NG", "o-IC|io-IC|PU|DirectH異常！"},
+      {"tied low", TieLow, "NG", "o-IC|io-IC|PU|DirectH異常！"},
+      {"left open", [](Board&, cUnit*) {}, "NG", "o-IC|io-IC|PU|DirectH異常！"},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    b.Part("U1", {{MODEL, "XC6220B331MR"}});
+    b.Pin("U1", "1", "VIN");
+    cUnit* ce = b.Pin("U1", "3", "CE");
+    c.wire(b, ce);
+    Outcome o = JudgeWith(b, Judge_TOREX);
+    ASSERT_EQ(o.verdicts, V{"CEのIC接続:" + c.judge + ":U1.3[CE]"}) << c.what;
+    EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), c.details) << c.what;
+    EXPECT_EQ(Record(o.results, 0)->GetData(R_CATEGORY), "TOREX");
+    EXPECT_EQ(b.Unit("U1")->GetData(stDBHIT), OK);
+    EXPECT_NE(b.Unit("U1.1")->GetData(PATH_TERMS), NotHit) << "every pin is analysed";
+  }
+}
+
+TEST(RegulatorJudge, OpenOrUnconnectedEnableShowsItsState) {
+  Board b;
+  b.Part("U1", {{MODEL, "XC6220B331MR"}});
+  b.Pin("U1", "3", "CE");
+  b.Part("U2", {{MODEL, "XC6220B121MR"}});
+  b.Pin("U2", "3", "CE/MODE", {{R_TERMS, NonConnect}});
+  Outcome o = JudgeWith(b, Judge_TOREX);
+  EXPECT_EQ(o.verdicts, (V{"CEのIC接続:NG:U1.3[CE]", "CEMODEのIC接続:NG:U2.3[CE/MODE]"}));
+  EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI), "NotHit ");
+  EXPECT_NE(Record(o.results, 1)->GetData(R_JOTAI).find("NonConnect.bmp"), std::string::npos);
+}
+
+TEST(RegulatorJudge, OnlyMatchedModelsAreTouched) {
+  Board b;
+  b.Part("U1", {{MODEL, "LM317"}});
+  cUnit* ce = b.Pin("U1", "3", "CE");
+  b.Part("U2", {{MODEL, "XC6220B331MR"}});
+  b.Pin("U2", "1", "VIN");
+  Outcome o = JudgeWith(b, Judge_TOREX);
+  EXPECT_TRUE(o.verdicts.empty());
+  EXPECT_EQ(b.Unit("U1")->GetData(stDBHIT), NotHit);
+  EXPECT_EQ(ce->GetData(PATH_TERMS), NotHit);
+  EXPECT_EQ(b.Unit("U2")->GetData(stDBHIT), OK);
+}
+
+// ---- serial flash
+
+TEST(FlashJudge, FullRuleSetOfAnSO8Flash) {
+  Board b;
+  b.Part("U5", {{MODEL, "M25P16-VMN6TP"}});
+  cUnit* ncs = b.Pin("U5", "1", "nCS");
+  cUnit* so = b.Pin("U5", "2", "SO");
+  cUnit* nwp = b.Pin("U5", "3", "nWP");
+  b.Pin("U5", "4", "VSS");
+  cUnit* si = b.Pin("U5", "5", "SI");
+  cUnit* sclk = b.Pin("U5", "6", "SCLK");
+  cUnit* nhold = b.Pin("U5", "7", "nHOLD");
+  DrivenBy(b, ncs, Out, "U6");
+  PullUp(b, ncs, "R1");
+  DrivenBy(b, so, In, "U6");
+  PullDown(b, nwp, "R2");  // a pull-down alone: no IC drives it
+  DrivenBy(b, si, Out, "U6");
+  DrivenBy(b, sclk, Out, "U6");
+  TieHigh(b, nhold);
+  PullUp(b, nhold, "R3");
+  Outcome o = JudgeWith(b, Judge_MEM);
+  EXPECT_EQ(o.verdicts, (V{"nCSのIC接続:OK:U5.1[nCS]", "nCSのPullUp接続:OK:U5.1[nCS]", "SOのIC接続:OK:U5.2[SO]",
+                           "nWPのIC接続:NG:U5.3[nWP]", "nWPのPullDown接続:OK:U5.3[nWP]",
+                           "SIのIC接続:OK:U5.5[SI]", "SCLKのIC接続:OK:U5.6[SCLK]",
+                           "nHOLDのIC接続:OK:U5.7[nHOLD]"}));
+  EXPECT_EQ(Record(o.results, 7)->GetData(R_JOTAI_SHOSAI), "DirectHパス１本あり。正常。");
+  EXPECT_EQ(nhold->GetData(R_TERMS), "DirectH PU");
+  EXPECT_EQ(b.Unit("U5.4")->GetData(PATH_TERMS), "NotHit ");
+}
+
+TEST(FlashJudge, FourPinSetAndExactNames) {
+  Board b;
+  b.Part("U7", {{MODEL, "EPCS16SI8N"}});
+  for (const char* n : {"nCS", "SCLK", "SI", "SO", "nHOLD", "nWP", "NCS", "DQ2_nWP"}) b.Pin("U7", n, n);
+  b.Part("U8", {{MODEL, "W25Q16"}});
+  b.Pin("U8", "1", "nCS");
+  Outcome o = JudgeWith(b, Judge_MEM);
+  EXPECT_EQ(o.verdicts, (V{"nCSのIC接続:NG:U7.nCS[nCS]", "SCLKのIC接続:NG:U7.SCLK[SCLK]",
+                           "SIのIC接続:NG:U7.SI[SI]", "SOのIC接続:NG:U7.SO[SO]"}));
+  EXPECT_EQ(b.Unit("U7.nHOLD")->GetData(PATH_TERMS), "NotHit ");  // analysed all the same
+  EXPECT_EQ(b.Unit("U8.1")->GetData(PATH_TERMS), NotHit);
+}
+
+TEST(FlashJudge, APullUpNamedInAFarPinCountsForHoldAndProtect) {
+  Board b;
+  b.Part("U5", {{MODEL, "M25P16-VMN6TP"}});
+  cUnit* nwp = b.Pin("U5", "3", "nWP");
+  b.Direct(nwp, b.Net("S1"), b.Pin("U6", "9", "PUSH", {{IO, Out}}));
+  Outcome o = JudgeWith(b, Judge_MEM);
+  EXPECT_EQ(o.verdicts, V{"nWPのIC接続:OK:U5.3[nWP]"});
+  EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), "PUパス１本あり。正常。");
+}
+
+// ---- Cyclone III
+
+struct Fpga {
+  Board b;
+  cUnit* part = nullptr;
+  cUnit* Pin(const std::string& n, const std::string& name, const std::string& cfg = "") {
+    cUnit* p = b.Pin(part->GetData(KEY), n, name);
+    if (!cfg.empty()) p->SetData(CFG_FUNC, cfg);
+    return p;
+  }
+};
+
+TEST(CycloneIIIJudge, ConfigurationPinsInSchemeAS) {
+  Fpga f;
+  f.part = f.b.Part("U4", {{MODEL, "EP3C10E144C8N"}, {ACycIII_ConfigMode, "AS"}});
+  PullUp(f.b, f.Pin("14", "nCONFIG"), "R10");
+  cUnit* tdi = f.Pin("15", "TDI", "DATA0");
+  PullUp(f.b, tdi, "R11");
+  TieLow(f.b, f.Pin("21", "nCE"));
+  f.Pin("8", "FLASH_nCE[COMMA] nCSO");
+  f.Pin("9", "nOE", "FLASH_nCE[COMMA] nCSO");  // found by NAME in AS: no result
+  f.Pin("12", "DCLK1");
+  Outcome o = JudgeWith(f.b, Judge_ACycIII);
+  ASSERT_EQ(o.verdicts.size(), 5u + 8u);
+  EXPECT_EQ(V(o.verdicts.begin(), o.verdicts.begin() + 5),
+            (V{"Config：nCONFIGのPullUp:OK:U4.14[nCONFIG/NotHit]", "JTAG：TDIのPullUp接続:OK:U4.15[TDI/DATA0]",
+               "AS：DATA[0]接続:NG:U4.15[TDI/DATA0]", "Config：nCE接続:OK:U4.21[nCE/NotHit]",
+               "AS：nCSO接続:NG:U4.8[FLASH_nCE[COMMA] nCSO/NotHit]"}));
+  EXPECT_EQ(o.verdicts[5], "BANK1電圧判定:NG:BANK1");
+  EXPECT_EQ(Record(o.results, 3)->GetData(R_JOTAI_SHOSAI), "DirectLパス１本あり。正常。");
+  EXPECT_NE(f.part->GetData(stBANKVOLT), NotHit);
+}
+
+TEST(CycloneIIIJudge, SchemeRulesDependOnTheExactScheme) {
+  struct Case {
+    std::string mode;
+    V mode_titles;
+  } cases[] = {
+      {"AS", {"Config：nCE接続", "AS：DATA[0]接続"}},
+      {"PS", {"PS：DATA[0]接続"}},
+      {"AP", {"AP：DATA[*]接続", "AP：DATA[*]接続", "AP：FLASH_nCE接続", "AP：PADD[*]接続"}},
+      {"as", {}},
+      {"PP", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    Fpga f;
+    f.part = f.b.Part("U4", {{MODEL, "EP3C10E144C8N"}});
+    if (!c.mode.empty()) f.part->SetData(ACycIII_ConfigMode, c.mode);
+    f.Pin("21", "nCE");
+    f.Pin("13", "IO", "DATA0");
+    f.Pin("30", "IO", "DATA7");
+    f.Pin("31", "IO", "DATA16");
+    f.Pin("8", "IO", "FLASH_nCE[COMMA] nCSO");
+    f.Pin("40", "IO", "PADD23");
+    f.Pin("41", "IO", "PADD24");
+    Outcome o = JudgeWith(f.b, Judge_ACycIII);
+    V titles;
+    for (size_t i = 0; i + 8 < o.verdicts.size(); ++i) titles.push_back(Record(o.results, int(i))->GetData(R_TITLE));
+    EXPECT_EQ(titles, c.mode_titles) << c.mode;
+    EXPECT_EQ(o.verdicts.size(), c.mode_titles.size() + 8) << c.mode;
+  }
+}
+
+TEST(CycloneIIIJudge, BankRecordsFollowThePinRecords) {
+  Fpga f;
+  f.part = f.b.Part("U4", {{MODEL, "EP3C10E144C8N"}, {ACycIII_ConfigMode, "AS"}});
+  f.Pin("4", "VCCIO1", "")->SetData(BANK, "B1");
+  f.b.Unit("U4.4")->SetData(SIG, POW);
+  f.b.Unit("U4.4")->SetData(jVOLT, "3.3");
+  cUnit* io = f.Pin("3", "IO");
+  io->SetData(BANK, "B1");
+  io->SetData(jVOLT, "3.3");
+  Outcome o = JudgeWith(f.b, Judge_ACycIII);
+  EXPECT_EQ(o.verdicts.front(), "BANK1電圧判定:OK:BANK1");
+  EXPECT_EQ(f.part->GetData(stBANKVOLT), "BANK1:[3.3] BANK2: BANK3: BANK4: BANK5: BANK6: BANK7: BANK8: ");
+}
+
+TEST(CycloneIIIJudge, OtherModelsAndNetsAreLeftAlone) {
+  Board b;
+  b.Part("U4", {{MODEL, "EP4CE6"}});
+  cUnit* p = b.Pin("U4", "14", "nCONFIG");
+  b.Net("EP3C");
+  Outcome o = JudgeWith(b, Judge_ACycIII);
+  EXPECT_TRUE(o.verdicts.empty());
+  EXPECT_EQ(p->GetData(PATH_TERMS), NotHit);
+}
+
+// ---- Spartan-6
+
+TEST(Spartan6Judge, ModeRecordPinRulesModeRulesThenBanks) {
+  Fpga f;
+  f.part = f.b.Part("U6", {{MODEL, "XC6SLX9-2TQG144C"},
+                           {XSprtnVI_ConfigMode, "MasterSelectMAP"},
+                           {XSprtnVI_ConfigMode_description, "M1=L M0=L"}});
+  cUnit* cclk = f.Pin("70", "IO_L1P_CCLK_2");
+  PullUp(f.b, cclk, "R20");
+  cUnit* done = f.Pin("72", "DONE_2");
+  PullUp(f.b, done, "R21");
+  DrivenBy(f.b, done, In, "U8");
+  cUnit* tdi = f.Pin("110", "TDI");
+  f.b.Path({f.part, tdi, f.b.Net("NTDI"), f.b.Pin("R22", "1"), f.b.Unit("R22"), f.b.Pin("R22", "2"),
+            f.b.Net("NTDI2"), f.b.Pin("J5", "3", "TDI", {{IO, IO}}), f.b.Unit("J5")});
+  cUnit* tms = f.Pin("109", "TMS");
+  f.b.Direct(tms, f.b.Net("NTMS"), f.b.Pin("J5", "5", "TMS", {{IO, In}}));
+  f.Pin("71", "CCLK");
+  f.Pin("65", "IO_L3N_MOSI_CSI_B_MISO0_2");
+  Outcome o = JudgeWith(f.b, Judge_XSprtnVI);
+  EXPECT_EQ(o.verdicts, (V{"コンフィグモード:Warning:U6", "CCLKのPU接続:OK:U6.70[IO_L1P_CCLK_2]",
+                           "CCLKのPD接続:NG:U6.70[IO_L1P_CCLK_2]", "DONEのPU接続:OK:U6.72[DONE_2]",
+                           "MSelMAP：DONEのIC接続:OK:U6.72[DONE_2]", "JTAG：TDIのCN接続:OK:U6.110[TDI]",
+                           "JTAG：TMSのCN接続:OK:U6.109[TMS]", "BANK1電圧判定:NG:BANK0",
+                           "BANK2電圧判定:NG:BANK1", "BANK3電圧判定:NG:BANK2", "BANK4電圧判定:NG:BANK3"}));
+  EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI), "MasterSelectMAP");
+  EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), "M1=L M0=L");
+}
+
+TEST(Spartan6Judge, ModeRulesOfEachMode) {
+  struct Case {
+    std::string mode;
+    V mode_titles;
+  } cases[] = {
+      {"MasterSerial", {"MSerial：DINのIC接続", "MSerial：MOSIのIC接続"}},
+      {"MasterSelectMAP", {"MSelMAP：DONEのIC接続"}},
+      {"SlaveSerial", {"SSerial：DINのIC接続", "SSerial：DONEのIC接続"}},
+      {"SlaveSelectMAP", {"SSelMAP：DONEのIC接続"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    Fpga f;
+    f.part = f.b.Part("U6", {{MODEL, "XC6SLX45-FGG676"}});
+    if (!c.mode.empty()) f.part->SetData(XSprtnVI_ConfigMode, c.mode);
+    f.Pin("1", "IO_L3P_D0_DIN_MISO_MISO1_2");
+    f.Pin("2", "IO_L3N_MOSI_CSI_B_MISO0_2");
+    f.Pin("3", "DONE_2");
+    Outcome o = JudgeWith(f.b, Judge_XSprtnVI);
+    V titles;
+    for (cULPart* p = o.results->first->next; p; p = p->next) {
+      const std::string t = p->unit->GetData(R_TITLE);
+      if (t.find("BANK") != 0 && t != "コンフィグモード" && t != "DONEのPU接続") titles.push_back(t);
+    }
+    EXPECT_EQ(titles, c.mode_titles) << c.mode;
+    EXPECT_EQ(o.verdicts.back(), "BANK6電圧判定:NG:BANK5") << c.mode;  // 676: six banks
+    if (c.mode.empty()) {
+      EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI), NotHit);
+    }
+  }
+}
+
+// ---- LVDS serializers and connectors
+
+TEST(SerializerJudge, ControlPinsByTheirLevel) {
+  Board b;
+  b.Part("U8", {{MODEL, "DS90CR285MTD"}});
+  DrivenBy(b, b.Pin("U8", "51", "TxIN"), Out, "U6");
+  DrivenBy(b, b.Pin("U8", "52", "TxIN"), IO, "U6");
+  cUnit* rf = b.Pin("U8", "17", "R/F");
+  PullUp(b, rf, "R30");
+  PullDown(b, rf, "R31");
+  TieLow(b, b.Pin("U8", "18", "RS"));
+  DrivenBy(b, b.Pin("U8", "19", "RS"), Out, "U6");
+  DrivenBy(b, b.Pin("U8", "32", "nPWR DWN"), Out, "U6");
+  PullUp(b, b.Pin("U8", "33", "nPWR DWN"), "R32");
+  b.Pin("U8", "40", "TxOUT0+");
+  b.Pin("U8", "41", "TxCLK  IN");
+  Outcome o = JudgeWith(b, Judge_CL);
+  EXPECT_EQ(o.verdicts, (V{"TxINのIC接続:OK:U8.51[TxIN]", "TxINのIC接続:OK:U8.52[TxIN]", "RFのIC接続:OK:U8.17[R/F]",
+                           "RSのIC接続:OK:U8.18[RS]", "RSのIC接続:OK:U8.19[RS]",
+                           "nPWRDWNのIC接続:OK:U8.32[nPWR DWN]", "nPWRDWNのIC接続:NG:U8.32[nPWR DWN]",
+                           "nPWRDWNのIC接続:OK:U8.33[nPWR DWN]"}));
+  EXPECT_EQ(Record(o.results, 2)->GetData(R_JOTAI_SHOSAI), "PUパス１本あり。正常。");  // the high words
+  EXPECT_EQ(Record(o.results, 3)->GetData(R_JOTAI_SHOSAI), "DirectLパス１本あり。正常。");
+  EXPECT_EQ(Record(o.results, 6)->GetData(R_JOTAI_SHOSAI), "PDなし。異常！");
+}
+
+TEST(ConnectorJudge, PairAndTerminatorPins) {
+  Board b;
+  b.Part("J3", {{MODEL, "HDR-EC26LFDT-SL+"}});
+  cUnit* t1 = b.Pin("J3", "12", "100OHM1");
+  b.Path({b.Unit("J3"), t1, b.Net("NT1"), b.Pin("R40", "1"), b.Unit("R40"), b.Pin("R40", "2"), b.Net("NT2"),
+          b.Pin("J3", "13", "100OHM2", {{IO, IO}}), b.Unit("J3")});
+  DrivenBy(b, b.Pin("J3", "2", "X2+"), Out, "U8");
+  DrivenBy(b, b.Pin("J3", "3", "XCLK-"), Out, "U8");
+  DrivenBy(b, b.Pin("J3", "4", "SerTC+"), Out, "U8");
+  b.Pin("J3", "5", "SHIELD");
+  b.Pin("J3", "6", "x0+");
+  Outcome o = JudgeWith(b, Judge_CLCN);
+  EXPECT_EQ(o.verdicts, (V{"100OHM終端接続:OK:J3.12[100OHM1]", "100OHM終端接続:NG:J3.13[100OHM2]",
+                           "XxPのIC接続:OK:J3.2[X2+]", "XxMのIC接続:OK:J3.3[XCLK-]",
+                           "SERTCPのIC接続:NG:J3.4[SerTC+]"}));
+}
+
+// ---- the step
+
+TEST(Velmora, FinalPassAnalysesEveryPartWithoutDeviceData) {
+  Board b;
+  b.Part("U1", {{MODEL, "XC6220B331MR"}});
+  TieHigh(b, b.Pin("U1", "3", "CE"));
+  b.Part("U5", {{MODEL, "M25P16-VMN6TP"}, {IMP, "0"}});  // no stDBHIT: judged, then analysed again
+  PullUp(b, b.Pin("U5", "7", "nHOLD"), "R1");
+  b.Part("U9", {{stDBHIT, OK}});
+  cUnit* skipped = b.Pin("U9", "1", "A");
+  PullUp(b, skipped, "R2");
+  b.Objects();
+  ASSERT_EQ(VelmoraWork(b.m), 0);
+  EXPECT_EQ(Verdicts(b.m.AllResultList), (V{"CEのIC接続:OK:U1.3[CE]", "nHOLDのIC接続:OK:U5.7[nHOLD]"}));
+  EXPECT_EQ(b.Unit("U1.3")->GetData(R_TERMS), "DirectH");
+  EXPECT_EQ(b.Unit("U5.7")->GetData(R_TERMS), "PU PU");
+  EXPECT_EQ(skipped->GetData(R_TERMS), NotHit);
+  // Passive parts are analysed by the final pass like any other.
+  EXPECT_EQ(b.Unit("R1.1")->GetData(R_TERMS), "?-IC|U5.7[nHOLD]");
+  EXPECT_EQ(b.Unit("R1.2")->GetData(R_TERMS), "DirectH");
+}
+
+}  // namespace

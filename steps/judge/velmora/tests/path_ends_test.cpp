@@ -1,0 +1,223 @@
+// End words of single paths, and how the words of a pin's paths gather in
+// its R_TERMS.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "core/keys.h"
+#include "steps/judge/velmora/path_ends.h"
+#include "steps/judge/velmora/tests/judge_board.h"
+
+namespace {
+
+using jb::Board;
+
+struct PathCase {
+  const char* what;
+  // Builds the board and returns the analysed pin; the last stored path is
+  // the one classified.
+  std::function<cUnit*(Board&)> build;
+  std::string word;
+};
+
+cUnitList* LastPath(Board& b) { return b.m.PathList->last; }
+
+TEST(ClassifyPath, EndWordsOfThePartsOwnExamples) {
+  const PathCase cases[] = {
+      {"resistor to a high net", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Through(p, "R1", b.High("VCC"));
+         return p;
+       }, "PU"},
+      {"resistor to a low net", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Through(p, "R1", b.Low("GND"));
+         return p;
+       }, "PD"},
+      {"capacitor to a low net", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Through(p, "C1", b.Low("GND"));
+         return p;
+       }, "PATHCAP"},
+      {"capacitor to a high net", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Through(p, "C1", b.High("VCC"));
+         return p;
+       }, "NM"},
+      {"inductor alone to a high net", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Through(p, "L1", b.High("VCC"));
+         return p;
+       }, "NM"},
+      {"resistor and inductor to a high net", [](Board& b) {
+         cUnit *u = b.Part("U1"), *p = b.Pin("U1", "1"), *l = b.Part("L1"), *r = b.Part("R1");
+         b.Path({u, p, b.Net("N1"), b.Pin("L1", "1"), l, b.Pin("L1", "2"), b.Net("N2"), b.Pin("R1", "1"), r,
+                 b.Pin("R1", "2"), b.High("VCC")});
+         return p;
+       }, "PU"},
+      {"resistor and inductor to a low net", [](Board& b) {
+         cUnit *u = b.Part("U1"), *p = b.Pin("U1", "1"), *l = b.Part("L1"), *r = b.Part("R1");
+         b.Path({u, p, b.Net("N1"), b.Pin("L1", "1"), l, b.Pin("L1", "2"), b.Net("N2"), b.Pin("R1", "1"), r,
+                 b.Pin("R1", "2"), b.Low("GND")});
+         return p;
+       }, "NM"},
+      {"straight onto a high net", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Path({b.Unit("U1"), p, b.High("VCC")});
+         return p;
+       }, "DirectH"},
+      {"straight onto a net without a level", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Path({b.Unit("U1"), p, b.Net("V", {{jSIG, POW}})});
+         return p;
+       }, "DirectL"},
+      {"IC input through a capacitor and a resistor", [](Board& b) {
+         cUnit *u = b.Part("U1"), *p = b.Pin("U1", "1"), *c = b.Part("C1"), *r = b.Part("R1"), *u9 = b.Part("U9");
+         b.Path({u, p, b.Net("N1"), b.Pin("C1", "1"), c, b.Pin("C1", "2"), b.Net("N2"), b.Pin("R1", "1"), r,
+                 b.Pin("R1", "2"), b.Net("N3"), b.Pin("U9", "3", "A0", {{IO, In}}), u9});
+         return p;
+       }, "_CR_i-IC|U9.3[A0]"},
+      {"IO pin of an IC through one resistor", [](Board& b) {
+         cUnit *u = b.Part("U1"), *p = b.Pin("U1", "1"), *r = b.Part("R1"), *u7 = b.Part("U7");
+         b.Path({u, p, b.Net("N1"), b.Pin("R1", "1"), r, b.Pin("R1", "2"), b.Net("N2"),
+                 b.Pin("U7", "3", "SDA", {{IO, IO}}), u7});
+         return p;
+       }, "_R_io-IC|U7.3[SDA]"},
+      {"output pin of an IC, directly", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Direct(p, b.Net("N1"), b.Pin("U2", "4", "Q", {{IO, Out}}));
+         return p;
+       }, "o-IC|U2.4[Q]"},
+      {"connector pin ending the path", [](Board& b) {
+         cUnit *p = b.Pin("U1", "1");
+         b.Direct(p, b.Net("N1"), b.Pin("J1", "2", "X0+", {{IO, IO}}));
+         return p;
+       }, "io-CN|J1.2[X0+]"},
+      {"far pin without IO", [](Board& b) {
+         cUnit *p = b.Pin("U1", "1");
+         b.Direct(p, b.Net("N1"), b.Pin("Y1", "1"));
+         return p;
+       }, "NM"},  // RTYPE Y is no end kind: the walk runs out
+      {"crystal at the far end", [](Board& b) {
+         cUnit *p = b.Pin("U1", "1");
+         b.Direct(p, b.Net("N1"), b.Pin("X1", "1", "XIN"));
+         return p;
+       }, "?-X|X1.1[XIN]"},
+      {"switch at the far end", [](Board& b) {
+         cUnit *p = b.Pin("U1", "1");
+         b.Direct(p, b.Net("N1"), b.Pin("SW1", "1"));
+         return p;
+       }, "NM"},
+      {"unfitted switch at the far end", [](Board& b) {
+         cUnit *p = b.Pin("U1", "1");
+         b.Part("SW1", {{IMP, "0"}});
+         b.Direct(p, b.Net("N1"), b.Pin("SW1", "1"));
+         return p;
+       }, "OPEN"},
+      {"unfitted IC at the far end", [](Board& b) {
+         cUnit *p = b.Pin("U1", "1");
+         b.Part("U2", {{IMP, "0"}});
+         b.Direct(p, b.Net("N1"), b.Pin("U2", "1", "A", {{IO, In}}));
+         return p;
+       }, "i-IC|U2.1[A]"},
+      {"unfitted resistor in the middle", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Part("R1", {{IMP, "0"}});
+         b.Through(p, "R1", b.High("VCC"));
+         return p;
+       }, "OPEN"},
+      {"IC part without a device pin before it", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Path({b.Unit("U1"), p, b.Net("N1"), b.Part("U2")});
+         return p;
+       }, ""},
+      {"one unit", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Path({p});
+         return p;
+       }, "PATH_NOTMATCH"},
+      {"pin in the middle", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Path({b.Net("N0"), b.Net("N1"), p, b.Net("N2"), b.Net("N3")});
+         return p;
+       }, "PATH_NOTMATCH"},
+      {"pin second to last: walked backwards", [](Board& b) {
+         cUnit* p = b.Pin("U1", "1");
+         b.Path({b.High("VCC"), b.Pin("R1", "2"), b.Unit("R1"), b.Pin("R1", "1"), b.Net("N1"), p, b.Unit("U1")});
+         return p;
+       }, "PU"},
+  };
+  for (const PathCase& c : cases) {
+    Board b;
+    cUnit* pin = c.build(b);
+    EXPECT_EQ(ClassifyPath(pin, LastPath(b)), c.word) << c.what;
+  }
+}
+
+TEST(PathSignature, SeriesLettersAlwaysInTheOrderLCR) {
+  Board b;
+  cUnit* far = b.Pin("U3", "7", "D0", {{IO, Out}});
+  EXPECT_EQ(PathSignature(far, 0, 0, 0), "o-IC|U3.7[D0]");
+  EXPECT_EQ(PathSignature(far, 1, 1, 1), "_LCR_o-IC|U3.7[D0]");
+  EXPECT_EQ(PathSignature(far, 2, 0, 3), "_LR_o-IC|U3.7[D0]");
+  EXPECT_EQ(PathSignature(far, 0, 1, 0), "_C_o-IC|U3.7[D0]");
+}
+
+TEST(AnalysePinPaths, WithoutPathsTheTermsStayAndTheIconsAreRebuilt) {
+  Board b;
+  cUnit* p = b.Pin("U1", "1");
+  AnalysePinPaths(p, b.Index());
+  EXPECT_EQ(p->GetData(R_TERMS), NotHit);
+  EXPECT_EQ(p->GetData(PATH_TERMS), "NotHit ");
+}
+
+TEST(AnalysePinPaths, WordsGatherAfterWhatTheTermsHeld) {
+  struct Case {
+    const char* what;
+    std::string before;
+    int high_paths;
+    std::string after;
+  } cases[] = {
+      {"a direct tie shows once", "", 3, "DirectH"},
+      {"an earlier word stays in front", "NonConnect", 1, "NonConnect DirectH"},
+      {"a repeated word after another stays twice", "PU", 1, "PU DirectH"},
+      {"IC_NM from the input keeps its words", "IC_NM", 2, "IC_NM"},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    cUnit* p = b.Pin("U1", "1");
+    if (!c.before.empty()) p->SetData(R_TERMS, c.before);
+    // Distinct power nets, so no path lies inside another.
+    for (int i = 0; i < c.high_paths; ++i) b.Path({b.Unit("U1"), p, b.High("VCC" + std::to_string(i))});
+    AnalysePinPaths(p, b.Index());
+    EXPECT_EQ(p->GetData(R_TERMS), c.after) << c.what;
+    EXPECT_NE(p->GetData(PATH_TERMS), NotHit) << c.what;
+  }
+}
+
+TEST(AnalysePinPaths, EachPathCountsOnceThoughBothCollectionsFindIt) {
+  Board b;
+  cUnit* p = b.Pin("U1", "1");
+  b.Through(p, "R1", b.High("VCC"));
+  b.Through(p, "R2", b.High("VDD"));
+  AnalysePinPaths(p, b.Index());
+  EXPECT_EQ(p->GetData(R_TERMS), "PU PU");
+  // A second analysis in one run appends the words again.
+  AnalysePinPaths(p, b.Index());
+  EXPECT_EQ(p->GetData(R_TERMS), "PU PU PU PU");
+}
+
+TEST(AnalysePinPaths, APathThroughASeriesResistorIsSeenFromEachOfItsPins) {
+  Board b;
+  cUnit *u1 = b.Part("U1"), *a = b.Pin("U1", "1", "OUT", {{IO, Out}}), *r = b.Part("R1"), *r1 = b.Pin("R1", "1"),
+        *r2 = b.Pin("R1", "2"), *u2 = b.Part("U2"), *z = b.Pin("U2", "5", "IN", {{IO, In}});
+  b.Path({u1, a, b.Net("N1"), r1, r, r2, b.Net("N2"), z, u2});
+  cPathIndex index = b.Index();
+  for (cUnit* p : {a, r1, r2, z}) AnalysePinPaths(p, index);
+  EXPECT_EQ(a->GetData(R_TERMS), "_R_i-IC|U2.5[IN]");
+  EXPECT_EQ(r1->GetData(R_TERMS), "o-IC|U1.1[OUT]");
+  EXPECT_EQ(r2->GetData(R_TERMS), "i-IC|U2.5[IN]");
+  EXPECT_EQ(z->GetData(R_TERMS), "_R_o-IC|U1.1[OUT]");
+}
+
+}  // namespace
