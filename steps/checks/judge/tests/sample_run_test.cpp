@@ -1,6 +1,5 @@
-// The sample board project through the runner up to the power-input
-// evaluation, then the judge and output preparation and the whole-design
-// checks on what it saved: the checks run on a converted real design.
+// The sample board project through the runner up to the whole-design
+// checks: the checks run on a converted, searched and judged real design.
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
@@ -10,25 +9,19 @@
 
 namespace {
 
-std::string Bin(const char* program) { return std::string(TARVEX_BIN_DIR) + "/" + program; }
-
 TEST(SampleRun, WholeDesignChecksOnTheSampleProject) {
   ts::TempDir dir;
   ts::CopySample(dir / "sample");
-  ts::RunResult r = ts::Run(Bin("tarvex"), {"--stop-after", "vintrel", "sample/board.prj"}, dir.path());
+  ts::RunResult r =
+      ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"--stop-after", "judge", "sample/board.prj"}, dir.path());
   ASSERT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_NE(r.out.find("step 17/18 judge done"), std::string::npos) << r.out;
   const std::string folder = dir / "sample/";
-  // The device judging only adds records before the checks' own; the
-  // runner takes it in once it is built.
-  std::string prev = "vintrel";
-  for (const char* step : {"trellick", "ulbray", "judge"}) {
-    r = ts::Run(Bin(step), {folder, "backup/", prev, step});
-    ASSERT_EQ(r.code, 0) << step << ": " << r.err;
-    prev = step;
-  }
 
   cUnitList* all = cUL2File::Load(folder + "backup/judge_AllResultList.txt");
-  ASSERT_GE(all->count, 5);
+  // The device judging's results come first, the five check records last.
+  ASSERT_GT(all->count, 5);
+  EXPECT_NE(all->first->next->unit->GetData(R_CATEGORY), ALL);
   cULPart* p = all->last;
   for (int i = 1; i < 5; ++i) p = p->prev;
   for (const cCheckText* check : {&kGNDMultText, &kNCCheckText, &kPowShortText, &kIOCheckText, &kInputNCText}) {
