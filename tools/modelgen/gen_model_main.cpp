@@ -1,16 +1,18 @@
 // Writes a synthetic project's seven list files into <folder>/backup/ under
 // the prefix "gen", for measuring steps on a large board. With "board" as
-// the third argument the model is a board as the power path search gets it.
+// the third argument the model is a board as the power path search gets it;
+// with "judge", the plain model with the device-judging load laid over it.
 #include <cstdlib>
 #include <iostream>
 
 #include "core/project.h"
 #include "platform/platform.h"
+#include "tools/modelgen/judge_load.h"
 #include "tools/modelgen/model_gen.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: tarvex_genmodel <folder/> <parts> [board]\n";
+    std::cerr << "usage: tarvex_genmodel <folder/> <parts> [board|judge]\n";
     return 2;
   }
   std::string folder = argv[1];
@@ -18,10 +20,16 @@ int main(int argc, char** argv) {
   platform::MakeDir(folder);
   platform::MakeDir(folder + "backup");
   cModel m;
-  if (argc > 3 && std::string(argv[3]) == "board")
+  const std::string kind = argc > 3 ? argv[3] : "";
+  if (kind == "board") {
     GenerateBoardModel(m, std::atoi(argv[2]), folder);
-  else
+  } else {
     GenerateModel(m, std::atoi(argv[2]), folder);
+    if (kind == "judge") {
+      cPrjCtrl::LinkCon2UA(m.UA, m.CA);
+      AddJudgeLoad(m);
+    }
+  }
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList,
                               m.AllResultList, "gen")) {
     std::cerr << "cannot write into " << folder << "backup/\n";

@@ -139,7 +139,7 @@ std::string MakePropertyRows(cUnit* u, const std::string& spec) {
   return GuardedText("MakePropertyRows(cUnit* u, string col)", kError, [&] {
     std::string s = "<br>";
     for (cInfo* e = u->first->next; e; e = e->next) {
-      // A key is shown when it occurs anywhere in the spec, so a spec naming
+      // A key is shown when it occurs anywhere in the column spec, so a column spec naming
       // stPOWLOGIC also shows LOGIC and stPOW.
       if (!spec.empty() && spec.find(e->CAT) == std::string::npos) continue;
       const std::string value = spec.empty() ? TdClassTight(NORM, HoldsHtml(e->CAT) ? e->VAL : HtmlEscape(e->VAL))

@@ -11,7 +11,7 @@
 // TC_VALUE the unit key shown.
 class cNqTableUA : public cUnitList {
  public:
-  // Appends a column per item of the spec. Each item ends with a blank and is
+  // Appends a column per item of the column spec. Each item ends with a blank and is
   // "key/header" or a lone header that is also the key; text after the last
   // blank is dropped.
   void Make_Cols(const std::string& spec);
@@ -36,6 +36,6 @@ class cTable {
 
 std::string MakeRowsAll(cUnitList* list, cUnit* filter, cNqColAll* columns, const std::string& level);
 std::string _MakeRow(cNqColAll* columns, cUnit* u, const std::string& level);
-// The rows of the unit's entries whose key occurs in the spec (all entries
+// The rows of the unit's entries whose key occurs in the column spec (all entries
 // for an empty spec), in the unit's order.
 std::string MakePropertyRows(cUnit* u, const std::string& spec);

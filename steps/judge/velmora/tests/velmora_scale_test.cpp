@@ -9,7 +9,7 @@
 #include "core/project.h"
 #include "core/text.h"
 #include "steps/judge/velmora/velmora.h"
-#include "tools/judgebench/judge_load.h"
+#include "tools/modelgen/judge_load.h"
 #include "tools/modelgen/model_gen.h"
 
 namespace {

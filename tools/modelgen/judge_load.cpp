@@ -1,5 +1,5 @@
 // The judging overlay of the synthetic board.
-#include "tools/judgebench/judge_load.h"
+#include "tools/modelgen/judge_load.h"
 
 #include <string>
 #include <vector>
