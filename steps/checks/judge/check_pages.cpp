@@ -9,6 +9,7 @@
 #include "steps/result/lib/page_file.h"
 #include "steps/result/lib/page_frame.h"
 #include "steps/result/lib/tables.h"
+#include "steps/result/lib/page_texts.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ namespace {
 const char kGNDMultSpec[] = "KEY/KEY ALIAS/ALIAS jSIG/jSIG jLOGIC/jLOGIC jVOLT/jVOLT Linked/Linked ";
 const char kNCCheckSpec[] = "MODEL/MODEL KEY/KEY PIN/PIN NAME/NAME Linked/Linked ";
 const char kPowShortSpec[] = "KEY/KEY MODEL/MODEL LOGIC/LOGIC jLOGIC/jLOGIC Linked/Linked ";
-const char kInputNCSpec[] =
-    "KEY/KEY PIN/PIN NAME/NAME IO/IO LOGIC/LOGIC jLOGIC/jLOGIC SIG/SIG jSIG/jSIG jVOLT/jVOLT "
-    "PATH_TERMS/パス評価結果 R_TERMS/終端詳細 Linked/Linked ";
+const std::string kInputNCSpec =
+    std::string("KEY/KEY PIN/PIN NAME/NAME IO/IO LOGIC/LOGIC jLOGIC/jLOGIC SIG/SIG jSIG/jSIG jVOLT/jVOLT ") +
+    "PATH_TERMS/" + pagetext::PATH_RESULT_HEADER + " R_TERMS/" + pagetext::TERMS_DETAIL_HEADER + " Linked/Linked ";
 
 std::string CheckPage(cUnitList* ua, bool fHTML, const char* title, const std::string& table) {
   const std::string shown_title = HtmlEscape(title);
@@ -42,17 +43,17 @@ std::string ListPage(const char* signature, cUnitList* ua, cUnitList* result, bo
 
 std::string Str_MultGNDCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result, bool fHTML) {
   return ListPage("Str_MultGNDCheckPageAll(cUnitList* ua, cUnitList* all, cUnitList* ret, bool fHTML)", ua, result,
-                  fHTML, kGNDMultText.title, "浮きGND箇所", kGNDMultSpec);
+                  fHTML, kGNDMultText.title, pagetext::GND_MULT_PLACES, kGNDMultSpec);
 }
 
 std::string Str_NCCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result, bool fHTML) {
   return ListPage("Str_NCCheckPageAll(cUnitList* ua, cUnitList* all, cUnitList* ret, bool fHTML)", ua, result, fHTML,
-                  kNCCheckText.title, "NC箇所", kNCCheckSpec);
+                  kNCCheckText.title, pagetext::NC_PLACES, kNCCheckSpec);
 }
 
 std::string Str_PowShortCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result, bool fHTML) {
   return ListPage("Str_PowShortCheckPageAll(cUnitList* ua, cUnitList* all, cUnitList* ret, bool fHTML)", ua, result,
-                  fHTML, kPowShortText.title, "ショート箇所", kPowShortSpec);
+                  fHTML, kPowShortText.title, pagetext::SHORT_PLACES, kPowShortSpec);
 }
 
 std::string Str_IOCheckPageAll(cUnitList* ua, cUnitList* allResults, bool fHTML) {
@@ -66,7 +67,7 @@ std::string Str_IOCheckPageAll(cUnitList* ua, cUnitList* allResults, bool fHTML)
 
 std::string Str_InputNCCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result, bool fHTML) {
   return ListPage("Str_InputNCCheckPageAll(cUnitList* ua, cUnitList* all, cUnitList* ret, bool fHTML)", ua, result,
-                  fHTML, kInputNCText.title, kInputNCText.title, kInputNCSpec);
+                  fHTML, kInputNCText.title, kInputNCText.title, kInputNCSpec.c_str());
 }
 
 bool OutTXT_MultGNDCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {

@@ -12,13 +12,13 @@
 #include "core/keys.h"
 #include "core/text.h"
 #include "platform/platform.h"
+#include "steps/result/lib/page_texts.h"
 
-const cCheckText kGNDMultText = {"浮きGNDチェック",
-                                 "GNDの文字がNetエイリアスに入ったNetが、GNDに繋がっていない場合NGになります。"};
-const cCheckText kNCCheckText = {"NCチェック", "NC端子があればNGになります。"};
-const cCheckText kPowShortText = {"電源ショートチェック", "GNDとVCCがショートしている箇所があればNGになります。"};
-const cCheckText kIOCheckText = {"IO不整合チェック", "出力がぶつかっている箇所があればNGになります。"};
-const cCheckText kInputNCText = {"Input端子のNonConnectチェック", "Input端子がOpenになっていたら異常。"};
+const cCheckText kGNDMultText = {pagetext::GND_MULT_TITLE, pagetext::GND_MULT_KIKAKU};
+const cCheckText kNCCheckText = {pagetext::NC_CHECK_TITLE, pagetext::NC_CHECK_KIKAKU};
+const cCheckText kPowShortText = {pagetext::POW_SHORT_TITLE, pagetext::POW_SHORT_KIKAKU};
+const cCheckText kIOCheckText = {pagetext::IO_CHECK_TITLE, pagetext::IO_CHECK_KIKAKU};
+const cCheckText kInputNCText = {pagetext::INPUT_NC_TITLE, pagetext::INPUT_NC_KIKAKU};
 
 namespace {
 

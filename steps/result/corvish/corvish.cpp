@@ -17,6 +17,7 @@
 #include "steps/result/lib/style_sheet.h"
 #include "steps/result/lib/symbol_strips.h"
 #include "steps/result/lib/tables.h"
+#include "steps/result/lib/page_texts.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::strin
   const std::string text =
       GuardedText("cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", "", [&] {
         std::string main = Br() + Br();
-        main += cTable::MakeTableDevice(allResults, nullptr, RTOP, "全チェック結果",
+        main += cTable::MakeTableDevice(allResults, nullptr, RTOP, pagetext::ALL_CHECK_RESULTS,
                                         Spec({{R_CATEGORY, nullptr},
                                               {R_TITLE, nullptr},
                                               {R_TARGET, nullptr},
@@ -92,7 +93,7 @@ bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::strin
                                               {R_KIKAKU, nullptr}})) +
                 Br();
         const std::pair<const char*, const char*> tables[] = {
-            {RT_IC, "全IC"}, {RT_U, "全ユニット"}, {RT_CN, "全コネクタ"}, {RT_X, "全発振器"}};
+            {RT_IC, pagetext::ALL_IC}, {RT_U, pagetext::ALL_UNITS}, {RT_CN, pagetext::ALL_CONNECTORS}, {RT_X, pagetext::ALL_OSCILLATORS}};
         for (const auto& t : tables)
           main += cTable::MakeTableDevice(SelectUnitsByRType(ua, t.first), nullptr, RTOP, t.second, PartTableSpec());
         main += Br() + Br() + Br() + Br();
@@ -109,7 +110,7 @@ bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua) {
   const std::string text = GuardedText("OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", "", [&] {
     std::string main = Br() + Br();
     MakePathTermsIcons(ua);
-    main += cTable::MakeTableDevice(ua, nullptr, RDATA, "全ステータス",
+    main += cTable::MakeTableDevice(ua, nullptr, RDATA, pagetext::ALL_STATUS,
                                     Spec({{KEY, nullptr},
                                           {MODEL, nullptr},
                                           {VALUE, nullptr},
@@ -162,8 +163,8 @@ std::string cOutputObjectList::PStr_PinPage(cUnit* pin) {
 
 std::string cOutputObjectList::PartAndNetHead(cUnit* unit) {
   RefreshIcons();
-  return cTable::MakePropTable(unit, "結果", unit->GetData(CF_OB_STATUS)) + Br() +
-         cTable::MakePropTable(unit, "デバイス詳細", unit->GetData(CF_OB_DETAIL)) + Br() + Br() + "<hr/>\n" + Br() +
+  return cTable::MakePropTable(unit, pagetext::RESULT, unit->GetData(CF_OB_STATUS)) + Br() +
+         cTable::MakePropTable(unit, pagetext::DEVICE_DETAIL, unit->GetData(CF_OB_DETAIL)) + Br() + Br() + "<hr/>\n" + Br() +
          Br() + Br();
 }
 
@@ -179,7 +180,7 @@ std::string cOutputObjectList::OStr_ObjectPage(cUnit* unit) {
     if (it != pins_by_devkey_.end())
       for (cUnit* p : it->second) pins.Add(p);
     SortPinsByName(&pins, "up");
-    main += cTable::MakeTableDevice(&pins, filter, RDATA, "各Pinステータス", unit->GetData(CF_OB_PINLIST));
+    main += cTable::MakeTableDevice(&pins, filter, RDATA, pagetext::PIN_STATUS, unit->GetData(CF_OB_PINLIST));
     ReleaseNodes(&pins, false);
     ReleaseUnit(filter);
     main += Br() + Br() + "<hr/>\n" + Br() + Br();

@@ -4,6 +4,7 @@
 #include "core/html_fragments.h"
 #include "core/keys.h"
 #include "steps/result/lib/html_text.h"
+#include "steps/result/lib/page_texts.h"
 
 const char kFooterLine[] = "Tarvex design check";
 
@@ -68,7 +69,7 @@ std::string OStr_TopLinks(bool fHTML, const std::string& level) {
 std::string OStr_ObjectLinks(cUnitList* ul, bool fHTML, const std::string& level) {
   return GuardedText("OStr_ObjectLinks(cUnitList* ul, bool fHTML, string level)", "Error", [&] {
     const std::string top = (level == RDATA ? std::string() : std::string(DIR_DATA)) + PG_ALL_DEVICE_TOP;
-    std::string s = "<h3>各オブジェクト</h3>\n" + HTML_Ret(fHTML) + LinkTagHTML("DeviceTop", "", top) + HTML_Ret(fHTML);
+    std::string s = "<h3>" + std::string(pagetext::EACH_OBJECT) + "</h3>\n" + HTML_Ret(fHTML) + LinkTagHTML("DeviceTop", "", top) + HTML_Ret(fHTML);
     for (cULPart* p = ul->first->next; p; p = p->next) {
       const cUnit* u = p->unit;
       if (!u->Is(TYPE, Ref) || u->Is(RTYPE, RT_R) || u->Is(RTYPE, RT_C) || u->Is(RTYPE, RT_L)) continue;

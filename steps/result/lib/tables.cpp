@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "steps/result/lib/html_text.h"
 #include "steps/result/lib/page_scratch.h"
+#include "steps/result/lib/page_texts.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void cNqTableUA::Make_Cols(const std::string& spec) {
 
 std::string cTable::MakeTableTitle(const std::string& title) {
   return GuardedText("cTable::MakeTableTitle(string title)", kError,
-                     [&] { return title.empty() ? std::string() : "<h3>【 " + title + " 】</h3>"; });
+                     [&] { return title.empty() ? std::string() : "<h3>" + std::string(pagetext::TITLE_OPEN) + title + pagetext::TITLE_CLOSE + "</h3>"; });
 }
 
 std::string cTable::MakeRowHeader(cNqTableUA* columns) {
@@ -120,7 +121,7 @@ std::string cTable::MakeTableDevice(cUnitList* list, cUnit* filter, const std::s
 
 std::string cTable::MakePropTableTitle(const std::string& title) {
   return GuardedText("cTable::MakePropTableTitle(string title)", kError,
-                     [&] { return title.empty() ? std::string("<br>") : "<h3>【 " + title + " 】</h3>"; });
+                     [&] { return title.empty() ? std::string("<br>") : "<h3>" + std::string(pagetext::TITLE_OPEN) + title + pagetext::TITLE_CLOSE + "</h3>"; });
 }
 
 std::string cTable::MakePropRowHeader(cNqTableUA* columns) {
