@@ -21,8 +21,12 @@ void cPrjCtrl::_Add_RefUnit2PathList(cUnitList* UA, cULList* PathList) {
       const std::string d2 = m->unit->GetData(DEVKEY);
       // Insert after the node being walked, not after the first node with the
       // same KEY: a path may pass a pin twice, and the part belongs here.
-      n = P->InsertAfter(n, parts.Search(d1));
-      if (d1 != d2) n = P->InsertAfter(n, parts.Search(d2));
+      cULPart* at = P->InsertAfter(n, parts.Search(d1));
+      if (d1 != d2) P->InsertAfter(at, parts.Search(d2));
+      // Go on at the second pin. Stepping onto the inserted units instead
+      // gives the same walk when they are parts, but never ends when a
+      // damaged design gives a pin the KEY of another pin as its DEVKEY.
+      n = m;
     }
   }
 }

@@ -60,4 +60,13 @@ TEST(RefUnitsInPaths, UnknownPartInsertsAPlaceholder) {
   EXPECT_EQ(p->last->unit, b);
 }
 
+TEST(RefUnitsInPaths, APinStandingForAPartEndsTheWalk) {
+  // A damaged netlist can leave a pin whose KEY is another pin's DEVKEY and
+  // no part of that KEY: the unit put between the pins is then a pin itself,
+  // and the walk must still go on past it.
+  cUnit* fake = ts::unit({{TYPE, Pin}, {KEY, "U5"}, {DEVKEY, "U5"}});
+  cUnit *a = pin("U5", "1"), *b = pin("U5", "2");
+  EXPECT_EQ(inserted(ts::list({fake, a, b}), {ts::list({a, b})}), (std::vector<std::string>{"U5.1 U5 U5.2"}));
+}
+
 }  // namespace
