@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(VelmoraScale, LargeBoardIsJudgedWellUnderTwoSeconds) {
+TEST(VelmoraScale, LargeBoardIsJudgedWithoutAWalkPerPin) {
   cModel m;
   GenerateModel(m, 3000, "/tmp/");  // 30,000 pins, about 14,000 paths
   cPrjCtrl::LinkCon2UA(m.UA, m.CA);
@@ -24,7 +24,7 @@ TEST(VelmoraScale, LargeBoardIsJudgedWellUnderTwoSeconds) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // About a quarter of a second here; a walk of the path list per pin takes
   // many minutes.
-  EXPECT_LT(seconds, 2.0);
+  EXPECT_LT(seconds, 10.0);  // loose: the suite runs in parallel on small CI machines
   EXPECT_GT(m.AllResultList->count, 5000);
   // The hub pin lies on one path per IC part and sees every one of them.
   EXPECT_EQ(CountStr(m.UA->SearchUnit(KEY, "B.IC3.10")->GetData(R_TERMS), "io-IC|"), 3000 / 5);
