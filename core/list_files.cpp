@@ -3,9 +3,6 @@
 // lines and items without copying more than they keep.
 #include "core/list_files.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -128,21 +125,6 @@ void StoreEntry(cUnit* u, const UnitLine& l) {
   u->SetActData(l.CAT, l.ACT);
 }
 
-// A leading decimal integer: optional blanks, sign, digits. Anything else,
-// or a number outside 32 bits, is a broken file.
-bool ReadNumber(const std::string& s, int& n) {
-  size_t i = 0;
-  while (i < s.size() && s[i] == ' ') ++i;
-  size_t digits = i;
-  if (digits < s.size() && (s[digits] == '+' || s[digits] == '-')) ++digits;
-  if (digits >= s.size() || s[digits] < '0' || s[digits] > '9') return false;
-  errno = 0;
-  long v = std::strtol(s.c_str() + i, nullptr, 10);
-  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) return false;
-  n = static_cast<int>(v);
-  return true;
-}
-
 void SetOk(bool* ok, bool v) {
   if (ok) *ok = v;
 }
@@ -218,7 +200,7 @@ cUnitList* cUL2File::Load(const std::string& fn, bool* ok) {
     UnitLine l = ParseUnitLine(line, len);
     if (l.has_unit) {
       int n;
-      if (!ReadNumber(l.unit_text, n)) {
+      if (!ReadLeadingInt(l.unit_text, n)) {
         broken = true;
         return;
       }
@@ -280,7 +262,7 @@ cULList* cULL2File::Load(const std::string& fn, bool* ok) {
     if (broken) return;
     UnitLine l = ParseUnitLine(line, len);
     int ln = prev_list, un = prev_unit;
-    if ((l.has_ul && !ReadNumber(l.ul_text, ln)) || (l.has_unit && !ReadNumber(l.unit_text, un))) {
+    if ((l.has_ul && !ReadLeadingInt(l.ul_text, ln)) || (l.has_unit && !ReadLeadingInt(l.unit_text, un))) {
       broken = true;
       return;
     }

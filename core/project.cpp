@@ -18,11 +18,15 @@ std::string PathParam(const cUnit* prm, const std::string& key) {
   return v == NON ? "" : v;
 }
 
+std::string ProjectFolder(const cUnit* prm) { return PathParam(prm, PrjDrive) + PathParam(prm, PrjDir); }
+
 std::string BackupFolder(const cUnit* prm) {
   const std::string bu = PathParam(prm, BUPath);
   if (prm->Is(PrjDrive, NotHit) || prm->Is(PrjDir, NotHit)) return bu;
-  return PathParam(prm, PrjDrive) + PathParam(prm, PrjDir) + bu;
+  return ProjectFolder(prm) + bu;
 }
+
+std::string ResultFolder(const cUnit* prm) { return ProjectFolder(prm) + PathParam(prm, ResultPath); }
 
 bool cPrjCtrl::Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                             cObjectList* ObjectList, cULList* PathList, cULList* RuleList,

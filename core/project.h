@@ -14,9 +14,18 @@
 // files and reads back as "" here. A missing parameter still reads "NotHit".
 std::string PathParam(const cUnit* prm, const std::string& key);
 
+// The project file's folder, PrjDrive and PrjDir joined: relative input
+// paths are resolved against it.
+std::string ProjectFolder(const cUnit* prm);
+
 // The folder the list files of a step are saved into: PrjDrive, PrjDir and
 // BUPath joined, or BUPath alone when PrjDrive or PrjDir is missing.
 std::string BackupFolder(const cUnit* prm);
+
+// The result folder: the project folder and ResultPath as they stand, so a
+// missing ResultPath shows as "NotHit" in every path rather than writing the
+// pages into the project folder itself.
+std::string ResultFolder(const cUnit* prm);
 
 class cPrjCtrl {
  public:

@@ -91,18 +91,24 @@ std::string TransString(const std::string& old, const std::string& m) {
   return out;
 }
 
-int String2Int(const std::string& s) {
+bool ReadLeadingInt(const std::string& s, int& n) {
   // strtol stops at the first byte that is not part of the number and never
   // reads past the text's end.
   const char* p = s.c_str();
   while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
   const char* digits = p;
   if (*digits == '+' || *digits == '-') ++digits;
-  if (*digits < '0' || *digits > '9') return 0;
+  if (*digits < '0' || *digits > '9') return false;
   errno = 0;
   long v = std::strtol(p, nullptr, 10);
-  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) return 0;
-  return static_cast<int>(v);
+  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) return false;
+  n = static_cast<int>(v);
+  return true;
+}
+
+int String2Int(const std::string& s) {
+  int n = 0;
+  return ReadLeadingInt(s, n) ? n : 0;
 }
 
 std::string Int2String(int n) { return std::to_string(n); }

@@ -29,8 +29,11 @@ std::string DeleteTab(const std::string& s);
 // Mode "L" lowers, "U" raises ASCII letters byte by byte; other modes copy.
 std::string TransString(const std::string& old, const std::string& m);
 
-// The integer at the start of the text as a stream reads it; 0 when there is
-// none or it does not fit in 32 bits.
+// The integer at the start of the text as a stream reads it (leading white
+// space, an optional sign, digits); false when there is none or it does not
+// fit in 32 bits.
+bool ReadLeadingInt(const std::string& s, int& n);
+// The same integer, or 0 when there is none.
 int String2Int(const std::string& s);
 std::string Int2String(int n);
 

@@ -228,6 +228,12 @@ std::string OwnProgramPath() {
   return cp;
 }
 
+std::string OwnProgramFolder() {
+  std::string drive, dir, fname, ext;
+  SplitPath(OwnProgramPath(), drive, dir, fname, ext);
+  return drive + dir;
+}
+
 std::string CurrentFolder() {
   char buf[PATH_MAX + 1];
   if (!getcwd(buf, sizeof buf)) return "";

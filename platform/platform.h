@@ -78,6 +78,9 @@ bool ReadFile(const std::string& path, std::string& content);
 
 // The program's own path (from /proc/self/exe) and the current folder, CP932.
 std::string OwnProgramPath();
+// The folder of the program's own path, with its final separator: the device
+// databases and the settings file lie there.
+std::string OwnProgramFolder();
 std::string CurrentFolder();
 
 // Converts a command-line argument from the locale's encoding (UTF-8) to CP932.

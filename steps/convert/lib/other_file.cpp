@@ -95,9 +95,7 @@ std::string LibPassSetting(const char* env_value, const std::string& program_fol
 }
 
 std::string LibPass() {
-  std::string drive, dir, fname, ext;
-  platform::SplitPath(platform::OwnProgramPath(), drive, dir, fname, ext);
-  return LibPassSetting(std::getenv(LIB_PASS_ENV), drive + dir);
+  return LibPassSetting(std::getenv(LIB_PASS_ENV), platform::OwnProgramFolder());
 }
 
 std::string Buf2Enc(const std::string& buf, const std::string& pass) {

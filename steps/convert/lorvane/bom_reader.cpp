@@ -32,7 +32,7 @@ std::string DblQuart2Slash(std::string tmp) {
 }
 
 bool cPartFile::_LoadBomFile(cUnit* entry, cUnit* PrjParam) {
-  const std::string folder = PathParam(PrjParam, PrjDrive) + PathParam(PrjParam, PrjDir);
+  const std::string folder = ProjectFolder(PrjParam);
   const std::string path = MakeAbsolutePath(entry->GetData(FILEPATH), folder);
   symbol = entry->GetData(SYMBOL);
   int cols[6] = {

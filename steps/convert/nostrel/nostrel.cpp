@@ -12,7 +12,7 @@
 
 bool cNostrel::_link(cUnit* PrjParam, cUnitList* FileList, cUnitList* UA, cConList* CA,
                      cULList* RuleList) {
-  const std::string folder = PathParam(PrjParam, PrjDrive) + PathParam(PrjParam, PrjDir);
+  const std::string folder = ProjectFolder(PrjParam);
   const std::string heads = std::string(TAG_AMP) + TAG_GT + TAG_AT + TAG_INCLUDE;
   for (cULPart* p = FileList->first->next; p; p = p->next) {
     if (!p->unit->Is(FTYPE, ETC)) continue;

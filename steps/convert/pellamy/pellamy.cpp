@@ -166,9 +166,9 @@ const cUserDeviceDB::Values& cUserDeviceDB::PinValues(const std::string& model,
 }
 
 int cPellamy::Work(cModel& m) {
-  std::string drive = PathParam(m.PrjParam, PrjDrive);
-  std::string dir = PathParam(m.PrjParam, PrjDir);
-  std::string folder = (drive == NotHit || dir == NotHit) ? "" : drive + dir;
+  // Without a project folder a relative path is used as it stands.
+  const bool no_folder = m.PrjParam->Is(PrjDrive, NotHit) || m.PrjParam->Is(PrjDir, NotHit);
+  const std::string folder = no_folder ? "" : ProjectFolder(m.PrjParam);
   Expand_FileListDB(m.FileList, m.UA, folder);
   return 0;
 }

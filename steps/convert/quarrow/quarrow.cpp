@@ -8,7 +8,7 @@
 #include "steps/convert/quarrow/netlist_reader.h"
 
 bool cQuarrow::_link(cUnitList* FileList, cUnitList* UA, cConList* CA, cUnit* PrjParam) {
-  const std::string folder = PathParam(PrjParam, PrjDrive) + PathParam(PrjParam, PrjDir);
+  const std::string folder = ProjectFolder(PrjParam);
   for (cULPart* p = FileList->first->next; p; p = p->next) {
     cUnit* entry = p->unit;
     if (!entry->Is(FTYPE, NET)) continue;

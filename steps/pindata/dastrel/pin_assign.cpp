@@ -38,9 +38,7 @@ bool Drive(cObjectList* OL, bool mounted, const ModelTable* model_table, const P
 
 int DastrelWork(cModel& m) {
   // The databases lie beside the program; the current folder plays no part.
-  std::string drive, dir, fname, ext;
-  platform::SplitPath(platform::OwnProgramPath(), drive, dir, fname, ext);
-  cDeviceDBs dbs(drive + dir);
+  cDeviceDBs dbs(platform::OwnProgramFolder());
   AssignPins(m.ObjectList, m.UA, dbs);
   return 0;
 }

@@ -56,10 +56,6 @@ const std::string& PartTableSpec() {
 
 }  // namespace
 
-std::string ResultFolder(const cUnit* pd) {
-  return PathParam(pd, PrjDrive) + PathParam(pd, PrjDir) + PathParam(pd, ResultPath);
-}
-
 std::string UnitPagePath(const std::string& result_folder, const cUnit* u) {
   const std::string linked = u->GetData(Linked);
   if (linked == NotHit) return "";

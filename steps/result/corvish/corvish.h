@@ -8,10 +8,8 @@
 #include <vector>
 
 #include "core/pin_paths.h"
+#include "core/project.h"
 #include "core/step_frame.h"
-
-// The result folder: PrjDrive + PrjDir + ResultPath, joined as they stand.
-std::string ResultFolder(const cUnit* pd);
 
 // The file of a unit's page, below the result folder's HTML\, from its
 // Linked; "" when the unit has no Linked or its page would lie outside the

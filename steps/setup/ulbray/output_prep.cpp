@@ -11,13 +11,6 @@
 
 namespace {
 
-// The result folder: the project folder and ResultPath as they stand, so a
-// missing ResultPath shows as "NotHit" in every path rather than writing the
-// pages into the project folder itself.
-std::string ResultFolder(const cUnit* prm) {
-  return PathParam(prm, PrjDrive) + PathParam(prm, PrjDir) + PathParam(prm, ResultPath);
-}
-
 std::string ImageFolder(const cUnit* prm) {
   return ResultFolder(prm) + DIR_HTML + DIR_DATA + DIR_IMAGES;
 }
