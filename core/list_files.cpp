@@ -390,11 +390,14 @@ bool cPath2File::Save(cULList* ull, const std::string& fn, const std::string& mo
 }
 
 cULList* cPath2File::Load(const std::string& fn, cUnitList* ua, bool* ok) {
+  return Load(fn, cUnitIndex(ua, KEY), ok);
+}
+
+cULList* cPath2File::Load(const std::string& fn, const cUnitIndex& by_key, bool* ok) {
   cULList* result = new cULList;
   std::string content;
   SetOk(ok, ReadListFile(fn, content));
   if (content.empty()) return result;
-  cUnitIndex by_key(ua, KEY);
   cUnitList path;
   ForEachLine(content, [&](const char* line, size_t len) {
     path.Clear();

@@ -50,4 +50,6 @@ class cPath2File {
   static bool Save(cULList* ull, const std::string& fn, const std::string& mode);
   // Paths whose units are the units of `ua` with the stored KEYs.
   static cULList* Load(const std::string& fn, cUnitList* ua, bool* ok = nullptr);
+  // The same against an index of the unit array by KEY.
+  static cULList* Load(const std::string& fn, const cUnitIndex& by_key, bool* ok = nullptr);
 };

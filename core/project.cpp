@@ -53,9 +53,12 @@ bool cPrjCtrl::Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
 
   CA->AddRange(cCon2File::Load(name(FN_CONLIST), &ok));
   note(ok, FN_CONLIST);
-  LinkCon2UA(UA, CA);
+  // One index of the loaded units serves the linking and the paths: the unit
+  // array does not change between them.
+  const cUnitIndex by_key(UA, KEY);
+  LinkCon2UA(by_key, CA);
 
-  PathList->AddRange(cPath2File::Load(name(FN_PATHLIST), UA, &ok));
+  PathList->AddRange(cPath2File::Load(name(FN_PATHLIST), by_key, &ok));
   note(ok, FN_PATHLIST);
 
   ObjectList->AddRange(Make_ObjectList(UA, CA));
@@ -92,8 +95,9 @@ bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
   return all_ok;
 }
 
-void cPrjCtrl::LinkCon2UA(cUnitList* UA, cConList* CA) {
-  cUnitIndex by_key(UA, KEY);
+void cPrjCtrl::LinkCon2UA(cUnitList* UA, cConList* CA) { LinkCon2UA(cUnitIndex(UA, KEY), CA); }
+
+void cPrjCtrl::LinkCon2UA(const cUnitIndex& by_key, cConList* CA) {
   for (cCon* c = CA->first->next; c; c = c->next) {
     c->A = by_key.Search(c->keyA);
     c->B = by_key.Search(c->keyB);

@@ -46,6 +46,8 @@ class cPrjCtrl {
   // Links unit A and B of every connection to the first unit with its KEY
   // (a placeholder of its own when there is none).
   static void LinkCon2UA(cUnitList* UA, cConList* CA);
+  // The same against an index of the unit array by KEY.
+  static void LinkCon2UA(const cUnitIndex& by_key, cConList* CA);
   // One object per Ref unit (its pins) and per Net unit (the far ends of
   // its connections), in unit-array order.
   static cObjectList* Make_ObjectList(cUnitList* UA, cConList* CA);
