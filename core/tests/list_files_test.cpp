@@ -14,12 +14,6 @@ cUnit* LoadParam(const std::string& text) {
   return cUnit2File::Load(dir / "p.txt");
 }
 
-std::string Entries(const cUnit* u) {
-  std::string out;
-  for (cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + "/" + i->ACT + ";";
-  return out;
-}
-
 TEST(ListFiles, ParameterLineFormat) {
   cUnit u;
   u.SetData("PrjDir", "/a/b/");
@@ -56,12 +50,12 @@ TEST(ListFiles, TokenizerCases) {
       {"Other:x,CAT:K,VAL:v,;", "K=v/;"},            // unknown tags skipped
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Entries(LoadParam(std::string(c.line) + "\n")), c.entries) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(ts::marked_entries(LoadParam(std::string(c.line) + "\n")), c.entries) << c.line;
 }
 
 TEST(ListFiles, RepeatedKeyOverwritesInPlace) {
   cUnit* u = LoadParam("CAT:A,VAL:1,ACT:x,;\nCAT:B,VAL:2,;\nCAT:A,VAL:3,ACT:y,;\n\n");
-  EXPECT_EQ(Entries(u), "A=3/y;B=2/;");
+  EXPECT_EQ(ts::marked_entries(u), "A=3/y;B=2/;");
 }
 
 TEST(ListFiles, MissingFilePrintsShippaiAndGivesEmpty) {
@@ -86,7 +80,7 @@ TEST(ListFiles, UnitListNumberingSkipsEmptyUnits) {
   cUL2File::Save(&ul, dir / "u.txt", "");
   cUnitList* back = cUL2File::Load(dir / "u.txt");
   ASSERT_EQ(back->count, 2);
-  EXPECT_EQ(Entries(back->last->unit), "B=2/NotHit;C=NON/NotHit;");
+  EXPECT_EQ(ts::marked_entries(back->last->unit), "B=2/NotHit;C=NON/NotHit;");
 }
 
 TEST(ListFiles, LeadingEmptyUnitLoadsAsOneEmptyUnit) {

@@ -12,12 +12,6 @@ namespace {
 using ts::part;
 using ts::pin;
 
-std::string entries(const cUnit* u) {
-  std::string out;
-  for (cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + "/" + i->ACT + ";";
-  return out;
-}
-
 TEST(Unit, MissingKeyReadsNotHit) {
   cUnit u;
   EXPECT_EQ(u.GetData("X"), "NotHit");
@@ -38,7 +32,7 @@ TEST(Unit, SetDataOverwritesInPlaceAndAppendsWithNotHitMark) {
   u.SetData("A", "1");
   u.SetData("B", "2");
   u.SetData("A", "3");
-  EXPECT_EQ(entries(&u), "A=3/NotHit;B=2/NotHit;");
+  EXPECT_EQ(ts::marked_entries(&u), "A=3/NotHit;B=2/NotHit;");
   EXPECT_EQ(u.count, 2);
 }
 
@@ -46,9 +40,9 @@ TEST(Unit, SetActDataAppendsWithNotHitValue) {
   cUnit u;
   u.SetActData("K", "<ssNot>");
   EXPECT_EQ(u.GetData("K"), "NotHit");
-  EXPECT_EQ(entries(&u), "K=NotHit/<ssNot>;");
+  EXPECT_EQ(ts::marked_entries(&u), "K=NotHit/<ssNot>;");
   u.SetData("K", "v");
-  EXPECT_EQ(entries(&u), "K=v/<ssNot>;");
+  EXPECT_EQ(ts::marked_entries(&u), "K=v/<ssNot>;");
 }
 
 TEST(Unit, AddRangeCopiesValuesButNotMarks) {
@@ -59,8 +53,8 @@ TEST(Unit, AddRangeCopiesValuesButNotMarks) {
   into.SetData("L", "9");
   into.SetActData("L", "<ssContain>");
   into.AddRange(&from);
-  EXPECT_EQ(entries(&into), "L=2/<ssContain>;K=1/NotHit;");
-  EXPECT_EQ(entries(&from), "K=1/<ssNot>;L=2/NotHit;");
+  EXPECT_EQ(ts::marked_entries(&into), "L=2/<ssContain>;K=1/NotHit;");
+  EXPECT_EQ(ts::marked_entries(&from), "K=1/<ssNot>;L=2/NotHit;");
 }
 
 TEST(Unit, KeysAreExactBytes) {
@@ -81,7 +75,7 @@ TEST(UnitList, SearchUnitFindsFirstMatchOrMakesAFreshPlaceholder) {
   cUnit* miss1 = l->SearchUnit(KEY, "C");
   cUnit* miss2 = l->SearchUnit(KEY, "C");
   EXPECT_NE(miss1, miss2);
-  EXPECT_EQ(entries(miss1), "TYPE=NULL/NotHit;");
+  EXPECT_EQ(ts::marked_entries(miss1), "TYPE=NULL/NotHit;");
   EXPECT_EQ(miss1->GetData(KEY), "NotHit");
   EXPECT_EQ(l->count, 3);
   // "NotHit" finds the first unit that lacks the key.

@@ -52,6 +52,18 @@ std::string keys(cUnitList* ul) {
   return out;
 }
 
+std::string entries(const cUnit* u) {
+  std::string out;
+  for (const cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + ";";
+  return out;
+}
+
+std::string marked_entries(const cUnit* u) {
+  std::string out;
+  for (const cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + "/" + i->ACT + ";";
+  return out;
+}
+
 TempDir::TempDir() {
   std::string tmpl = (std::filesystem::temp_directory_path() / "tarvex-test-XXXXXX").string();
   std::vector<char> buf(tmpl.begin(), tmpl.end());

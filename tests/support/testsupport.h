@@ -23,6 +23,10 @@ cUnit* net(const std::string& key);
 cUnitList* list(std::initializer_list<cUnit*> units);
 // The KEYs of a list's units joined by blanks, for compact comparisons.
 std::string keys(cUnitList* ul);
+// A unit's entries in order as "CAT=VAL;" each, and with their marks as
+// "CAT=VAL/ACT;" each.
+std::string entries(const cUnit* u);
+std::string marked_entries(const cUnit* u);
 
 // A scratch folder removed when the test ends (kept when TARVEX_KEEP_TMP is
 // set). Its path ends with "/".

@@ -8,22 +8,14 @@ namespace {
 
 const std::string kProgram = std::string(TARVEX_BIN_DIR) + "/fennick";
 
-class FennickRun : public testing::Test {
+class FennickRun : public board::SavedBoardRun {
  protected:
-  ts::TempDir dir;
   void SetUp() override {
     board::Board b;
     board::PowerBoard(b);
     ASSERT_TRUE(board::SaveBoard(b, dir.path(), "in"));
   }
-  std::string File(const std::string& prefix, const char* list) {
-    return ts::ReadText(dir / "backup/" + prefix + list);
-  }
-  int Run(const std::string& in, const std::string& out) {
-    ts::RunResult r = ts::Run(kProgram, {dir.path(), "backup/", in, out}, dir.path());
-    EXPECT_EQ(r.err, "");
-    return r.code;
-  }
+  int Run(const std::string& in, const std::string& out) { return QuietStep(kProgram, in, out); }
 };
 
 TEST_F(FennickRun, TracesPowerPathsJudgesUnitsAndRecordsCompletion) {

@@ -10,9 +10,8 @@ namespace {
 const std::string kProgram = std::string(TARVEX_BIN_DIR) + "/hestrin";
 const std::string kPowerSearch = std::string(TARVEX_BIN_DIR) + "/fennick";
 
-class HestrinRun : public testing::Test {
+class HestrinRun : public board::SavedBoardRun {
  protected:
-  ts::TempDir dir;
   // A linear regulator U1 (3.3 V) and a module U2 (1.8 V) whose inductor
   // pins 7 and 8 carry the nets LX and L8; an IC on L8.
   void SetUp() override {
@@ -29,13 +28,10 @@ class HestrinRun : public testing::Test {
     b.Net("L8", {b.U("U2.8"), b.U("U3.1")});
     ASSERT_TRUE(board::SaveBoard(b, dir.path(), "in"));
   }
-  std::string File(const std::string& prefix, const char* list) {
-    return ts::ReadText(dir / "backup/" + prefix + list);
-  }
 };
 
 TEST_F(HestrinRun, MarksOutputsAndAddsTheModuleConnection) {
-  ts::RunResult r = ts::Run(kProgram, {dir.path(), "backup/", "in", "out"}, dir.path());
+  ts::RunResult r = Step(kProgram, "in", "out");
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string units = File("out", FN_UNITLIST);
   EXPECT_NE(fixture::UnitEntries(units, "U1.5").find("IO=Out;jIO=Out;LOGIC=H;jLOGIC=H;SIG=POW;jSIG=POW;VOLT=3.3V;jVOLT=3.3V;"),
@@ -47,7 +43,7 @@ TEST_F(HestrinRun, MarksOutputsAndAddsTheModuleConnection) {
 
   // The next step links the new connection: the module's power path runs
   // from its output through the inductor pins to the IC.
-  r = ts::Run(kPowerSearch, {dir.path(), "backup/", "out", "pow"}, dir.path());
+  r = Step(kPowerSearch, "out", "pow");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(board::PathFileKeys(File("pow", FN_PATHLIST)).find("U2 U2.1 LX U2.7 U2.8 L8 U3.1 U3\n"),
             std::string::npos)

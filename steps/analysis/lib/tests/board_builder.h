@@ -10,10 +10,13 @@
 #include <string>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "core/keys.h"
 #include "core/project.h"
 #include "core/step_frame.h"
 #include "platform/platform.h"
+#include "tests/support/testsupport.h"
 
 namespace board {
 
@@ -126,6 +129,26 @@ inline bool SaveBoard(Board& b, const std::string& folder, const std::string& pr
   return cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList, b.m.PathList,
                                 b.m.RuleList, b.m.AllResultList, prefix);
 }
+
+// A test that saves a board into a scratch project folder and runs the real
+// step programs on it.
+class SavedBoardRun : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  // A list file the steps left in backup/ under the prefix.
+  std::string File(const std::string& prefix, const char* list) {
+    return ts::ReadText(dir / "backup/" + prefix + list);
+  }
+  ts::RunResult Step(const std::string& program, const std::string& in, const std::string& out) {
+    return ts::Run(program, {dir.path(), "backup/", in, out}, dir.path());
+  }
+  // The step's exit code; a step that passes prints nothing.
+  int QuietStep(const std::string& program, const std::string& in, const std::string& out) {
+    ts::RunResult r = Step(program, in, out);
+    EXPECT_EQ(r.err, "");
+    return r.code;
+  }
+};
 
 // The paths of a path list, one per line, each as the KEYs of its units.
 inline std::string PathKeys(cULList* paths) {

@@ -8,9 +8,8 @@ namespace {
 
 const std::string kProgram = std::string(TARVEX_BIN_DIR) + "/vintrel";
 
-class VintrelRun : public testing::Test {
+class VintrelRun : public board::SavedBoardRun {
  protected:
-  ts::TempDir dir;
   void SetUp() override {
     board::Board b;
     board::PowerBoard(b);
@@ -20,13 +19,10 @@ class VintrelRun : public testing::Test {
     b.U("U2.2")->SetData(jLOGIC, "L");
     ASSERT_TRUE(board::SaveBoard(b, dir.path(), "in"));
   }
-  std::string File(const std::string& prefix, const char* list) {
-    return ts::ReadText(dir / "backup/" + prefix + list);
-  }
 };
 
 TEST_F(VintrelRun, WritesPowerInputTextsAndPartWords) {
-  ts::RunResult r = ts::Run(kProgram, {dir.path(), "backup/", "in", "out"}, dir.path());
+  ts::RunResult r = Step(kProgram, "in", "out");
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string units = File("out", FN_UNITLIST);
   EXPECT_NE(fixture::UnitEntries(units, "U2.1").find("stPOWLOGIC=[LOGIC]:OK [VOLT]:OK (C:3.3V/J:3.3V);"),
@@ -39,7 +35,7 @@ TEST_F(VintrelRun, WritesPowerInputTextsAndPartWords) {
   EXPECT_EQ(fixture::UnitEntries(units, "VCC3").find("stPOWLOGIC"), std::string::npos);
   EXPECT_NE(File("out", FN_PRJPARAM).find("CAT:PSD_cVintrel,VAL:PASSED,"), std::string::npos);
 
-  r = ts::Run(kProgram, {dir.path(), "backup/", "out", "again"}, dir.path());
+  r = Step(kProgram, "out", "again");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(File("again", FN_UNITLIST), File("out", FN_UNITLIST));
 }

@@ -41,18 +41,12 @@ struct Board {
   cUnit* Record() { return all->count ? all->last->unit : nullptr; }
 };
 
-std::string Entries(const cUnit* u) {
-  std::string s;
-  for (cInfo* e = u->first->next; e; e = e->next) s += e->CAT + "=" + e->VAL + ";";
-  return s;
-}
-
 TEST(CheckRecord, KeysInTheirOrderWithTheLinkToThePage) {
   Board b;
   b.Link();
   JudgeCheckPowShort(b.ua, b.all, b.result, kPage);
   ASSERT_EQ(b.all->count, 1);
-  EXPECT_EQ(Entries(b.Record()), std::string("R_TITLE=") + kPowShortText.title + ";R_KIKAKU=" + kPowShortText.kikaku +
+  EXPECT_EQ(ts::entries(b.Record()), std::string("R_TITLE=") + kPowShortText.title + ";R_KIKAKU=" + kPowShortText.kikaku +
                                      ";R_JUDGE=OK;Linked=($DATA_DIR)ResultX.html;R_CATEGORY=ALL;"
                                      "R_JOTAI=<A Href=\"($DATA_DIR)ResultX.html\">Link</A>;R_JOTAI_SHOSAI=;R_TARGET=;");
 }
@@ -68,7 +62,7 @@ TEST(CheckRecord, ChecksWithoutAnAllResultsListDoNothing) {
   JudgeCheckNC(b.ua, b.ca, nullptr, b.result, kPage);
   JudgeCheckPowShort(b.ua, nullptr, b.result, kPage);
   EXPECT_EQ(b.result->count, 0);
-  EXPECT_EQ(Entries(u1), "TYPE=Ref;KEY=U1;DEVKEY=U1;ALIAS=GND;LOGIC=H;jLOGIC=L;");
+  EXPECT_EQ(ts::entries(u1), "TYPE=Ref;KEY=U1;DEVKEY=U1;ALIAS=GND;LOGIC=H;jLOGIC=L;");
 }
 
 TEST(FloatingGround, AliasAndJudgedVoltageDecide) {

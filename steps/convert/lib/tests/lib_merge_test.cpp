@@ -23,12 +23,6 @@ void AddRow(cULList* libs, std::initializer_list<cUnit*> units) {
   libs->Add(row);
 }
 
-std::string Entries(const cUnit* u) {
-  std::string out;
-  for (const cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + ";";
-  return out;
-}
-
 TEST(LibMerge, RowsWriteTheirDataIntoMatchingUnitsLaterRowsWinning) {
   cUnit* r1 = unit({{KEY, "S.R1"}, {TYPE, Ref}, {MODEL, "RC0603"}});
   cUnit* r2 = unit({{KEY, "S.R2"}, {TYPE, Ref}});
@@ -46,10 +40,10 @@ TEST(LibMerge, RowsWriteTheirDataIntoMatchingUnitsLaterRowsWinning) {
   cUnitList empty_row;
   libs.Add(&empty_row);
   Add_Lib2Unit(ua, &libs);
-  EXPECT_EQ(Entries(r1), "KEY=S.R1;TYPE=Ref;MODEL=;VALUE=22k;MAKER=none;");
-  EXPECT_EQ(Entries(r2), "KEY=S.R2;TYPE=Ref;MAKER=none;");
-  EXPECT_EQ(Entries(u1), "KEY=S.U1;TYPE=Ref;MODEL=LT1763;MAKER=Linear;TAIATU=20;");
-  EXPECT_EQ(Entries(vcc), "KEY=S.VCC;TYPE=Net;MAKER=none;");
+  EXPECT_EQ(ts::entries(r1), "KEY=S.R1;TYPE=Ref;MODEL=;VALUE=22k;MAKER=none;");
+  EXPECT_EQ(ts::entries(r2), "KEY=S.R2;TYPE=Ref;MAKER=none;");
+  EXPECT_EQ(ts::entries(u1), "KEY=S.U1;TYPE=Ref;MODEL=LT1763;MAKER=Linear;TAIATU=20;");
+  EXPECT_EQ(ts::entries(vcc), "KEY=S.VCC;TYPE=Net;MAKER=none;");
 }
 
 TEST(LibMerge, ARowMatchesOnValuesThatEarlierRowsSet) {
@@ -60,7 +54,7 @@ TEST(LibMerge, ARowMatchesOnValuesThatEarlierRowsSet) {
   AddRow(&libs, {unit({{MODEL, "B"}}), unit({{VALUE, "set"}})});
   AddRow(&libs, {new cUnit, unit({{IMP, "1"}})});  // no conditions: every unit
   Add_Lib2Unit(ts::list({u}), &libs);
-  EXPECT_EQ(Entries(u), "KEY=S.U1;MODEL=B;VALUE=set;IMP=1;");
+  EXPECT_EQ(ts::entries(u), "KEY=S.U1;MODEL=B;VALUE=set;IMP=1;");
 }
 
 // The plain walk: every row tried on every unit.
@@ -96,7 +90,7 @@ TEST(LibMerge, AgreesWithThePlainWalkOnMixedFilters) {
   int merged = 0;
   for (cULPart *f = fast_ua.first->next, *p = plain_ua.first->next; f && p;
        f = f->next, p = p->next) {
-    EXPECT_EQ(Entries(f->unit), Entries(p->unit));
+    EXPECT_EQ(ts::entries(f->unit), ts::entries(p->unit));
     merged += f->unit->Find(VALUE) != nullptr;
   }
   EXPECT_GT(merged, 10);  // the mix does match, or the agreement says nothing

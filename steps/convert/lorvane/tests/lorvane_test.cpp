@@ -10,12 +10,6 @@ namespace {
 
 using ts::unit;
 
-std::string Entries(const cUnit* u) {
-  std::string out;
-  for (const cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + ";";
-  return out;
-}
-
 // Every Ref unit onto every other unit of its DEVKEY, walked.
 void PlainCopy(cUnitList* ua) {
   for (cULPart* r = ua->first->next; r; r = r->next) {
@@ -50,7 +44,7 @@ TEST(Lorvane, CopyToDevKeyEndsAsTheWalkedCopy) {
   cLorvane()._CopyRefDataToDevKey(fast);
   PlainCopy(plain);
   for (cULPart *f = fast->first->next, *p = plain->first->next; f && p; f = f->next, p = p->next)
-    EXPECT_EQ(Entries(f->unit), Entries(p->unit));
+    EXPECT_EQ(ts::entries(f->unit), ts::entries(p->unit));
   EXPECT_EQ(fast->first->next->unit->GetData(MAKER), NotHit);
   EXPECT_EQ(fast->first->next->unit->GetData(MODEL), "RC");
 }
@@ -72,11 +66,11 @@ TEST(Lorvane, ConvMergesBomRowsThenCopiesToPins) {
   cUnit* part = unit({{KEY, "S.R1"}, {DEVKEY, "S.R1"}, {TYPE, Ref}, {MODEL, "R0603"}, {IMP, "1"}});
   cUnit* c1 = unit({{KEY, "S.C1"}, {DEVKEY, "S.C1"}, {TYPE, Ref}, {MODEL, "C0603"}, {IMP, "1"}});
   ASSERT_TRUE(cLorvane().Conv(files, ts::list({pin, part, c1}), prj));
-  EXPECT_EQ(Entries(part),
+  EXPECT_EQ(ts::entries(part),
             "KEY=S.R1;DEVKEY=S.R1;TYPE=Ref;MODEL=RC0603;IMP=0;VALUE=22k;MAKER=MakerA;");
-  EXPECT_EQ(Entries(pin),
+  EXPECT_EQ(ts::entries(pin),
             "KEY=S.R1.1;DEVKEY=S.R1;TYPE=Pin;MODEL=RC0603;MAKER=MakerA;VALUE=22k;IMP=0;");
-  EXPECT_EQ(Entries(c1), "KEY=S.C1;DEVKEY=S.C1;TYPE=Ref;MODEL=C0603;IMP=1;");
+  EXPECT_EQ(ts::entries(c1), "KEY=S.C1;DEVKEY=S.C1;TYPE=Ref;MODEL=C0603;IMP=1;");
 }
 
 }  // namespace

@@ -78,27 +78,21 @@ TEST(NetlistReader, SectionMarkersBoundTheNets) {
   EXPECT_EQ(Units(*Load(dir, "GND; U2.1\n")), "");
 }
 
-std::string Entries(const cUnit* u) {
-  std::string out;
-  for (const cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + ";";
-  return out;
-}
-
 TEST(NetlistReader, UnitEntriesFollowTheKeySchemeWithThePathAsPrefix) {
   ts::TempDir dir;
   cNetFile* r = Load(dir, "$PACKAGES\nSOP8! LT1763 ; IC12\n$NETS\n A#1 ; IC12.3 TP1\n", "");
   const std::string P = dir / "a.net";
   cULPart* p = r->ul->first->next;
-  EXPECT_EQ(Entries(p->unit),
+  EXPECT_EQ(ts::entries(p->unit),
             "KEY=" + P + ".A[SHARP]1;DEVKEY=" + P + ".A[SHARP]1;TYPE=Net;ALIAS=A[SHARP]1;");
   p = p->next;
-  EXPECT_EQ(Entries(p->unit), "KEY=" + P + ".IC12.3;DEVKEY=" + P +
+  EXPECT_EQ(ts::entries(p->unit), "KEY=" + P + ".IC12.3;DEVKEY=" + P +
                                   ".IC12;TYPE=Pin;RTYPE=IC;REFNUM=12;REF=IC12;PIN=3;MODEL=LT1763;");
   p = p->next;
-  EXPECT_EQ(Entries(p->unit), "KEY=" + P + ".IC12;DEVKEY=" + P +
+  EXPECT_EQ(ts::entries(p->unit), "KEY=" + P + ".IC12;DEVKEY=" + P +
                                   ".IC12;TYPE=Ref;RTYPE=IC;REFNUM=12;REF=IC12;MODEL=LT1763;IMP=1;");
   p = p->next;
-  EXPECT_EQ(Entries(p->unit),
+  EXPECT_EQ(ts::entries(p->unit),
             "KEY=" + P + ".TP1;DEVKEY=" + P + ".TP1;TYPE=Pin;RTYPE=;REFNUM=;REF=;PIN=TP1;");
 }
 
@@ -140,7 +134,7 @@ TEST(NetlistReader, CrLfLinesReadLikeLfLines) {
   EXPECT_EQ(Units(*a), Units(*b));
   EXPECT_EQ(Cons(*a), Cons(*b));
   for (cULPart *p = a->ul->first->next, *q = b->ul->first->next; p && q; p = p->next, q = q->next)
-    EXPECT_EQ(Entries(p->unit), Entries(q->unit));
+    EXPECT_EQ(ts::entries(p->unit), ts::entries(q->unit));
 }
 
 TEST(NetlistReader, RefIndexAgreesWithSearchRefUnit) {

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string Params(const cUnit* u) {
-  std::string s;
-  for (cInfo* i = u->first->next; i; i = i->next) s += i->CAT + "=" + i->VAL + ";";
-  return s;
-}
-
 const char kProject[] =
     "[$]SetBOMRowStart:1,SetBOMColRef:0,;[sJudge]Result Type:HTML,;\n"
     "[$]ResultPath:out\\,ResultName: My board ,PrjDir:moved,;\n"
@@ -36,7 +30,7 @@ TEST(Rindle, ProjectParametersMergeInPlaceAndAppend) {
   ASSERT_TRUE(_PrjFile2PrjParam(fl, prm, tables));
   // The "[+]" line adds nothing here, and the include of a missing file is
   // not even tried.
-  EXPECT_EQ(Params(prm),
+  EXPECT_EQ(ts::entries(prm),
             "PrjDir=moved;Other=kept;SetBOMRowStart=2;SetBOMColRef=0;ResultType=HTML;"
             "ResultPath=out\\;ResultName= My board ;");
   EXPECT_EQ(tables->count, 1);
@@ -49,7 +43,7 @@ TEST(Rindle, ProjectWithoutParametersChangesNothing) {
   ts::WriteText(dir / "board.prj", "[+]FTYPE:NET,FILEPATH:a.net,;\n");
   cUnit* prm = ts::unit({{PrjDir, "/p/"}});
   EXPECT_EQ(Rindle(ts::list({ts::unit({{FTYPE, PRJ}, {FILEPATH, dir / "board.prj"}})}), prm), 0);
-  EXPECT_EQ(Params(prm), "PrjDir=/p/;");
+  EXPECT_EQ(ts::entries(prm), "PrjDir=/p/;");
 }
 
 TEST(Rindle, FileListWithoutProjectEntryEndsTheStep) {
@@ -64,7 +58,7 @@ TEST(Rindle, FileListWithoutProjectEntryEndsTheStep) {
 TEST(Rindle, DefaultTerminalFromParameters) {
   cUnit term;
   cPrjCtrl::_PrjParam2DefaultTerm(ts::unit({{TermRType, "R"}, {TermValue, "10k  "}}), &term);
-  EXPECT_EQ(Params(&term), "TYPE=Term;RTYPE=R;SIG=NotHit;VALUE=10k;");
+  EXPECT_EQ(ts::entries(&term), "TYPE=Term;RTYPE=R;SIG=NotHit;VALUE=10k;");
 }
 
 // A started project whose project file is board.prj.
@@ -91,7 +85,7 @@ TEST(RindleProgram, RunsAfterTheFileListStepAndSavesWhereBUPathSays) {
   // The new BUPath moves this step's own save.
   EXPECT_FALSE(p.SavedAnything("rindle"));
   cUnit* prm = cUnit2File::Load(p.dir / "later/rindle_PrjParam.txt");
-  EXPECT_EQ(Params(prm), "PrjDrive=NON;PrjDir=" + p.dir.path() +
+  EXPECT_EQ(ts::entries(prm), "PrjDrive=NON;PrjDir=" + p.dir.path() +
                              ";BUPath=later\\;PrjPath=" + (p.dir / "board.prj") +
                              ";PSD_cKibbel=PASSED;ResultPath=res\\;ResultType=HTML;"
                              "SetBOMColVal=2;PSD_cRindle=PASSED;");

@@ -11,15 +11,9 @@ namespace {
 
 const RuleRow kRow = {"TOREX", "CEのIC接続", "IC_O/IO/PU/DirectH端子に接続されていること。"};
 
-std::string Entries(const cUnit* u) {
-  std::string out;
-  for (cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + ";";
-  return out;
-}
-
 TEST(MakeResultUnit, SevenEntriesInTheRecordOrder) {
   cUnit* r = MakeResultUnit(kRow, "OK", "", "d", "U1.3[CE]");
-  EXPECT_EQ(Entries(r),
+  EXPECT_EQ(ts::entries(r),
             "R_CATEGORY=TOREX;R_TITLE=CEのIC接続;R_KIKAKU=IC_O/IO/PU/DirectH端子に接続されていること。;"
             "R_JUDGE=OK;R_JOTAI=;R_JOTAI_SHOSAI=d;R_TARGET=U1.3[CE];");
   EXPECT_EQ(r->first->next->ACT, NotHit);

@@ -29,12 +29,6 @@ int Count(const std::string& text, const std::string& word) {
   return n;
 }
 
-std::string Entries(const cUnit* u) {
-  std::string out;
-  for (cInfo* i = u->first->next; i; i = i->next) out += i->CAT + "=" + i->VAL + ";";
-  return out;
-}
-
 cUnit* Board::Part(const std::string& key, const std::string& model) {
   cUnit* u = ts::part(key);
   u->SetData(MODEL, model);

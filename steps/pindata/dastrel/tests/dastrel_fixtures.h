@@ -19,8 +19,6 @@ void BuildDb(const std::string& os_path, const std::string& sql);
 void BuildDeviceDBs(const std::string& folder, const std::string& acyciii_extra);
 
 int Count(const std::string& text, const std::string& word);
-// A unit's entries as "CAT=VAL;" texts, in entry order.
-std::string Entries(const cUnit* u);
 
 // Parts and pins in unit-array order, then the seven drivers over them.
 struct Board {

@@ -20,7 +20,6 @@ namespace {
 
 using dastrel_test::Board;
 using dastrel_test::Count;
-using dastrel_test::Entries;
 
 const std::string kProgram = std::string(TARVEX_BIN_DIR) + "/dastrel";
 
@@ -56,7 +55,7 @@ class Program : public testing::Test {
   }
   static std::string Unit(cUnitList* ul, const std::string& key) {
     cUnit* u = ul->SearchUnit(KEY, key);
-    return IsPlaceholder(u) ? "" : Entries(u);
+    return IsPlaceholder(u) ? "" : ts::entries(u);
   }
 };
 

@@ -21,7 +21,6 @@ namespace {
 using dastrel_test::Board;
 using dastrel_test::BuildDeviceDBs;
 using dastrel_test::Count;
-using dastrel_test::Entries;
 
 // Rows of our own beside the sample data: two library models behind one design
 // model, so two rows give pin "1" and two give pin "2", and a row without PIN.
@@ -58,20 +57,20 @@ TEST_F(DatabaseFamilies, CycloneIIIPinsAreFilledAndTheDatabasePinsItLacksAdded) 
   EXPECT_EQ(Assign(b), "");
 
   EXPECT_EQ(u4->GetData(stDBHIT), OK);
-  EXPECT_EQ(Entries(asdo),
+  EXPECT_EQ(ts::entries(asdo),
             "TYPE=Pin;KEY=U4.6;DEVKEY=U4;PIN=6;MODEL=EP3C10E144C8N;stDBHIT=OK;BANK=B1;"
             "VREFB_GROUP=VREFB1N0;NAME=DATA1[COMMA] ASDO;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
   EXPECT_EQ(vccint->GetData(VOLT), "1.2V");
   EXPECT_EQ(vccint->GetData(BANK), NotHit);  // NULL stores nothing
   // Marked before any lookup, found or not; a pin without MODEL is not looked up.
-  EXPECT_EQ(Entries(off_list), "TYPE=Pin;KEY=U4.99;DEVKEY=U4;PIN=99;MODEL=EP3C10E144C8N;stDBHIT=OK;");
-  EXPECT_EQ(Entries(no_model), "TYPE=Pin;KEY=U4.13;DEVKEY=U4;PIN=13;stDBHIT=OK;");
+  EXPECT_EQ(ts::entries(off_list), "TYPE=Pin;KEY=U4.99;DEVKEY=U4;PIN=99;MODEL=EP3C10E144C8N;stDBHIT=OK;");
+  EXPECT_EQ(ts::entries(no_model), "TYPE=Pin;KEY=U4.13;DEVKEY=U4;PIN=13;stDBHIT=OK;");
 
   // 46 database pins, 3 of them on the part already (13 by PIN, whatever its MODEL).
   ASSERT_EQ(b.m.UA->count, before + 43);
   EXPECT_EQ(b.Object("U4")->units->count, 4);  // joined to the part by the next load
   cUnit* tdo = b.m.UA->SearchUnit(KEY, "U4.20");
-  EXPECT_EQ(Entries(tdo),
+  EXPECT_EQ(ts::entries(tdo),
             "KEY=U4.20;DEVKEY=U4;TYPE=Pin;RTYPE=NotHit;REFNUM=NotHit;REF=NotHit;PIN=20;"
             "MODEL=EP3C10E144C8N;MAKER=ALTERA;IMP=NotHit;VALUE=NotHit;BANK=B1;R_TERMS=NonConnect;"
             "stDBHIT=OK;VREFB_GROUP=VREFB1N0;NAME=TDO;CFG_FUNC=TDO;IO=Out;SIG=SIG;");
@@ -84,7 +83,7 @@ TEST_F(DatabaseFamilies, SpartanSixPinsGetTheirSevenColumnsAndNothingElse) {
   cUnit* cclk = b.Pin("U6", "70");
   const int before = b.m.UA->count;
   EXPECT_EQ(Assign(b), "");
-  EXPECT_EQ(Entries(cclk),
+  EXPECT_EQ(ts::entries(cclk),
             "TYPE=Pin;KEY=U6.70;DEVKEY=U6;PIN=70;MODEL=XC6SLX9-2TQG144C;stDBHIT=OK;BANK=2;"
             "NAME=IO_L1P_CCLK_2;IO=IO;SIG=SIG;");
   EXPECT_EQ(b.m.UA->count, before + 49);
@@ -122,7 +121,7 @@ TEST_F(DatabaseFamilies, LaterRowWinsPerColumnAndAPinTwoRowsListIsAddedOnce) {
   cUnit* one = b.Pin("U1", "1");
   const int before = b.m.UA->count;
   Assign(b);
-  EXPECT_EQ(Entries(one),
+  EXPECT_EQ(ts::entries(one),
             "TYPE=Pin;KEY=U1.1;DEVKEY=U1;PIN=1;MODEL=EP3CDUP;stDBHIT=OK;BANK=B1;NAME=SECOND;VOLT=1.0V;");
   // Pin 2 once, from its first row; the row without PIN names no pin.
   ASSERT_EQ(b.m.UA->count, before + 1);
@@ -242,13 +241,13 @@ TEST_F(BuiltIn, FlashIsNamedByNumberGetsItsPackageAndTheMissingPin) {
     EXPECT_EQ(pins[i]->GetData(NAME), MEM::PinOrder_SO8[i]) << i;
     EXPECT_EQ(pins[i]->GetData(stDBHIT), OK) << i;
   }
-  EXPECT_EQ(Entries(pins[0]),
+  EXPECT_EQ(ts::entries(pins[0]),
             "TYPE=Pin;KEY=U5.1;DEVKEY=U5;PIN=1;MODEL=M25P16-VMN6TP;NAME=nCS;stDBHIT=OK;IO=In;SIG=SIG;"
             "LOGIC=;VOLT=;SETUMEI=Chip select.;");  // the short table, not the quad one
   for (cUnit* p : {zero, high, ball}) EXPECT_EQ(p->count, 5) << p->GetData(PIN);
 
   ASSERT_EQ(b.m.UA->count, before + 1);
-  EXPECT_EQ(Entries(b.m.UA->last->unit),
+  EXPECT_EQ(ts::entries(b.m.UA->last->unit),
             "KEY=U5.8;DEVKEY=U5;TYPE=Pin;RTYPE=NotHit;REFNUM=NotHit;REF=NotHit;PIN=8;"
             "MODEL=M25P16-VMN6TP;MAKER=NotHit;IMP=NotHit;VALUE=NotHit;NAME=VCC;R_TERMS=NonConnect;");
 }

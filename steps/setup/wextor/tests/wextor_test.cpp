@@ -25,12 +25,6 @@ TEST(Wextor, ResolvesTheProjectPath) {
   for (const auto& c : cases) EXPECT_EQ(ResolveProjectPath(c.arg, c.cwd), c.want) << c.arg;
 }
 
-std::string Params(const cUnit* u) {
-  std::string s;
-  for (cInfo* i = u->first->next; i; i = i->next) s += i->CAT + "=" + i->VAL + ";";
-  return s;
-}
-
 TEST(Wextor, SetsTheTenPathParametersInOrder) {
   struct Case {
     const char *prj, *want_prj;
@@ -44,7 +38,7 @@ TEST(Wextor, SetsTheTenPathParametersInOrder) {
     prj.Set_AppPath(c.prj);
     cUnit prm;
     SetPathParams(&prm, app, prj);
-    EXPECT_EQ(Params(&prm),
+    EXPECT_EQ(ts::entries(&prm),
               std::string("AppPath=/opt/tarvex/bin/wextor;AppDrive=;AppDir=/opt/tarvex/bin/;"
                           "AppFilename=wextor;AppExt=;") + c.want_prj);
   }
