@@ -2,7 +2,9 @@
 // own work, the completion mark and the save.
 #include "core/step_frame.h"
 
+#include <exception>
 #include <map>
+#include <new>
 #include <vector>
 
 #include "core/keys.h"
@@ -22,18 +24,22 @@ std::string CompletionWord(const std::string& program) {
   return it == words.end() ? "" : it->second;
 }
 
-int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work) {
-  if (argc < 5) {
-    platform::ConsoleErr("usage: " + program + " <folder part 1> <folder part 2> <input prefix> <output prefix>\n");
-    return 2;
+namespace {
+
+// The one line naming the step and what stopped it. Building the line takes
+// memory too; when there is none left, the shorter report says so.
+void ReportStopped(const std::string& program, const char* what) {
+  try {
+    std::string line = program + ": " + what;
+    for (char& c : line)
+      if (c == '\n' || c == '\r') c = ' ';
+    platform::MessageBox("Error", line);
+  } catch (...) {
+    platform::ReportOutOfMemory(program.c_str());
   }
-  std::string args[5];
-  for (int i = 0; i < 5; ++i) {
-    if (!platform::ArgToCp932(argv[i], args[i])) {
-      platform::MessageBox("Error", std::string("argument cannot be converted: ") + argv[i]);
-      return 2;
-    }
-  }
+}
+
+int LoadWorkSave(const std::string& program, const std::string (&args)[5], const StepWork& work) {
   cModel m;
   std::vector<std::string> failed;
   const std::string folder = args[1] + args[2];
@@ -55,4 +61,33 @@ int RunFramedStep(const std::string& program, int argc, char** argv, const StepW
     return 1;
   }
   return 0;
+}
+
+}  // namespace
+
+int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work) {
+  if (argc < 5) {
+    platform::ConsoleErr("usage: " + program + " <folder part 1> <folder part 2> <input prefix> <output prefix>\n");
+    return 2;
+  }
+  std::string args[5];
+  for (int i = 0; i < 5; ++i) {
+    if (!platform::ArgToCp932(argv[i], args[i])) {
+      platform::MessageBox("Error", std::string("argument cannot be converted: ") + argv[i]);
+      return 2;
+    }
+  }
+  try {
+    return LoadWorkSave(program, args, work);
+  } catch (const std::bad_alloc&) {
+    // The model of the step may still fill the memory: the report takes none.
+    platform::ReportOutOfMemory(program.c_str());
+  } catch (const std::exception& e) {
+    ReportStopped(program, e.what());
+  } catch (...) {
+    ReportStopped(program, "stopped by an unexpected failure");
+  }
+  // Whatever the work had done is dropped: saving it would pass a half-done
+  // step on to the next one as if it had passed.
+  return 1;
 }

@@ -13,8 +13,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <new>
 #include <sstream>
 
 extern char** environ;
@@ -253,7 +256,30 @@ void MessageBox(const std::string& caption, const std::string& text) {
 }
 
 void ReportFailure(const std::string& signature) {
+  // Every handler of the convention calls this, so this one place keeps all
+  // of them from swallowing an exhausted memory and saving half a result.
+  if (std::current_exception()) {
+    try {
+      throw;
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (...) {
+    }
+  }
   MessageBox("Error", "[" + signature + "]" + msg::ERROR_TAIL);
+}
+
+void ReportOutOfMemory(const char* step) {
+  char line[256];
+  const int n = std::snprintf(line, sizeof line, "Error: %s: out of memory\n", step);
+  if (n <= 0) return;
+  const size_t len = std::min(static_cast<size_t>(n), sizeof line - 1);
+  std::cerr << std::flush;
+  for (size_t done = 0; done < len;) {
+    const ssize_t w = ::write(2, line + done, len - done);
+    if (w <= 0) break;
+    done += static_cast<size_t>(w);
+  }
 }
 
 void ReportUnopenedInput(const std::string& head, const std::string& path) {

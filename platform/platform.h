@@ -92,7 +92,14 @@ void MessageBox(const std::string& caption, const std::string& text);
 
 // The system's failure convention: the message box captioned "Error" whose
 // text is the signature in square brackets and " *** error  異常発生\n".
+// Called in a handler of std::bad_alloc it reports nothing and throws the
+// exception on: running out of memory ends the step in its frame, never one
+// method that the step then goes on from.
 void ReportFailure(const std::string& signature);
+
+// The message-box line of a step that ran out of memory, naming the step.
+// Written without taking memory, since there may be none left.
+void ReportOutOfMemory(const char* step);
 
 // An input file that cannot be opened: the console line naming the file and
 // the message box without it, both led by `head` ("[File2Net]",

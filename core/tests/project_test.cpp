@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "core/path_list.h"
@@ -234,6 +236,25 @@ TEST_F(Frame, MissingListFileEndsTheStepWithoutSaving) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("in_ConList.txt"), std::string::npos);
   EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt"));
+}
+
+TEST_F(Frame, AnExceptionOutOfTheWorkIsOneLineNamingTheStepAndSavesNothing) {
+  struct Case {
+    const char* thrown;
+    const char* line;
+  } cases[] = {
+      {"memory", "Error: kibbel: out of memory\n"},
+      {"error", "Error: kibbel: first line second line\n"},
+      {"int", "Error: kibbel: stopped by an unexpected failure\n"},
+  };
+  for (const Case& c : cases) {
+    setenv("FRAME_NOOP_THROWS", c.thrown, 1);
+    ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"});
+    unsetenv("FRAME_NOOP_THROWS");
+    EXPECT_EQ(r.code, 1) << c.thrown;
+    EXPECT_EQ(r.err, c.line) << c.thrown;
+    EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt")) << c.thrown;
+  }
 }
 
 TEST_F(Frame, UnwritableBackupFolderIsReported) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <new>
+#include <stdexcept>
 
 #include "tests/support/testsupport.h"
 
@@ -105,6 +107,23 @@ TEST(Platform, FailureLineNamesTheSignature) {
   platform::ReportFailure("cUnit::GetData(string cat)");
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err, u8"Error: [cUnit::GetData(string cat)] *** error  異常発生\n");
+}
+
+TEST(Platform, FailureConventionHandsOutOfMemoryOn) {
+  // Reported where it happened, any other exception lets the step go on;
+  // running out of memory goes on up to the frame, unreported here.
+  testing::internal::CaptureStderr();
+  try {
+    throw std::runtime_error("x");
+  } catch (...) {
+    EXPECT_NO_THROW(platform::ReportFailure("A"));
+  }
+  try {
+    throw std::bad_alloc();
+  } catch (...) {
+    EXPECT_THROW(platform::ReportFailure("B"), std::bad_alloc);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), u8"Error: [A] *** error  異常発生\n");
 }
 
 TEST(Platform, OwnProgramPathIsAbsolute) {

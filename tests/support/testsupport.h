@@ -60,6 +60,10 @@ struct RunResult {
 // Runs a program with its arguments (no shell), capturing both outputs.
 RunResult Run(const std::string& program, const std::vector<std::string>& args,
               const std::string& cwd = "");
+// The same with the program's address space limited to `bytes` (the limit
+// that `ulimit -v` sets), so that it runs out of memory early.
+RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& cwd, unsigned long long bytes);
 
 // UTF-8 test text to CP932, for comparing with what the programs store.
 std::string Cp932(const std::string& utf8);

@@ -9,14 +9,25 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Whether the text begins with a number as ReadNumber reads it. A value
-// without one ("NotHit" of a resistor without a value) has no size to compare.
+// Whether the text begins with a number as ReadNumber reads it. A limit
+// without one has no size to compare with.
 bool StartsWithNumber(const std::string& t) {
   size_t i = t.find_first_not_of(" \t\r\n\v\f");
   if (i == std::string::npos) return false;
   if (t[i] == '+' || t[i] == '-') ++i;
   if (i < t.size() && t[i] == '.') ++i;
   return i < t.size() && IsDigit(t[i]);
+}
+
+// The factor of a multiplier letter, or 0 for any other byte. "m" is mega as
+// in the unit conversion of the core: a resistor is never milliohms here.
+double Multiplier(char c) {
+  switch (c) {
+    case 'R': return 1;
+    case 'K': case 'k': return 1e3;
+    case 'M': case 'm': return 1e6;
+    default: return 0;
+  }
 }
 
 bool InList(const std::vector<std::string>& entries, const cInfo* e) {
@@ -29,6 +40,45 @@ bool InList(const std::vector<std::string>& entries, const cInfo* e) {
 bool Has(const cUnit* u, const char* cat, const char* val) { return u->Is(cat, val); }
 
 }  // namespace
+
+bool ReadResistorValue(const std::string& text, double* ohms) {
+  size_t i = text.find_first_not_of(" \t\r\n\v\f");
+  if (i == std::string::npos) return false;
+  const size_t n = text.size();
+  std::string number;
+  if (text[i] == '+' || text[i] == '-') number += text[i++];
+  size_t digits = 0;
+  while (i < n && IsDigit(text[i])) number += text[i++], ++digits;
+  bool point = false;
+  if (i < n && text[i] == '.') {
+    point = true;
+    number += text[i++];
+    while (i < n && IsDigit(text[i])) number += text[i++], ++digits;
+  }
+  double factor = 1;
+  if (i < n && Multiplier(text[i]) != 0) {
+    factor = Multiplier(text[i]);
+    // The letter in place of the decimal point: "4K7", "1R0", "R47".
+    if (!point && i + 1 < n && IsDigit(text[i + 1])) {
+      number += '.';
+      for (++i; i < n && IsDigit(text[i]); ++i) number += text[i], ++digits;
+    }
+  } else if (digits > 0) {
+    // A number the system itself wrote may carry an exponent ("1e+006").
+    size_t j = i;
+    if (j < n && (text[j] == 'e' || text[j] == 'E')) {
+      std::string exponent(1, text[j++]);
+      if (j < n && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+      if (j < n && IsDigit(text[j])) {
+        while (j < n && IsDigit(text[j])) exponent += text[j++];
+        number += exponent;
+      }
+    }
+  }
+  if (digits == 0) return false;
+  *ohms = ReadNumber(number) * factor;
+  return true;
+}
 
 std::vector<std::string> ListEntries(const std::string& list) {
   std::vector<std::string> out;
@@ -175,13 +225,15 @@ bool cConSAIKI::TermCheck(cUnitList* path) {
     if (pins != "0" && pins != "1" && pins != "2" && pins != NotHit) end_as(ET_Pins2Over);
     if (!cd.value.empty() && cd.value != NotHit && rtype == RT_R) {
       const std::string limit = cd.value.substr(1);
-      const std::string value = last->GetData(VALUE);
-      // A limit or value without a number has no order: such a resistor is
-      // neither a stop above nor below the limit.
-      if (StartsWithNumber(limit) && StartsWithNumber(value)) {
-        const int cmp = StringNumCompare(limit, value);
-        if (cd.value[0] == 'U' && cmp >= 0) end_as(ET_RegUpOverVal);
-        if (cd.value[0] == 'L' && cmp < 0) end_as(ET_RegDownUnderVal);
+      // A limit without a number has no order: nothing ends by it.
+      if (StartsWithNumber(limit)) {
+        const double bound = ReadNumber(StringNum2UnitConv(limit));
+        double ohms = 0;
+        // A resistor whose value cannot be read (none given, "open") is taken
+        // as large: power must not pass a part whose size nobody knows.
+        const bool known = ReadResistorValue(last->GetData(VALUE), &ohms);
+        if (cd.value[0] == 'U' && (!known || ohms >= bound)) end_as(ET_RegUpOverVal);
+        if (cd.value[0] == 'L' && known && ohms < bound) end_as(ET_RegDownUnderVal);
       }
     }
     if (InList(cd.ios, before->Find(IO))) end_as(ET_IOType);

@@ -90,6 +90,12 @@ class cConSAIKI {
   Conditions conditions_;
 };
 
+// A resistor's VALUE as designers write it, in ohms: a multiplier letter
+// (R 1, K/k 1000, M/m 1000000) may stand for the decimal point ("4K7", "0R47",
+// "R47") and whatever follows the number and its letter is ignored ("10kOhm",
+// "10K 1%"). False when no number can be read ("NotHit", "", "open").
+bool ReadResistorValue(const std::string& text, double* ohms);
+
 // The entries of a word list: the texts that precede each blank ("X Q " has
 // X and Q; text after the last blank is no entry).
 std::vector<std::string> ListEntries(const std::string& list);

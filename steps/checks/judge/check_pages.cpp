@@ -2,6 +2,8 @@
 // at the level of the result folder's HTML\DATA\.
 #include "steps/checks/judge/check_pages.h"
 
+#include <unordered_set>
+
 #include "core/html_fragments.h"
 #include "core/keys.h"
 #include "steps/checks/judge/design_checks.h"
@@ -17,6 +19,7 @@ namespace {
 const char kGNDMultSpec[] = "KEY/KEY ALIAS/ALIAS jSIG/jSIG jLOGIC/jLOGIC jVOLT/jVOLT Linked/Linked ";
 const char kNCCheckSpec[] = "MODEL/MODEL KEY/KEY PIN/PIN NAME/NAME Linked/Linked ";
 const char kPowShortSpec[] = "KEY/KEY MODEL/MODEL LOGIC/LOGIC jLOGIC/jLOGIC Linked/Linked ";
+const char kIOCheckSpec[] = "KEY/KEY MODEL/MODEL PIN/PIN NAME/NAME IO/IO Linked/Linked ";
 const std::string kInputNCSpec =
     std::string("KEY/KEY PIN/PIN NAME/NAME IO/IO LOGIC/LOGIC jLOGIC/jLOGIC SIG/SIG jSIG/jSIG jVOLT/jVOLT ") +
     "PATH_TERMS/" + pagetext::PATH_RESULT_HEADER + " R_TERMS/" + pagetext::TERMS_DETAIL_HEADER + " Linked/Linked ";
@@ -39,6 +42,20 @@ std::string ListPage(const char* signature, cUnitList* ua, cUnitList* result, bo
   });
 }
 
+// The two outputs of every colliding path, in the order the check found the
+// paths. A pin is listed once: the signal search finds a collision from both
+// of its outputs, and an output may meet several others.
+cUnitList* CollidingPins(cULList* collisions) {
+  cUnitList* pins = new cUnitList;
+  std::unordered_set<const cUnit*> listed;
+  for (cUnitList* path = collisions->first->next; path; path = path->next) {
+    if (!path->first->next || !path->first->next->next) continue;
+    for (cUnit* pin : {path->first->next->next->unit, path->last->prev->unit})
+      if (listed.insert(pin).second) pins->Add(pin);
+  }
+  return pins;
+}
+
 }  // namespace
 
 std::string Str_MultGNDCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result, bool fHTML) {
@@ -56,12 +73,17 @@ std::string Str_PowShortCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* resul
                   fHTML, kPowShortText.title, pagetext::SHORT_PLACES, kPowShortSpec);
 }
 
-std::string Str_IOCheckPageAll(cUnitList* ua, cUnitList* allResults, bool fHTML) {
-  return GuardedText("Str_IOCheckPageAll(cUnitList* ua, cUnitList* all, bool fHTML)", "", [&] {
+std::string Str_IOCheckPageAll(cUnitList* ua, cUnitList* allResults, cULList* result, bool fHTML) {
+  return GuardedText("Str_IOCheckPageAll(cUnitList* ua, cUnitList* all, cULList* ret, bool fHTML)", "", [&] {
     // The first record of the title: after a second run on the step's own
     // output that is the older verdict. Without one the table has no row.
     cUnit* record = allResults->SearchUnit(R_TITLE, kIOCheckText.title);
-    return CheckPage(ua, fHTML, kIOCheckText.title, cTable::MakePropTable(record, Check, R_JUDGE));
+    // A verdict alone would leave the user searching the whole design for
+    // the outputs that collide: they follow it, each linked to its page.
+    return CheckPage(ua, fHTML, kIOCheckText.title,
+                     cTable::MakePropTable(record, Check, R_JUDGE) +
+                         cTable::MakeTableDevice(CollidingPins(result), nullptr, RDATA,
+                                                 HtmlEscape(pagetext::IO_CHECK_PLACES), kIOCheckSpec));
   });
 }
 
@@ -82,8 +104,8 @@ bool OutTXT_PowShortCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* r
   return WritePage(path, Str_PowShortCheckPageAll(ua, allResults, result, true));
 }
 
-bool OutTXT_IOCheckPage(cUnitList* ua, cUnitList* allResults, const std::string& path) {
-  return WritePage(path, Str_IOCheckPageAll(ua, allResults, true));
+bool OutTXT_IOCheckPage(cUnitList* ua, cUnitList* allResults, cULList* result, const std::string& path) {
+  return WritePage(path, Str_IOCheckPageAll(ua, allResults, result, true));
 }
 
 bool OutTXT_InputNCCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {

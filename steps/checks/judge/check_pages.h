@@ -8,12 +8,13 @@
 #include "core/unit_list.h"
 
 // Page texts in the frame of the result pages: a list table of the check's
-// result list, or for the output collisions the verdict of the check record.
-// A builder that fails is reported and gives "".
+// result list, or for the output collisions the verdict of the check record
+// followed by a list table of the colliding pins. A builder that fails is
+// reported and gives "".
 std::string Str_MultGNDCheckPageAll(cUnitList* ua, cUnitList* allResults, cUnitList* result, bool fHTML);
 std::string Str_NCCheckPageAll(cUnitList* ua, cUnitList* allResults, cUnitList* result, bool fHTML);
 std::string Str_PowShortCheckPageAll(cUnitList* ua, cUnitList* allResults, cUnitList* result, bool fHTML);
-std::string Str_IOCheckPageAll(cUnitList* ua, cUnitList* allResults, bool fHTML);
+std::string Str_IOCheckPageAll(cUnitList* ua, cUnitList* allResults, cULList* result, bool fHTML);
 std::string Str_InputNCCheckPageAll(cUnitList* ua, cUnitList* allResults, cUnitList* result, bool fHTML);
 
 // The writers: the page file emptied, then the text written with "<br>" and a
@@ -21,5 +22,5 @@ std::string Str_InputNCCheckPageAll(cUnitList* ua, cUnitList* allResults, cUnitL
 bool OutTXT_MultGNDCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path);
 bool OutTXT_NCCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path);
 bool OutTXT_PowShortCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path);
-bool OutTXT_IOCheckPage(cUnitList* ua, cUnitList* allResults, const std::string& path);
+bool OutTXT_IOCheckPage(cUnitList* ua, cUnitList* allResults, cULList* result, const std::string& path);
 bool OutTXT_InputNCCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path);

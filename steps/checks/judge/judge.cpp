@@ -35,7 +35,7 @@ int JudgeMain(cModel& m) {
       OutTXT_MultGNDCheckPage(m.UA, m.AllResultList, ResultGNDMult, pd->GetData(PG_GND_MULT_LIST)) &&
       OutTXT_NCCheckPage(m.UA, m.AllResultList, ResultNCCheck, pd->GetData(PG_NC_CHECK)) &&
       OutTXT_PowShortCheckPage(m.UA, m.AllResultList, ResultPowShort, pd->GetData(PG_POW_SHORT)) &&
-      OutTXT_IOCheckPage(m.UA, m.AllResultList, pd->GetData(PG_IO_CHECK)) &&
+      OutTXT_IOCheckPage(m.UA, m.AllResultList, ResultIOCheck, pd->GetData(PG_IO_CHECK)) &&
       OutTXT_InputNCCheckPage(m.UA, m.AllResultList, ResultNonConnectInput, pd->GetData(PG_NON_CONNECT_INPUT));
   return written ? 0 : 1;
 }

@@ -1,8 +1,6 @@
 // Gathering and judging the voltages of an FPGA's I/O banks.
 #include "steps/judge/velmora/bank_voltage.h"
 
-#include <cctype>
-
 #include "core/html_fragments.h"
 #include "core/keys.h"
 #include "core/text.h"
@@ -13,17 +11,6 @@
 #include "steps/judge/velmora/rule_results.h"
 
 namespace {
-
-// The integer a stream reads at the start of the text, or false when the text
-// does not begin with one: such a BANK names no bank.
-bool LeadingNumber(const std::string& text, int* n) {
-  size_t i = text.find_first_not_of(" \t\n\r\v\f");
-  if (i == std::string::npos) return false;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
-  *n = String2Int(text);
-  return true;
-}
 
 bool Contains(const std::vector<std::string>& v, const std::string& s) {
   for (const std::string& x : v)
@@ -75,9 +62,10 @@ void AddPinBankVoltage(const BankFamily& family, const cUnit* pin, BankLists& li
   const std::string name = pin->GetData(NAME);
   for (const std::string& part : family.skipped_names)
     if (name.find(part) != std::string::npos) return;
+  // A BANK text without a number, or with one too large for an int, names
+  // no bank: read unchecked it would come out as 0, a real bank of Spartan-6.
   int number = 0;
-  if (!LeadingNumber(family.letter_before_number ? bank.substr(bank.empty() ? 0 : 1) : bank, &number))
-    return;
+  if (!ReadLeadingInt(family.letter_before_number ? bank.substr(bank.empty() ? 0 : 1) : bank, number)) return;
   const std::string volt = pin->GetData(jVOLT);
   if (volt == NotHit || volt == GND) return;
   const std::string word = pin->Is(SIG, POW) ? "[" + volt + "]" : volt;

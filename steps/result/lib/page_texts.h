@@ -33,6 +33,7 @@ inline constexpr char INPUT_NC_KIKAKU[] = "Input端子がOpenになっていた�
 inline constexpr char GND_MULT_PLACES[] = "浮きGND箇所";
 inline constexpr char NC_PLACES[] = "NC箇所";
 inline constexpr char SHORT_PLACES[] = "ショート箇所";
+inline constexpr char IO_CHECK_PLACES[] = "IO不整合箇所";
 inline constexpr char PATH_RESULT_HEADER[] = "パス評価結果";
 inline constexpr char TERMS_DETAIL_HEADER[] = "終端詳細";
 

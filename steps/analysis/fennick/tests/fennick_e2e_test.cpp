@@ -1,6 +1,10 @@
 // The fennick program run on a saved board.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "steps/analysis/lib/tests/board_builder.h"
 #include "steps/setup/fixtures/board.h"
 
@@ -42,6 +46,34 @@ TEST_F(FennickRun, TracesPowerPathsJudgesUnitsAndRecordsCompletion) {
   EXPECT_EQ(File("twice", FN_UNITLIST), File("out", FN_UNITLIST));
   ASSERT_EQ(Run("out", "again"), 0);
   EXPECT_EQ(File("again", FN_PATHLIST), File("out", FN_PATHLIST));
+}
+
+TEST_F(FennickRun, PowerStopsAtResistorsOfOneKilohmAsDesignersWriteThem) {
+  // A regulator output feeds one net per resistor, each on to an IC. Only
+  // the net behind the small resistor is powered; behind the written 1K and
+  // more, and behind a resistor without a value, the nets are not.
+  board::Board b;
+  cUnit* u1 = b.Part("U1", RT_U, {{PinCount, "3"}});
+  cUnit* out = b.Pin(u1, "3", {{IO, Out}, {SIG, POW}, {LOGIC, "H"}, {jIO, Out}, {jSIG, POW}, {jLOGIC, "H"},
+                               {jVOLT, "3.3V"}});
+  const std::vector<std::pair<std::string, std::string>> resistors = {
+      {"FAR1", "4K7"}, {"FAR2", "10kOhm"}, {"FAR3", "1k0"}, {"FAR4", "10K 1%"}, {"FAR5", ""}, {"NEAR", "100"}};
+  cUnit* ic = b.Part("U2", RT_IC, {{PinCount, std::to_string(resistors.size())}});
+  for (size_t i = 0; i < resistors.size(); ++i) {
+    const std::string r = "R" + std::to_string(i + 1);
+    cUnit* part = b.TwoPin(r, RT_R);
+    if (!resistors[i].second.empty()) part->SetData(VALUE, resistors[i].second);
+    b.Net(resistors[i].first, {b.U(r + ".2"), b.Pin(ic, std::to_string(i + 1), {{IO, In}, {SIG, "SIG"}})});
+  }
+  b.Net("VCC3", {out, b.U("R1.1"), b.U("R2.1"), b.U("R3.1"), b.U("R4.1"), b.U("R5.1"), b.U("R6.1")});
+  b.Finish();
+  ASSERT_TRUE(board::SaveBoard(b, dir.path(), "values"));
+  ASSERT_EQ(Run("values", "valout"), 0);
+  const std::string units = File("valout", FN_UNITLIST);
+  for (const auto& r : resistors) {
+    const bool powered = fixture::UnitEntries(units, r.first).find("jSIG=POW;") != std::string::npos;
+    EXPECT_EQ(powered, r.first == "NEAR") << r.first << " behind " << r.second;
+  }
 }
 
 TEST_F(FennickRun, MissingConnectionListEndsTheStepWithoutSaving) {

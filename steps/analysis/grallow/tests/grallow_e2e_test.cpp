@@ -42,6 +42,27 @@ TEST_F(GrallowRun, AppendsSignalPathsAfterThePowerPaths) {
   EXPECT_EQ(File("again", FN_PATHLIST), File("out", FN_PATHLIST));
 }
 
+TEST_F(GrallowRun, RunningOutOfMemoryEndsTheStepWithOneLineAndSavesNothing) {
+  // One net joining a thousand one-pin ICs of no known device: the search
+  // stores a path for every ordered pair of their pins, about a million
+  // paths and half a gigabyte, four times what the step is allowed here.
+  board::Board b;
+  cUnit* net = b.Net("N", {});
+  for (int i = 1; i <= 1000; ++i) {
+    cUnit* pin = b.Pin(b.Part("U" + std::to_string(i), RT_IC, {{PinCount, "1"}}), "1");
+    b.Connect(net, pin);
+    b.Alone(pin);
+  }
+  b.Finish();
+  ASSERT_TRUE(board::SaveBoard(b, dir.path(), "wide"));
+  ts::RunResult r =
+      ts::RunWithMemoryLimit(kProgram, {dir.path(), "backup/", "wide", "wideout"}, dir.path(), 128ull << 20);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "Error: grallow: out of memory\n");
+  for (const char* list : {FN_PRJPARAM, FN_UNITLIST, FN_PATHLIST})
+    EXPECT_FALSE(ts::Exists(dir / ("backup/wideout" + std::string(list)))) << list;
+}
+
 TEST_F(GrallowRun, MissingUnitListEndsTheStepWithoutSaving) {
   fixture::ExpectMissingListFileStops(kProgram, dir.path(), FN_UNITLIST);
 }

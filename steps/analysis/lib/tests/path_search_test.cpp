@@ -108,7 +108,6 @@ TEST(PathEndRules, EachRuleEndsWhereItShould) {
        ET_RegDownUnderVal, "S S.1 N X.1 X\n"},
       {"lower limit, equal walks on", {{VALUE, "L10"}}, {{RTYPE, RT_R}, {VALUE, "10"}}, {}, {}, "X", NotHit,
        ""},
-      {"resistor without value is no stop", kPow, {{RTYPE, RT_R}}, {}, {}, "X", NotHit, ""},
       {"entered through an output under an IO list", {{IO, "Out IO "}}, {{RTYPE, RT_IC}}, {{IO, Out}}, {},
        "X", ET_IOType, "S S.1 N X.1 X\n"},
       {"no IO list", {{RTYPE, ""}}, {{RTYPE, RT_IC}}, {{IO, Out}}, {}, "X", NotHit, ""},
@@ -136,6 +135,54 @@ TEST(PathEndRules, EachRuleEndsWhereItShould) {
     b.Finish();
     EXPECT_EQ(Search(b, s, s1, c.cond), c.paths) << c.what;
     EXPECT_EQ(b.U(c.end_unit)->GetData(PATHEND_TYPE), c.end_kind) << c.what;
+  }
+}
+
+// The end kind of a resistor R of the value between two nets, reached from
+// an IC pin, under the limit.
+std::string ResistorEnd(const std::string& value, const std::string& limit) {
+  Board b;
+  cUnit* s = b.Part("S", RT_IC);
+  cUnit* s1 = b.Pin(s, "1");
+  cUnit* r = b.TwoPin("R", RT_R, {{VALUE, value}});
+  b.Net("N", {s1, b.U("R.1")});
+  b.Alone(b.U("R.2"));
+  b.Finish();
+  Search(b, s, s1, {{RTYPE, kPowTypes}, {VALUE, limit}});
+  return r->GetData(PATHEND_TYPE);
+}
+
+TEST(PathEndRules, ResistorValuesAreReadAsDesignersWriteThem) {
+  // A letter in place of the decimal point, a unit word or a tolerance after
+  // the value; a value that cannot be read stops at every upper limit and
+  // never at a lower one.
+  struct Case {
+    const char* value;
+    double ohms;  // < 0: no number can be read
+    const char* under_u1k;
+    const char* under_l1k;
+  } cases[] = {
+      {"4K7", 4700, ET_RegUpOverVal, NotHit},      {"4k7", 4700, ET_RegUpOverVal, NotHit},
+      {"1R0", 1, NotHit, ET_RegDownUnderVal},      {"0R47", 0.47, NotHit, ET_RegDownUnderVal},
+      {"R47", 0.47, NotHit, ET_RegDownUnderVal},   {"2M2", 2.2e6, ET_RegUpOverVal, NotHit},
+      {"10kOhm", 1e4, ET_RegUpOverVal, NotHit},    {"10K 1%", 1e4, ET_RegUpOverVal, NotHit},
+      {"10K/0.1W", 1e4, ET_RegUpOverVal, NotHit},  {"4.7Kohm", 4700, ET_RegUpOverVal, NotHit},
+      {"10K", 1e4, ET_RegUpOverVal, NotHit},       {"999", 999, NotHit, ET_RegDownUnderVal},
+      {"1K", 1000, ET_RegUpOverVal, NotHit},       {"1k0", 1000, ET_RegUpOverVal, NotHit},
+      {"0.999K", 999, NotHit, ET_RegDownUnderVal}, {"100R", 100, NotHit, ET_RegDownUnderVal},
+      {"1e+006", 1e6, ET_RegUpOverVal, NotHit},    {NotHit, -1, ET_RegUpOverVal, NotHit},  // no VALUE
+      {"", -1, ET_RegUpOverVal, NotHit},           {"abc", -1, ET_RegUpOverVal, NotHit},
+      {"open", -1, ET_RegUpOverVal, NotHit},       {"K", -1, ET_RegUpOverVal, NotHit},
+  };
+  for (const Case& c : cases) {
+    double ohms = -1;
+    const bool read = ReadResistorValue(c.value, &ohms);
+    EXPECT_EQ(read, c.ohms >= 0) << c.value;
+    if (read) {
+      EXPECT_NEAR(ohms, c.ohms, c.ohms * 1e-12) << c.value;
+    }
+    EXPECT_EQ(ResistorEnd(c.value, "U1K"), c.under_u1k) << c.value;
+    EXPECT_EQ(ResistorEnd(c.value, "L1K"), c.under_l1k) << c.value;
   }
 }
 

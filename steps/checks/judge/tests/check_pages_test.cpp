@@ -104,27 +104,60 @@ TEST_F(Page, CollisionPageShowsTheVerdictOfTheFirstRecord) {
   const std::string head =
       "<h3>【 Check 】</h3><br><table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" bordercolor=\"#333333\">"
       "<tr style=\"background:#ccccff\"><th>Category</th><th>Name</th></tr>\n<br>";
-  // No record: the header and no row.
-  EXPECT_NE(Str_IOCheckPageAll(ua, all, true).find(head + "</table>"), std::string::npos);
-
   cULList paths, collisions;
+  // No record: the header and no row.
+  EXPECT_NE(Str_IOCheckPageAll(ua, all, &collisions, true).find(head + "</table>"), std::string::npos);
+
   JudgeIOCheckResult(&paths, all, &collisions, "x\\ResultIOCheck.html");
   EXPECT_NE(
-      Str_IOCheckPageAll(ua, all, true).find(head + "<tr><th>R_JUDGE</th><td class=\"OK\">OK</td></tr>\n</table>"),
+      Str_IOCheckPageAll(ua, all, &collisions, true).find(head + "<tr><th>R_JUDGE</th><td class=\"OK\">OK</td></tr>\n</table>"),
       std::string::npos);
   // A later record with another verdict (a second run) does not change it.
   cUnit* later = ts::unit({{R_TITLE, kIOCheckText.title}, {R_JUDGE, NG}});
   all->Add(later);
-  EXPECT_NE(Str_IOCheckPageAll(ua, all, true).find("<td class=\"OK\">OK</td>"), std::string::npos);
+  EXPECT_NE(Str_IOCheckPageAll(ua, all, &collisions, true).find("<td class=\"OK\">OK</td>"), std::string::npos);
   all->first->next->unit->SetData(R_JUDGE, NG);
-  EXPECT_NE(Str_IOCheckPageAll(ua, all, true).find("<tr><th>R_JUDGE</th><td class=\"NG\">NG</td></tr>\n</table>"),
+  EXPECT_NE(Str_IOCheckPageAll(ua, all, &collisions, true).find("<tr><th>R_JUDGE</th><td class=\"NG\">NG</td></tr>\n</table>"),
+            std::string::npos);
+}
+
+TEST_F(Page, CollisionPageListsEachCollidingOutputOnceBelowTheVerdict) {
+  // U1.4 meets U2.1 (found from both ends), then U3.1 meets U1.4.
+  cUnit* u2 = Linked_(ts::part("U2"));
+  cUnit* u2_1 = Linked_(ts::pin("U2", "1"));
+  cUnit* u3 = Linked_(ts::part("U3"));
+  cUnit* u3_1 = Linked_(ts::pin("U3", "1"));
+  cUnit* n1 = ts::net("N1");
+  for (cUnit* p : {pin, u2_1, u3_1}) p->SetData(IO, Out);
+  cULList paths, collisions;
+  paths.Add(ts::list({u1, pin, n1, u2_1, u2}));
+  paths.Add(ts::list({u2, u2_1, n1, pin, u1}));
+  paths.Add(ts::list({u3, u3_1, n1, pin, u1}));
+  JudgeIOCheckResult(&paths, all, &collisions, "x\\ResultIOCheck.html");
+  const std::string text = Str_IOCheckPageAll(ua, all, &collisions, true);
+  const std::string verdict = "<tr><th>R_JUDGE</th><td class=\"NG\">NG</td></tr>\n</table>";
+  const std::string table = ts::Cp932(
+      u8"<h3>【 IO不整合箇所 】</h3><table><tr style=\"background:#ccccff\"><th>KEY</th><th>MODEL</th><th>PIN</th>"
+      "<th>NAME</th><th>IO</th><th>Linked</th></tr>"
+      "<tr><td>U1.4</td><td>EP3C10E144C8N</td><td>4</td><td>nCE</td><td>Out</td>"
+      "<td><A Href=EachDevice_U1.4.html Title=\"Link\">Link</A></td></tr>\n"
+      "<tr><td>U2.1</td><td class = \"NON\">-</td><td>1</td><td class = \"NON\">-</td><td>Out</td>"
+      "<td><A Href=EachDevice_U2.1.html Title=\"Link\">Link</A></td></tr>\n"
+      "<tr><td>U3.1</td><td class = \"NON\">-</td><td>1</td><td class = \"NON\">-</td><td>Out</td>"
+      "<td><A Href=EachDevice_U3.1.html Title=\"Link\">Link</A></td></tr>\n</table>");
+  EXPECT_NE(text.find(verdict + table + "<br>\n<br>\n</div>\n"), std::string::npos) << text;
+
+  // Without collisions the table has its header row only.
+  cULList none;
+  EXPECT_NE(Str_IOCheckPageAll(ua, new cUnitList, &none, true).find("<th>Linked</th></tr></table>"),
             std::string::npos);
 }
 
 TEST_F(Page, WrittenPageEndsWithABreak) {
   ts::TempDir dir;
-  ASSERT_TRUE(OutTXT_IOCheckPage(ua, all, dir / "ResultIOCheck.html"));
-  EXPECT_EQ(ts::ReadText(dir / "ResultIOCheck.html"), Str_IOCheckPageAll(ua, all, true) + "<br>\n");
+  cULList collisions;
+  ASSERT_TRUE(OutTXT_IOCheckPage(ua, all, &collisions, dir / "ResultIOCheck.html"));
+  EXPECT_EQ(ts::ReadText(dir / "ResultIOCheck.html"), Str_IOCheckPageAll(ua, all, &collisions, true) + "<br>\n");
   EXPECT_FALSE(OutTXT_NCCheckPage(ua, all, new cUnitList, dir / "missing/ResultNCCheck.html"));
 }
 

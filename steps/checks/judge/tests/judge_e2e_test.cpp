@@ -126,6 +126,9 @@ TEST_F(JudgeRun, AppendsFiveRecordsMarksTheUnitsAndWritesFivePages) {
   EXPECT_NE(Page(PG_POW_SHORT).find("<tr><td>U1.3</td><td class = \"NON\">-</td><td>H</td><td>L</td>"),
             std::string::npos);
   EXPECT_NE(Page(PG_IO_CHECK).find("<tr><th>R_JUDGE</th><td class=\"NG\">NG</td></tr>"), std::string::npos);
+  for (const char* pin : {"U1.1", "U2.1"})
+    EXPECT_NE(Page(PG_IO_CHECK).find(std::string("<tr><td>") + pin + "</td>"), std::string::npos) << pin;
+  EXPECT_NE(Page(PG_IO_CHECK).find("<A Href=EachDevice_U2.1.html Title=\"Link\">Link</A>"), std::string::npos);
   const std::string input = Page(PG_NON_CONNECT_INPUT);
   EXPECT_NE(input.find("<tr><td>U1.2</td><td>2</td>"), std::string::npos);
   EXPECT_EQ(input.substr(input.size() - 13), "</html>\n<br>\n");

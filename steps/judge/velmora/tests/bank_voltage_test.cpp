@@ -48,8 +48,13 @@ TEST(BankGathering, CycloneIIIListsOfThePartsOwnExamples) {
   const BankFamily f = CycloneIIIBanks();
   for (const Case& c : cases) EXPECT_EQ(Gather(f, c.pins).at(c.bank), c.list) << c.what;
 
-  // Banks past the family's numbers, and BANK texts without a number.
-  BankLists none = Gather(f, {{"B9", "IO", "3.3", SIG}, {"B0", "IO", "3.3", SIG}, {"BX", "IO", "3.3", SIG}});
+  // Banks past the family's numbers, and BANK texts without a number or with
+  // one too large to read.
+  BankLists none = Gather(f, {{"B9", "IO", "3.3", SIG},
+                              {"B0", "IO", "3.3", SIG},
+                              {"BX", "IO", "3.3", SIG},
+                              {"B4294967297", "IO", "3.3", SIG},
+                              {"B99999999999", "IO", "3.3", SIG}});
   for (const auto& l : none) EXPECT_EQ(l.second, "") << l.first;
   EXPECT_EQ(none.size(), 8u);
 }
@@ -62,6 +67,9 @@ TEST(BankGathering, Spartan6BankCountAndSkippedBanks) {
   std::vector<BankPin> pins = {{"4", "IO", "3.3", SIG}, {"0", "IO", "1.8", SIG}};
   for (const char* skipped : {"NA", "NOPAD/UNCONNECTED", "101", "123", "245", "267"})
     pins.push_back({skipped, "IO", "2.5", SIG});
+  // Numbers too large to read name no bank; read unchecked they came out as 0.
+  for (const char* overflow : {"99999999999", "4294967296", "-99999999999"})
+    pins.push_back({overflow, "IO", "1.2", SIG});
   BankLists four = Gather(Spartan6Banks("XC6SLX9"), pins);
   EXPECT_EQ(four.count(4), 0u);
   EXPECT_EQ(four.at(0), "1.8");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "devices/spi_flash_tables.h"
 #include "steps/judge/velmora/family_judges.h"
 #include "steps/judge/velmora/tests/judge_board.h"
 #include "steps/judge/velmora/velmora.h"
@@ -213,6 +214,36 @@ TEST(CycloneIIIJudge, SchemeRulesDependOnTheExactScheme) {
     for (size_t i = 0; i + 8 < o.verdicts.size(); ++i) titles.push_back(Record(o.results, int(i))->GetData(R_TITLE));
     EXPECT_EQ(titles, c.mode_titles) << c.mode;
     EXPECT_EQ(o.verdicts.size(), c.mode_titles.size() + 8) << c.mode;
+  }
+}
+
+TEST(CycloneIIIJudge, ASDOIsOKOnlyOnTheFlashsDataInput) {
+  // The flash pins carry the IO that the pin assignment gives an SO8 flash
+  // such as the M25P16; ASDO drives data into the flash.
+  auto flash_io = [](const std::string& name) {
+    for (const PinDefRow& row : MEM::PinDefTable_basic)
+      if (name == row.name) return std::string(row.io);
+    return std::string(NotHit);
+  };
+  struct Case {
+    const char* wiring;
+    const char* flash_pin;  // "" leaves ASDO open
+    const char* verdict;
+    const char* details;
+  } cases[] = {
+      {"to SI", "SI", "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-ICパス１本あり。正常。"},
+      {"open", "", "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-ICなし。異常！"},
+      {"to SO", "SO", "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-ICなし。異常！"},
+  };
+  for (const Case& c : cases) {
+    Fpga f;
+    f.part = f.b.Part("U4", {{MODEL, "EP3C10E144C8N"}, {ACycIII_ConfigMode, "AS"}});
+    cUnit* asdo = f.Pin("6", "DATA1[COMMA] ASDO");
+    if (*c.flash_pin)
+      f.b.Direct(asdo, f.b.Net("ASDO"), f.b.Pin("U5", "5", c.flash_pin, {{IO, flash_io(c.flash_pin)}}));
+    Outcome o = JudgeWith(f.b, Judge_ACycIII);
+    EXPECT_EQ(o.verdicts.front(), c.verdict) << c.wiring;
+    EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), c.details) << c.wiring;
   }
 }
 

@@ -31,6 +31,7 @@ TEST(SampleRun, DeviceJudgingFindsTheSamplesPullUpsAndBankSupplies) {
            "Config：nSTATUSのPullUp:OK:B1.IC4.82[nSTATUS/nSTATUS]",
            "Config：CONF_DONEのPullUp:OK:B1.IC4.92[CONF_DONE/CONF_DONE]",
            "JTAG：TDIのPullUp接続:OK:B1.IC4.15[TDI/TDI]",
+           "AS：ASDO接続:OK:B1.IC4.6[DATA1[COMMA] ASDO/DATA1[COMMA] ASDO]",  // straight to the flash's SI
            "BANK1電圧判定:OK:BANK1",
            "BANK8電圧判定:OK:BANK8",
            "コンフィグモード:Warning:B1.IC6",
