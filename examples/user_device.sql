@@ -6,7 +6,7 @@ CREATE TABLE lib_ic (IMODEL TEXT, MAKER TEXT, PINS TEXT, PACKAGE TEXT, ICSETUMEI
 CREATE TABLE lib_pin_assign (PAMODEL TEXT, PAPIN TEXT, PANAME TEXT);
 CREATE TABLE lib_ic_pin (PMODEL TEXT, NAME TEXT, IO TEXT, SIG TEXT, LOGIC TEXT, PINSETUMEI TEXT);
 
--- The 5 V input J2, a DC jack that stands for the bench supply: 5 V on pin 1
+-- The 5 V input CN2, a DC jack that stands for the bench supply: 5 V on pin 1
 -- and ground on pins 2 and 3 (the board library marks them as powered
 -- outputs for the path search).
 INSERT INTO lib_u2c VALUES ('PJ-102A', 'PJ102');

@@ -22,9 +22,9 @@ echo
 case $code in
   0) echo "run_sample: the check ran to its end (or to the step asked for)." \
           "List files: build/sample/backup/; result pages: build/sample/result/." ;;
-  3) echo "run_sample: the run stopped at the first step program that is not built yet" \
-          "(named above); the steps before it ran and their list files are in" \
-          "build/sample/backup/. This is expected while the steps are still being built." ;;
+  3) echo "run_sample: the run stopped at a step program missing from build/bin/ (named" \
+          "above): the build is broken. The steps before it ran and their list files are" \
+          "in build/sample/backup/." ;;
   1) echo "run_sample: a step failed (named above); its messages are above it." ;;
   *) echo "run_sample: the runner could not start the run (exit code $code)." ;;
 esac

@@ -10,9 +10,11 @@ const char kFooterLine[] = "Tarvex design check";
 
 namespace {
 
+// The pages are CP932 bytes; naming the encoding first in the head spares
+// every browser a guess, which a mostly-ASCII page makes easy to get wrong.
 std::string HeadLine(const std::string& level) {
   const std::string sheet = (level == RDATA ? std::string() : std::string(DIR_DATA)) + PG_STYLE_CSS;
-  return "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"" + sheet +
+  return "<html><head><meta charset=\"Shift_JIS\"><link rel=\"stylesheet\" type=\"text/css\" href=\"" + sheet +
          "\" ><!-- a:hover { color:#ff0000; position:relative; top:2; left:2; } --></style></head>\n";
 }
 

@@ -2,9 +2,12 @@
 // draws them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/html_fragments.h"
 #include "core/keys.h"
@@ -71,6 +74,55 @@ TEST(Bitmaps, EveryEndWordIconIsInstalledAt20x20) {
     EXPECT_TRUE(ExpectInstalled(icon, 20, 20)) << icon;
   }
   EXPECT_EQ(icons.size(), std::size(words));
+}
+
+// The pixels of an installed 40x25 picture, top row first, "#" for anything
+// drawn and "." for white.
+std::vector<std::string> Pixels(const std::string& name) {
+  const std::string bmp = ts::ReadText(std::string(TARVEX_BIN_DIR) + "/DATA/IMAGES/" + name);
+  std::vector<std::string> rows(25, std::string(40, '.'));
+  if (bmp.size() != 54 + 40 * 3 * 25) {
+    ADD_FAILURE() << name << " is not a 40x25 picture";
+    return rows;
+  }
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 40; ++x)
+      if (bmp.compare(54 + (24 - y) * 120 + x * 3, 3, "\xFF\xFF\xFF") != 0) rows[y][x] = '#';
+  return rows;
+}
+
+// The strip writes a part's designator at x+6, 0px from the row's top, into
+// the picture drawn 6px above it: the art leaves that place empty so the
+// label is not read together with lines of the picture.
+TEST(Bitmaps, PartPicturesLeaveTheLabelPlaceFree) {
+  for (const char* name : {BMP_IC, BMP_IC_ST, BMP_IC_KP, BMP_IC_ED, BMP_CN, BMP_CN_ST, BMP_CN_KP, BMP_CN_ED,
+                           BMP_XXX}) {
+    const std::vector<std::string> px = Pixels(name);
+    for (int y = 6; y <= 18; ++y)
+      EXPECT_EQ(px[y].substr(6, 28), std::string(28, '.')) << name << " row " << y;
+  }
+}
+
+// Rows of a strip are 25px apart and the pictures 25px high, so the pieces
+// of a part that spans rows meet edge to edge: each open edge must continue
+// exactly where the next piece goes on, and the closed ends shut the outline.
+TEST(Bitmaps, SpanningPiecesJoinIntoOneOutline) {
+  const struct {
+    const char *whole, *start, *middle, *end;
+  } kinds[] = {{BMP_IC, BMP_IC_ST, BMP_IC_KP, BMP_IC_ED}, {BMP_CN, BMP_CN_ST, BMP_CN_KP, BMP_CN_ED}};
+  for (const auto& k : kinds) {
+    const auto whole = Pixels(k.whole), st = Pixels(k.start), kp = Pixels(k.middle), ed = Pixels(k.end);
+    const std::string sides = kp[0];
+    EXPECT_EQ(std::count(sides.begin(), sides.end(), '#'), 2) << k.middle;
+    EXPECT_EQ(kp[24], sides) << k.middle;
+    EXPECT_EQ(st[24], sides) << k.start;
+    EXPECT_EQ(ed[0], sides) << k.end;
+    // The start piece is the whole symbol's top half, the end piece its bottom.
+    for (int y = 0; y < 12; ++y) EXPECT_EQ(st[y], whole[y]) << k.start << " row " << y;
+    for (int y = 13; y < 25; ++y) EXPECT_EQ(ed[y], whole[y]) << k.end << " row " << y;
+    EXPECT_EQ(whole[0], std::string(40, '.')) << k.whole;
+    EXPECT_EQ(whole[24], std::string(40, '.')) << k.whole;
+  }
 }
 
 TEST(Bitmaps, BadArtIsRejectedWithItsFileAndLine) {

@@ -38,7 +38,7 @@ TEST(SampleRun, ConvertersFillTheModelFromTheSampleProject) {
   EXPECT_EQ(pins, 2);
 
   const std::string cons = ts::ReadText(dir / "sample/backup/nostrel_ConList.txt");
-  EXPECT_NE(cons.find("KEY_A:B1.J3.2,KEY_B:B1.J1.2,"), std::string::npos);  // cable file
+  EXPECT_NE(cons.find("KEY_A:B1.CN3.2,KEY_B:B1.CN1.2,"), std::string::npos);  // cable file
   const std::string prm = ts::ReadText(dir / "sample/backup/nostrel_PrjParam.txt");
   for (const char* word : {"cQuarrow", "cLorvane", "cNostrel"})
     EXPECT_NE(prm.find(std::string("CAT:PSD_") + word + ",VAL:PASSED,;"), std::string::npos)

@@ -16,11 +16,11 @@ TEST(SampleRun, UserDatabaseCompletesTheSampleProject) {
   ASSERT_EQ(r.code, 0) << r.out << r.err;
 
   cUnitList* ua = cUL2File::Load(dir / "sample/backup/pellamy_UnitList.txt");
-  cUnit* jack = ua->SearchUnit(KEY, "B1.J2");
+  cUnit* jack = ua->SearchUnit(KEY, "B1.CN2");
   EXPECT_EQ(jack->GetData(stDBHIT), OK);
   EXPECT_EQ(jack->GetData(MAKER), "CUI");
   EXPECT_EQ(jack->GetData(PACKAGE), "DCJACK");
-  cUnit* vin = ua->SearchUnit(KEY, "B1.J2.1");
+  cUnit* vin = ua->SearchUnit(KEY, "B1.CN2.1");
   EXPECT_EQ(vin->GetData(NAME), "VIN");
   EXPECT_EQ(vin->GetData(IO), Out);
   EXPECT_EQ(vin->GetData("PINSETUMEI"), ts::Cp932(u8"入力電源 5V"));

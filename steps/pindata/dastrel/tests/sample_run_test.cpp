@@ -37,7 +37,7 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
       {"B1.IC6.110", NAME, "TDI"},              {"B1.IC6.4", BANK, "3"},
       {"B1.IC1.5", NAME, "VOUT"},               {"B1.IC5", PACKAGE, "M25_M95_BR25_SO8"},
       {"B1.IC7", PACKAGE, "N25Q_SCSE"},         {"B1.IC8", PACKAGE, "TSSOP56"},
-      {"B1.J1", PACKAGE, "CL_connector"},      {"B1.J3.2", NAME, "X0-"},
+      {"B1.CN1", PACKAGE, "CL_connector"},      {"B1.CN3.2", NAME, "X0-"},
   };
   for (const auto& w : wants)
     EXPECT_EQ(ua->SearchUnit(KEY, w.key)->GetData(w.cat), w.val) << w.key << " " << w.cat;
@@ -52,7 +52,7 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
     EXPECT_NE(u->GetData(NAME), NotHit) << u->GetData(KEY);
   }
   EXPECT_EQ(pins, 46 + 50);
-  EXPECT_EQ(added, 3 + 4);  // the pins the board leaves open
+  EXPECT_EQ(added, 2 + 3);  // the pins the board leaves open
   const std::string prm = ts::ReadText(dir / "sample/backup/dastrel_PrjParam.txt");
   EXPECT_NE(prm.find("CAT:PSD_cHyokaACycIII,VAL:PASSED,;"), std::string::npos);
 }

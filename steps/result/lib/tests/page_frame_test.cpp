@@ -19,7 +19,7 @@ cUnit* Part(const std::string& key, const std::string& rtype) {
 TEST(PageFrame, DataPageNestsContentAndMenuInTheFrame) {
   const std::string body = HTML_InnerHeader(true, HTML_MainHeader(true, "C\n") + HTML_SideHeader(true, "M\n"));
   EXPECT_EQ(HTML_Page(true, body, "T", RDATA),
-            "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"style1.css\" >"
+            "<html><head><meta charset=\"Shift_JIS\"><link rel=\"stylesheet\" type=\"text/css\" href=\"style1.css\" >"
             "<!-- a:hover { color:#ff0000; position:relative; top:2; left:2; } --></style></head>\n"
             "<title>T</title>\n"
             "<body>\n"

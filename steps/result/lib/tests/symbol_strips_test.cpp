@@ -165,6 +165,45 @@ TEST(StripMerge, APartReachedAfterDifferentBeginningsSpansTheRows) {
   }
 }
 
+TEST(StripMerge, APartReachedOnThreeRowsGetsStartMiddleAndEnd) {
+  for (const char* rtype : {"IC", "CN"}) {
+    cUnit* u1 = Part("U1", rtype);
+    cULList* rows = Rows({ts::list({Part("R1", "R"), Pin("R1", "1"), Net("N1"), Pin("U1", "2"), u1}),
+                          ts::list({Part("R2", "R"), Pin("R2", "1"), Net("N2"), Pin("U1", "3"), u1}),
+                          ts::list({Part("R3", "R"), Pin("R3", "1"), Net("N3"), Pin("U1", "4"), u1})});
+    MergeSimplePathRows(rows);
+    const std::string kind = std::string(rtype) == "CN" ? "cn" : "ic";
+    const struct {
+      int row;
+      const char* state;
+      const char* piece;
+    } want[] = {{0, IPS_REF_SAME_START, "_st"}, {1, IPS_REF_SAME_STRAIGHT, "_kp"}, {2, IPS_REF_SAME_END, "_ed"}};
+    for (const auto& w : want) {
+      EXPECT_EQ(Cell(Row(rows, w.row), 4)->GetData(IP_Status), w.state) << rtype << " row " << w.row;
+      EXPECT_EQ(Cell(Row(rows, w.row), 4)->GetData(IP_BmpFile), kImg + "A_" + kind + "_yoko_40x25" + w.piece + ".bmp")
+          << rtype << " row " << w.row;
+    }
+  }
+}
+
+TEST(StripMerge, ABlankCellInTheNextRowEndsASpan) {
+  // The third row repeats the second up to and including U1, so its U1 is
+  // left blank: the span that the first two rows started ends on the second.
+  cUnit* u1 = Part("U1", "IC");
+  cUnit* r2 = Part("R2", "R");
+  cUnit* r21 = Pin("R2", "1");
+  cUnit* n2 = Net("N2");
+  cUnit* u13 = Pin("U1", "3");
+  cULList* rows = Rows({ts::list({Part("R1", "R"), Pin("R1", "1"), Net("N1"), Pin("U1", "2"), u1}),
+                        ts::list({r2, r21, n2, u13, u1}),
+                        ts::list({r2, r21, n2, u13, u1, Pin("U1", "4"), Net("N4")})});
+  MergeSimplePathRows(rows);
+  EXPECT_EQ(Cell(Row(rows, 0), 4)->GetData(IP_Status), IPS_REF_SAME_START);
+  EXPECT_EQ(Cell(Row(rows, 1), 4)->GetData(IP_Status), IPS_REF_SAME_END);
+  EXPECT_EQ(Cell(Row(rows, 1), 4)->GetData(IP_BmpFile), kImg + "A_ic_yoko_40x25_ed.bmp");
+  EXPECT_EQ(States(Row(rows, 2)), "WHITE WHITE WHITE WHITE WHITE NOTCHANGE NOTCHANGE");
+}
+
 TEST(StripMerge, ABlankedPartNeverTakesAPartState) {
   cUnit* u1 = Part("U1", "IC");
   cULList* rows = Rows({ts::list({u1, Pin("U1", "1"), Net("N1")}), ts::list({u1, Pin("U1", "2"), Net("N2")})});
