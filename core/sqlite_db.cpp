@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "core/keys.h"
+#include "core/list_text.h"
 #include "core/text.h"
 #include "platform/platform.h"
 
@@ -25,6 +26,11 @@ cSqliteDb::cSqliteDb(const std::string& path) : path_(path) {
   std::string os;
   if (!platform::OsPath(path, os)) {
     Report("the path cannot be converted");
+    return;
+  }
+  // A folder, device or pipe is no database: a pipe would block the open.
+  if (platform::FileExists(path) && !platform::IsRegularFile(path)) {
+    Report("not a regular file");
     return;
   }
   // A plain relative name, never a "file:" URI that could change the mode.
@@ -95,19 +101,10 @@ bool ColumnText(sqlite3_stmt* st, int col, std::string& out) {
   return true;
 }
 
-// Every CP932 trail byte is above "," and the line-break bytes, so a byte scan
-// cannot hit half a character.
 std::string FromDbText(const std::string& utf8) {
   std::string cp932;
   if (!platform::Utf8ToCp932(utf8, cp932)) cp932 = utf8;
-  std::string out;
-  out.reserve(cp932.size());
-  for (size_t i = 0; i < cp932.size(); ++i) {
-    char c = cp932[i];
-    if (c == '\r' && i + 1 < cp932.size() && cp932[i + 1] == '\n') continue;
-    out += (c == ',' || c == '\r' || c == '\n') ? ' ' : c;
-  }
-  return out;
+  return ListSafeText(cp932);
 }
 
 std::string LikeContains(const std::string& utf8) {

@@ -59,8 +59,7 @@ void BindDbText(sqlite3_stmt* st, int index, const std::string& cp932);
 // See FromDbText.
 bool ColumnText(sqlite3_stmt* st, int col, std::string& out);
 // A database text as the model holds it: CP932 (a text that is not UTF-8 is
-// taken as it stands), and fit for the list files, whose items end at "," and
-// whose records end at a line break: those become blanks.
+// taken as it stands), made fit for the list files (ListSafeText).
 std::string FromDbText(const std::string& utf8);
 
 // A LIKE pattern that matches every text containing `utf8`, case-blind for

@@ -79,7 +79,32 @@ bool Utf8ToCp932(const std::string& in, std::string& out) {
 std::string ForDisplay(const std::string& cp932) {
   std::string out;
   if (Cp932ToUtf8(cp932, out)) return out;
-  return cp932;
+  // A byte that is no CP932 (most often in a path from outside) must not
+  // garble the rest of the line: only that byte is written as "\xNN".
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return cp932;
+  // Each input byte gives at most three output bytes, an escaped one four.
+  std::string result(cp932.size() * 4 + 16, '\0');
+  char* src = const_cast<char*>(cp932.data());
+  size_t src_left = cp932.size();
+  char* dst = &result[0];
+  size_t dst_left = result.size();
+  while (src_left > 0) {
+    if (iconv(cd, &src, &src_left, &dst, &dst_left) != static_cast<size_t>(-1)) break;
+    if (errno != EILSEQ && errno != EINVAL) break;
+    static const char kHex[] = "0123456789ABCDEF";
+    unsigned char bad = static_cast<unsigned char>(*src);
+    const char escaped[4] = {'\\', 'x', kHex[bad >> 4], kHex[bad & 0xF]};
+    std::copy(escaped, escaped + 4, dst);
+    dst += 4;
+    dst_left -= 4;
+    ++src;
+    --src_left;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  }
+  iconv_close(cd);
+  result.resize(result.size() - dst_left);
+  return result;
 }
 
 bool OsPath(const std::string& path, std::string& os) {
@@ -137,6 +162,12 @@ bool FileExists(const std::string& path) {
   std::string os;
   struct stat st;
   return OsPath(path, os) && stat(os.c_str(), &st) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+  std::string os;
+  struct stat st;
+  return OsPath(path, os) && stat(os.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool FolderExists(const std::string& path) {
@@ -197,6 +228,10 @@ bool ListFolder(const std::string& path, std::vector<std::string>& names) {
 void OpenIn(std::ifstream& in, const std::string& path) {
   std::string os;
   if (!OsPathOrReport(path, os)) return;
+  // Only a regular file is an input: a folder reads as empty, /dev/zero
+  // never ends and a pipe blocks the open until someone writes to it.
+  struct stat st;
+  if (stat(os.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
   in.open(os, std::ios::in | std::ios::binary);
 }
 

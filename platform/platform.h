@@ -18,8 +18,8 @@ namespace platform {
 bool Cp932ToUtf8(const std::string& in, std::string& out);
 bool Utf8ToCp932(const std::string& in, std::string& out);
 
-// Converting forms for display: a text that cannot be converted is shown as it
-// stands rather than lost.
+// A text for the console, in UTF-8. Bytes that are no CP932 are shown as
+// "\xNN" (upper-case hex), so the rest of the line stays readable.
 std::string ForDisplay(const std::string& cp932);
 
 // True for the first byte of a CP932 double-byte character; its second byte
@@ -43,6 +43,9 @@ void SplitPath(const std::string& path, std::string& drive, std::string& dir,
 bool IsRelativePath(const std::string& path);
 
 bool FileExists(const std::string& path);
+// True for a regular file (a link is followed): folders, devices and pipes
+// are no input files.
+bool IsRegularFile(const std::string& path);
 bool FolderExists(const std::string& path);
 
 // A text that is the same for every stored path naming the same file (device
@@ -65,7 +68,8 @@ struct FolderEntry {
 bool ListEntries(const std::string& path, std::vector<FolderEntry>& entries);
 
 // Opens a stored path for reading or writing in binary mode (line ends are the
-// line reader's business). The stream is not open when the path is bad.
+// line reader's business). The stream is not open when the path is bad; for
+// reading also when it names no regular file.
 void OpenIn(std::ifstream& in, const std::string& path);
 void OpenOut(std::ofstream& out, const std::string& path, bool append = false);
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/keys.h"
 #include "tests/support/testsupport.h"
@@ -30,6 +32,19 @@ TEST(SqliteDb, MissingDatabaseIsReportedOnceNamingItsPathAndNotCreated) {
   EXPECT_EQ(Count(console, u8"エラーメッセージ: "), 1) << console;
   EXPECT_NE(console.find(dir / "none.db"), std::string::npos) << console;
   EXPECT_FALSE(ts::Exists(dir / "none.db"));
+}
+
+TEST(SqliteDb, PipeDeviceOrFolderIsReportedAsNoDatabase) {
+  ts::TempDir dir;
+  ASSERT_EQ(mkfifo((dir / "pipe.db").c_str(), 0600), 0);  // an open would wait for a writer
+  ASSERT_EQ(symlink("/dev/zero", (dir / "zero.db").c_str()), 0);
+  ASSERT_EQ(mkdir((dir / "folder.db").c_str(), 0700), 0);
+  for (const char* name : {"pipe.db", "zero.db", "folder.db"}) {
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(cSqliteDb(dir / name).IsOpen()) << name;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string(u8"エラーメッセージ: not a regular file (") + dir / name + ")\n");
+  }
 }
 
 class Texts : public testing::Test {

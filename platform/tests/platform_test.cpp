@@ -3,6 +3,8 @@
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <new>
@@ -124,6 +126,40 @@ TEST(Platform, FailureConventionHandsOutOfMemoryOn) {
     EXPECT_THROW(platform::ReportFailure("B"), std::bad_alloc);
   }
   EXPECT_EQ(testing::internal::GetCapturedStderr(), u8"Error: [A] *** error  異常発生\n");
+}
+
+TEST(Platform, DisplayEscapesOnlyTheBytesThatAreNoCp932) {
+  struct Case {
+    std::string cp932, shown;
+  } cases[] = {
+      {kSoHyo, u8"ソ表"},
+      // 0x85 0x40 is no character; the "@" after it is one on its own.
+      {"失敗(a\x85\x40" + kSoHyo + ")", u8"失敗(a\\x85@ソ表)"},
+      {"\x80\xA0\xFD\xFE\xFF", "\\x80\\xA0\\xFD\\xFE\\xFF"},
+      {kSoHyo + "\x81", u8"ソ表\\x81"},  // a lead byte without its second byte
+      {"plain", "plain"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(platform::ForDisplay(c.cp932), c.shown) << c.shown;
+}
+
+TEST(Platform, OnlyRegularFilesOpenForReading) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "f.txt", "x");
+  ASSERT_EQ(symlink((dir / "f.txt").c_str(), (dir / "link.txt").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir / "zero").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);  // an open would wait for a writer
+  struct Case {
+    const char* name;
+    bool opens;
+  } cases[] = {{"f.txt", true}, {"link.txt", true}, {"zero", false}, {"pipe", false}, {"", false}};
+  for (const Case& c : cases) {
+    std::ifstream in;
+    platform::OpenIn(in, dir / c.name);
+    EXPECT_EQ(in.is_open(), c.opens) << c.name;
+    EXPECT_EQ(platform::IsRegularFile(dir / c.name), c.opens) << c.name;
+    std::string content;
+    EXPECT_EQ(platform::ReadFile(dir / c.name, content), c.opens) << c.name;
+  }
 }
 
 TEST(Platform, OwnProgramPathIsAbsolute) {

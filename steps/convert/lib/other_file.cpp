@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/keys.h"
+#include "core/list_text.h"
 #include "core/text.h"
 #include "platform/platform.h"
 
@@ -63,6 +64,10 @@ bool IsTagged(const std::string& line) {
 }
 
 const std::string kHead = "[LoadOtherFile]";
+
+// Deeper chains are taken for a mistake: each level of a chain is a level of
+// the reader's recursion, and ten thousand of them overflow the stack.
+constexpr size_t kMaxIncludeDepth = 64;
 
 std::string FileKind(bool library) { return kHead + (library ? " LIB1" : " ETC"); }
 
@@ -127,6 +132,7 @@ bool cOtherFile::LoadOtherFile(const std::string& fn, const std::string& heads) 
   tb = new cULList;
   files = new cUnitList;
   reading_.clear();
+  libraries_.clear();
   try {
     return LoadOtherFile_child(fn, heads);
   } catch (...) {
@@ -143,9 +149,9 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
   text.clear();
   if (!*library && fname.empty()) return true;
   std::string raw;
-  // A folder opens as an empty stream here; on the system's home platform it
-  // cannot be opened at all, and reading nothing from it must not pass.
-  if (platform::FolderExists(fn) || !platform::ReadFile(fn, raw)) {
+  // A folder, a device or a pipe is not read (platform::OpenIn): it is
+  // reported like a file that cannot be opened.
+  if (!platform::ReadFile(fn, raw)) {
     platform::ReportUnopenedInput(FileKind(*library), fn);
     return false;
   }
@@ -169,6 +175,7 @@ bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& h
   if (!ReadText(fn, text, &library)) return false;
 
   reading_.push_back(platform::FileIdentity(fn));
+  libraries_.push_back(library);
   bool tagged = false;
   int line_no = 0;
   // No tag is shorter than three characters, so a rest of two or fewer is
@@ -183,6 +190,7 @@ bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& h
     if (!Dispatch(fn, line_no, line, heads, &tagged)) return false;
   }
   reading_.pop_back();
+  libraries_.pop_back();
 
   // Descrambled with the wrong phrase a library is noise without one tag:
   // taking it as empty would let the step pass without its data.
@@ -202,6 +210,13 @@ bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& 
   // Relative to the including file; an absolute FILEPATH is joined all the
   // same and fails to open.
   std::string child = drive + dir + inc->GetData(FILEPATH);
+  // reading_ holds the top file too: a file at depth 64 includes no more.
+  if (reading_.size() > kMaxIncludeDepth) {
+    ReportLoadFailure(libraries_.back(), fn + " line " + std::to_string(line_no) + ": the include of " +
+                                             child + " nests deeper than " +
+                                             std::to_string(kMaxIncludeDepth) + " files");
+    return false;
+  }
   // Files are told apart by identity, not by path text: "sub\..\a.txt"
   // grows with every round of a cycle and never repeats as text.
   std::string id = platform::FileIdentity(child);
@@ -224,9 +239,19 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   if (fits(TAG_PLUS)) {
     files->AddRange(_MakeRule(body(TAG_PLUS)));
   } else if (fits(TAG_PARAM)) {
-    prjparam->AddRange(_MakePrjParam(body(TAG_PARAM)));
+    // Made safe here, not in the parser: an include body, parsed the same
+    // way, names a file and must stay as written.
+    cUnit* param = _MakePrjParam(body(TAG_PARAM));
+    for (cInfo* i = param->first->next; i; i = i->next) i->VAL = ListSafeText(i->VAL);
+    prjparam->AddRange(param);
   } else if (fits(TAG_AMP)) {
-    cons->AddRange(_MakeCon(body(TAG_AMP)));
+    cConList* found = _MakeCon(body(TAG_AMP));
+    // The two keys name units; changed, they would name other units.
+    for (cCon* c = found->first->next; c; c = c->next)
+      if (!CheckListKey(c->keyA, FileKind(libraries_.back()), fn, line_no) ||
+          !CheckListKey(c->keyB, FileKind(libraries_.back()), fn, line_no))
+        return false;
+    cons->AddRange(found);
   } else if (fits(TAG_AT)) {
     rules->Add(_MakeRule(body(TAG_AT)));
   } else if (fits(TAG_GT)) {
@@ -296,7 +321,8 @@ cUnitList* cOtherFile::_MakeRule(std::string buf) {
       ForEachTerminated(record, ',', [&](std::string item) {
         std::string mark = _SeparateSubSubHeader(item);
         SplitItem(item, key, val);
-        u->SetData(key, val);
+        // A key holds no ":" and no ",", so only the value can need it.
+        u->SetData(key, ListSafeText(val));
         u->SetActData(key, mark);
       });
       result->Add(u);

@@ -43,9 +43,11 @@ class cOtherFile {
 
   // Starts from new empty members and reads `fn` and the files it includes,
   // taking the lines whose tag occurs in `heads`. Returns false when the step
-  // must end with exit code 1: a file that cannot be opened, an include
-  // cycle, or a library file that cannot be descrambled. The failure has been
-  // reported by then.
+  // must end with exit code 1: a file that cannot be opened (or is no
+  // regular file), an include cycle or a chain deeper than 64 files, a
+  // connection key the list files cannot hold, or a library file that cannot
+  // be descrambled. The failure has been reported by then. Values of the
+  // other bodies are made fit for the list files.
   bool LoadOtherFile(const std::string& fn, const std::string& heads);
   // Reads one file into the current members.
   bool LoadOtherFile_child(const std::string& fn, const std::string& heads);
@@ -66,6 +68,8 @@ class cOtherFile {
                 bool* tagged);
   bool Include(const std::string& fn, int line_no, const std::string& body, const std::string& heads);
   bool ReadText(const std::string& fn, std::string& text, bool* library);
-  // The files being read, outermost first, by FileIdentity, to catch cycles.
+  // The files being read, outermost first, by FileIdentity, to catch cycles
+  // and to bound the depth of includes; and whether each is a library file.
   std::vector<std::string> reading_;
+  std::vector<bool> libraries_;
 };

@@ -7,6 +7,7 @@
 
 #include "core/designator.h"
 #include "core/keys.h"
+#include "core/list_text.h"
 #include "core/project.h"
 #include "core/text.h"
 #include "platform/platform.h"
@@ -57,10 +58,13 @@ bool cPartFile::_PFile2UA(int start_gyo, int nref, int nval, int nmodel, int nma
     return false;
   }
   std::string line;
+  bad_key_ = false;
   // Blank lines count, so the start row is the line number in the file.
   for (int i = 0; platform::ReadLine(in, line); ++i) {
     line = DblQuart2Slash(line);
+    line_no_ = i + 1;
     if (i >= start_gyo) _MakePart(line, nref, nval, nmodel, nmaker, nimp, path);
+    if (bad_key_) return false;
   }
   return true;
 }
@@ -80,14 +84,21 @@ void cPartFile::_MakePart(const std::string& v, int nref, int nval, int nmodel, 
     auto column = [&](int n) {
       return n >= 0 && static_cast<size_t>(n) < fields.size() ? fields[n] : std::string();
     };
+    const std::string part_key = (symbol.empty() ? path : symbol) + "." + column(nref);
+    // The key only finds the part; a name the list files cannot hold is
+    // still a mistake in the file, and no part of the netlists carries it.
+    if (!CheckListKey(part_key, "[_PFile2UA]", path, line_no_)) {
+      bad_key_ = true;
+      return;
+    }
     rows->AddEmpty();
     cUnit* key = new cUnit;
-    key->SetData(KEY, (symbol.empty() ? path : symbol) + "." + column(nref));
+    key->SetData(KEY, part_key);
     cUnit* data = new cUnit;
-    data->SetData(VALUE, column(nval));
-    data->SetData(MODEL, column(nmodel));
-    data->SetData(MAKER, column(nmaker));
-    data->SetData(IMP, column(nimp));
+    data->SetData(VALUE, ListSafeText(column(nval)));
+    data->SetData(MODEL, ListSafeText(column(nmodel)));
+    data->SetData(MAKER, ListSafeText(column(nmaker)));
+    data->SetData(IMP, ListSafeText(column(nimp)));
     rows->last->Add(key);
     rows->last->Add(data);
   } catch (...) {

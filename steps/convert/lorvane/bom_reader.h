@@ -14,14 +14,20 @@ class cPartFile {
   std::string symbol;
 
   // Reads the file of the file-list entry with the column settings of the
-  // project (or of the entry's FORMAT). False (after the console line and the
-  // message box) when the file cannot be opened.
+  // project (or of the entry's FORMAT). False, after the report, when the
+  // file cannot be opened or is no regular file, or when a designator cannot
+  // be a key in the list files (naming the line). The values are made fit
+  // for the list files.
   bool _LoadBomFile(cUnit* entry, cUnit* PrjParam);
   bool _PFile2UA(int start_gyo, int nref, int nval, int nmodel, int nmaker, int nimp,
                  const std::string& path);
   // One line: a row when it holds a separator.
   void _MakePart(const std::string& v, int nref, int nval, int nmodel, int nmaker, int nimp,
                  const std::string& path);
+
+ private:
+  int line_no_ = 0;  // of the line being read, from 1, for reports
+  bool bad_key_ = false;
 };
 
 // Unquotes quoted fields; their commas become the byte 0x02 so they do not

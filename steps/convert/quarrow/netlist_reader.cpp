@@ -9,10 +9,13 @@
 
 #include "core/designator.h"
 #include "core/keys.h"
+#include "core/list_text.h"
 #include "core/text.h"
 #include "platform/platform.h"
 
 namespace {
+
+constexpr char kNetHead[] = "[File2Net]";
 
 // A new unit with the entries set in the given order, appended to `ul`.
 cUnit* AppendUnit(cUnitList* ul,
@@ -66,20 +69,29 @@ bool cNetFile::LoadNetFile(const std::string& fname, const std::string& sym) {
   cl = new cConList;
   ref_units_.clear();
   by_ref_.clear();
-  return File2Net(fname) && File2Package(fname);
+  if (!File2Net(fname)) return false;
+  // A file without sections, with empty ones, or whose line ends were lost
+  // gives a design without parts that passes every check.
+  if (ul->count == 0) {
+    platform::MessageBox("Error", std::string(kNetHead) + " *** error  " + fname +
+                                      ": not a netlist; no net and no part was read from it");
+    return false;
+  }
+  return File2Package(fname);
 }
 
 bool cNetFile::File2Net(const std::string& fname) {
   std::ifstream in;
   platform::OpenIn(in, fname);
   if (!in.is_open()) {
-    platform::ReportUnopenedInput("[File2Net]", fname);
+    platform::ReportUnopenedInput(kNetHead, fname);
     return false;
   }
   bool in_section = false;
   cUnit* net = nullptr;
   std::string line;
-  while (platform::ReadLine(in, line)) {
+  bad_key_ = false;
+  for (line_no_ = 1; platform::ReadLine(in, line); ++line_no_) {
     if (line.find(NL_NETS) != std::string::npos) {
       in_section = true;
       continue;
@@ -87,6 +99,7 @@ bool cNetFile::File2Net(const std::string& fname) {
     // An end marker ends the reading even before the nets section began.
     if (line.find(NL_END) != std::string::npos) break;
     if (in_section) net = _MakePinConNetRef(line, net);
+    if (bad_key_) return false;
   }
   return true;
 }
@@ -122,6 +135,9 @@ cUnit* cNetFile::_MakePinConNetRef(const std::string& buf, cUnit* net_prev) {
       if (sharp != std::string::npos) name.replace(sharp, 1, NET_SHARP);
       name = TrimRight(TrimLeft(name));
       const std::string key = Prefix() + "." + name;
+      // The name is checked on its own too: "CAT:x" is harmless behind a
+      // prefix but not as the ALIAS.
+      if (!KeyFits(name) || !KeyFits(key)) return net_prev;
       net = AddNet(ul, key, key, Net, name);
       pins = buf.substr(semi + 1);
     }
@@ -132,7 +148,7 @@ cUnit* cNetFile::_MakePinConNetRef(const std::string& buf, cUnit* net_prev) {
     // line) are skipped: taken as pins they would all be one pin "prefix."
     // that joins unrelated nets.
     for (const std::string& token : SplitAll(Replace(pins, ',', ' '), ' '))
-      if (!token.empty()) AddToken(token, net, net_key);
+      if (!token.empty() && !AddToken(token, net, net_key)) break;
     return net;
   } catch (...) {
     platform::ReportFailure("_MakePinConNetRef");
@@ -140,18 +156,27 @@ cUnit* cNetFile::_MakePinConNetRef(const std::string& buf, cUnit* net_prev) {
   }
 }
 
-void cNetFile::AddToken(const std::string& token, cUnit* net, const std::string& net_key) {
+bool cNetFile::KeyFits(const std::string& text) {
+  if (CheckListKey(text, kNetHead, path, line_no_)) return true;
+  bad_key_ = true;
+  return false;
+}
+
+bool cNetFile::AddToken(const std::string& token, cUnit* net, const std::string& net_key) {
   const std::string key = Prefix() + "." + token;
   const size_t dot = token.find('.');
   const std::string ref = dot == std::string::npos ? "" : token.substr(0, dot);
   const std::string pin_name = dot == std::string::npos ? token : token.substr(dot + 1);
+  // REF and PIN are stored as values of their own, where "UnitNumber:J9"
+  // would read back as a unit number.
+  if (!KeyFits(ref) || !KeyFits(pin_name) || !KeyFits(key)) return false;
   const std::string devkey = dot == std::string::npos ? key : Prefix() + "." + ref;
   cUnit* pin = AddPin(ul, key, devkey, Pin, Ref2RefType(ref), Ref2RefNum(ref), ref, pin_name);
   by_ref_[ref].push_back(pin);
   cl->Add(net, pin, net_key, key);
   // A token without a designator names no part. One shared Ref unit of the
   // empty designator would wire every such pin to every other.
-  if (ref.empty()) return;
+  if (ref.empty()) return true;
   cUnit*& part = ref_units_[ref];
   if (!part) {
     const std::string part_key = Prefix() + "." + ref;
@@ -159,6 +184,7 @@ void cNetFile::AddToken(const std::string& token, cUnit* net, const std::string&
     by_ref_[ref].push_back(part);
   }
   cl->Add(part, pin, part->GetData(KEY), key);
+  return true;
 }
 
 void cNetFile::_MakePart(const std::string& buf) {
@@ -168,7 +194,7 @@ void cNetFile::_MakePart(const std::string& buf) {
     SplitNext(&rest, &package, "!");
     SplitNext(&rest, &device, ";");
     SplitNext(&rest, &dropped, " ");
-    device = trim(device);
+    device = ListSafeText(trim(device));
     auto it = by_ref_.find(rest);
     if (it == by_ref_.end()) return;
     for (cUnit* u : it->second) {

@@ -31,8 +31,11 @@ class cNetFile {
   std::string path;
   std::string symbol;
 
-  // Reads the nets section, then the packages section. False (after the
-  // console line and message box) when the file cannot be opened.
+  // Reads the nets section, then the packages section. False, after the
+  // report, when the file cannot be opened or is no regular file, when a
+  // net name or pin token cannot be a key in the list files (naming the
+  // line), or when nothing is read from it (not a netlist). MODEL is made
+  // fit for the list files.
   bool LoadNetFile(const std::string& fname, const std::string& sym);
   bool File2Net(const std::string& fname);
   bool File2Package(const std::string& fname);
@@ -43,7 +46,13 @@ class cNetFile {
 
  private:
   std::string Prefix() const { return symbol.empty() ? path : symbol; }
-  void AddToken(const std::string& token, cUnit* net, const std::string& net_key);
+  // False, after the report, when the token's names cannot be keys.
+  bool AddToken(const std::string& token, cUnit* net, const std::string& net_key);
+  // CheckListKey for a name of the current line; a failure stops the read.
+  bool KeyFits(const std::string& text);
+
+  int line_no_ = 0;
+  bool bad_key_ = false;
 
   // The Ref unit of each designator, as SearchRefUnit would find it.
   std::unordered_map<std::string, cUnit*> ref_units_;

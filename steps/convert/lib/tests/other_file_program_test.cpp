@@ -1,6 +1,8 @@
 // The tagged reader's refusals on a real program: the other-file step, the
 // one that follows includes and descrambles libraries, ends with exit code 1
-// and saves nothing on an include cycle or an unusable pass phrase.
+// and saves nothing on an include cycle, an include chain deeper than 64
+// files, a connection key the list files cannot hold or an unusable pass
+// phrase.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +23,8 @@ TEST(OtherFileProgram, CyclesAndPassPhrasesThatCannotWorkEndTheStep) {
   } cases[] = {
       {"a file including itself", "self.txt", kPass, "self.txt line 2: the include of"},
       {"a cycle through a subfolder", "a.txt", kPass, "cycle"},
+      {"an include chain 65 deep", "c0.txt", kPass, "c64.txt line 1: the include of"},
+      {"a tag word in a connection key", "tag.txt", kPass, "tag.txt line 1: the name \"T.J1:VAL:x\""},
       {"a wrong pass phrase", "lib.dremlib", "wxyz", "the library pass phrase does not fit this file"},
       {"no pass phrase", "lib.dremlib", nullptr, "no library pass phrase is set"},
   };
@@ -34,6 +38,10 @@ TEST(OtherFileProgram, CyclesAndPassPhrasesThatCannotWorkEndTheStep) {
     p.Write("a.txt", "[include]FILEPATH:sub\\b.txt,;\n");
     p.Write("sub/b.txt", "[include]FILEPATH:..\\a.txt,;\n");
     p.Write("lib.dremlib", Buf2Enc("[>]MODEL:X,;MAKER:Y,;\r\n", kPass));
+    for (int i = 0; i < 65; ++i)
+      p.Write("c" + std::to_string(i) + ".txt", "[include]FILEPATH:c" + std::to_string(i + 1) + ".txt,;\n");
+    p.Write("c65.txt", "[&]KeyA:a,KeyB:b,;\n");
+    p.Write("tag.txt", "[&]KeyA:S.U1.1,KeyB:T.J1:VAL:x,;\n");
     p.AddFile(ETC, c.entry, "");
     ASSERT_TRUE(p.Save());
     ts::RunResult r = p.Run("nostrel");

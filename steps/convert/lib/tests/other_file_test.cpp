@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "core/keys.h"
@@ -98,6 +101,8 @@ TEST(TaggedFile, LineFormat) {
       {"CRLF reads as LF", "[$]a:1,;\r\n[@]k:v,\r\n[+]F:1,;\r\n", kAllHeads, "${a='1'} +{NotHit|F='1'} @"},
       {"a rest of two characters is dropped", "[$]a:1,;\n[$", kAllHeads, "${a='1'}"},
       {"an empty file", "", kAllHeads, ""},
+      {"values are made fit for the list files", "[$]a:x:CAT:y,;\n[@]k:VAL:z\r,;\n[+]F:UnitNumber:1,;",
+       kAllHeads, "${a='x:CAT y'} +{NotHit|F='UnitNumber 1'} @{NotHit|k='VAL z '}"},
   };
   ts::TempDir dir;
   for (const auto& c : cases) EXPECT_EQ(ReadBack(dir, "a.txt", c.text, c.heads), c.want) << c.what;
@@ -148,6 +153,39 @@ TEST(TaggedFile, IncludeCyclesFailNamingFileAndLine) {
   }
 }
 
+// Writes the chain c<from>.txt, each including the next, down to c65.txt.
+void WriteIncludeChain(const ts::TempDir& dir) {
+  for (int i = 0; i < 65; ++i)
+    ts::WriteText(dir / ("c" + std::to_string(i) + ".txt"),
+                  "[include]FILEPATH:c" + std::to_string(i + 1) + ".txt,;\n");
+  ts::WriteText(dir / "c65.txt", "[+]n:end,;\n");
+}
+
+TEST(TaggedFile, IncludesNestAtMost64Deep) {
+  ts::TempDir dir;
+  WriteIncludeChain(dir);
+  cOtherFile f;
+  ASSERT_TRUE(f.LoadOtherFile(dir / "c1.txt", "[+][include]"));  // 64 includes deep
+  EXPECT_EQ(Dump(f), "+{NotHit|n='end'}");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(f.LoadOtherFile(dir / "c0.txt", "[+][include]"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Error: [LoadOtherFile] ETC *** error  " + dir / "c64.txt" + " line 1: the include of " +
+                dir / "c65.txt" + " nests deeper than 64 files\n");
+}
+
+TEST(TaggedFile, ConnectionKeyThatCannotBeAKeyFailsNamingFileAndLine) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "a.txt", "[&]KeyA:S.U1.1,KeyB:T.J1.1,;\n[&]KeyA:S.U1.2,KeyB:T.J1:CAT:x,;\n");
+  cOtherFile f;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(f.LoadOtherFile(dir / "a.txt", "[&]"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Error: [LoadOtherFile] ETC *** error  " + dir / "a.txt" +
+                " line 2: the name \"T.J1:CAT:x\" holds the tag word CAT and \":\", which the list "
+                "files cannot keep in a key\n");
+}
+
 TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
   ts::TempDir dir;
   ts::WriteText(dir / "a.txt", "[$]a:1,;\n[include]PATH:x,;");
@@ -160,7 +198,11 @@ TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
       {dir / "a.txt", "[$][include]", "ETC", dir / "NotHit"},
       {dir / "missing.dremlib", "[>]", "LIB1", dir / "missing.dremlib"},
       {dir.path() + "sub", "[$]", "ETC", dir.path() + "sub"},
+      {dir / "zero.txt", "[$]", "ETC", dir / "zero.txt"},  // a link to /dev/zero
+      {dir / "pipe.txt", "[$]", "ETC", dir / "pipe.txt"},
   };
+  ASSERT_EQ(symlink("/dev/zero", (dir / "zero.txt").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir / "pipe.txt").c_str(), 0600), 0);
   for (const auto& c : cases) {
     cOtherFile f;
     testing::internal::CaptureStdout();

@@ -107,6 +107,22 @@ TEST_F(BomFile, CrLfLinesReadLikeLfLines) {
   EXPECT_EQ(Load(Replace(lf, "\n", "\r\n")), Load(lf));
 }
 
+TEST_F(BomFile, ValuesAreMadeFitForTheListFiles) {
+  EXPECT_EQ(Load("Ref\nR1,\"1,5k\",M:CAT:X,A\rB,1\n"), "S.R1|1" + kComma + "5k|M:CAT X|A B|1");
+}
+
+TEST_F(BomFile, DesignatorThatCannotBeAKeyIsReportedWithItsLine) {
+  prj->SetData(PrjDir, dir.path());
+  ts::WriteText(dir / "a.csv", "Ref\nR1,10k\nR2:CAT:x,1k\n");
+  cPartFile r;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(r._LoadBomFile(ts::unit({{FTYPE, BOM}, {FILEPATH, "a.csv"}, {SYMBOL, "S"}}), prj));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Error: [_PFile2UA] *** error  " + dir / "a.csv" +
+                " line 3: the name \"S.R2:CAT:x\" holds the tag word CAT and \":\", which the list files "
+                "cannot keep in a key\n");
+}
+
 TEST(BomReader, UnopenableFileIsReportedByName) {
   cPartFile r;
   cUnit* entry = ts::unit({{FTYPE, BOM}, {FILEPATH, "/no/such/a.csv"}});

@@ -2,6 +2,9 @@
 // library file add connections, rules and part data to the saved lists.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "core/keys.h"
@@ -67,6 +70,21 @@ TEST(NostrelProgram, WithoutOtherFilesTheListsStayAsLoaded) {
   // The load marks units with their object type; a second run adds nothing.
   ASSERT_EQ(p.Run("nostrel", "out", "again").code, 0);
   EXPECT_EQ(p.Saved("again", FN_UNITLIST), p.Saved("out", FN_UNITLIST));
+}
+
+TEST(NostrelProgram, IncludeOfADeviceOrPipeEndsTheStepSavingNothing) {
+  // Read as a file, /dev/zero grew the step until memory ran out.
+  for (const char* name : {"zero", "pipe"}) {
+    OtherProject p;
+    if (name == std::string("zero"))
+      ASSERT_EQ(symlink("/dev/zero", (p.dir / name).c_str()), 0);
+    else
+      ASSERT_EQ(mkfifo((p.dir / name).c_str(), 0600), 0);
+    p.Write("top.txt", std::string("[&]KeyA:a,KeyB:b,;\n[include]FILEPATH:") + name + ",;\n");
+    p.AddFile(ETC, "top.txt", "");
+    ASSERT_TRUE(p.Save());
+    p.ExpectUnopenedInput(p.Run("nostrel"), "[LoadOtherFile] ETC", name);
+  }
 }
 
 TEST(NostrelProgram, UnopenableFileEndsTheStepSavingNothing) {

@@ -5,6 +5,7 @@
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "tests/support/testsupport.h"
+#include "tools/sqldb/sql_build.h"
 
 namespace {
 
@@ -28,6 +29,27 @@ TEST(SampleRun, UserDatabaseCompletesTheSampleProject) {
   EXPECT_EQ(ua->SearchUnit(KEY, "B1.C1")->GetData(stDBHIT), NotHit);
   EXPECT_NE(ts::ReadText(dir / "sample/backup/pellamy_PrjParam.txt").find("CAT:PSD_cPellamy,VAL:PASSED,;"),
             std::string::npos);
+}
+
+TEST(SampleRun, DescriptionWithCommaAndTagWordSurvivesTheNextLoad) {
+  ts::TempDir dir;
+  ts::CopySample(dir / "sample");
+  std::string error;
+  ASSERT_TRUE(BuildSqliteDb(dir / "sample/user_device.db",
+                            ts::ReadText(std::string(TARVEX_SOURCE_DIR) + "/examples/user_device.sql") +
+                                "UPDATE lib_ic_pin SET PINSETUMEI = 'in, 5V;x:CAT:HACKED' "
+                                "WHERE PMODEL = 'PJ102' AND NAME = 'VIN';",
+                            error))
+      << error;
+  // Up to the step after: its load reads what this step saved.
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                            {"--stop-after", "mabrick", "sample/board.prj"}, dir.path());
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  cUnitList* ua = cUL2File::Load(dir / "sample/backup/mabrick_UnitList.txt");
+  cUnit* vin = ua->SearchUnit(KEY, "B1.CN2.1");
+  EXPECT_EQ(vin->GetData("PINSETUMEI"), "in  5V;x:CAT HACKED");
+  EXPECT_EQ(vin->GetData("HACKED"), NotHit);
+  EXPECT_EQ(vin->GetData(NAME), "VIN");
 }
 
 }  // namespace

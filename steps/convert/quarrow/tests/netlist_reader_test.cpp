@@ -74,8 +74,52 @@ TEST(NetlistReader, NetsLinesGiveUnitsAndConnectionsInFileOrder) {
 TEST(NetlistReader, SectionMarkersBoundTheNets) {
   ts::TempDir dir;
   EXPECT_EQ(Units(*Load(dir, "VCC; U1.1\n$NETS\nGND; U2.1")), "Net:N.GND Pin:N.U2.1 Ref:N.U2");
-  EXPECT_EQ(Units(*Load(dir, "$END\n$NETS\nGND; U2.1\n")), "");
-  EXPECT_EQ(Units(*Load(dir, "GND; U2.1\n")), "");
+}
+
+// Reads `text` as a.net expecting a failure; returns the message box lines.
+std::string Refused(const ts::TempDir& dir, const std::string& text) {
+  ts::WriteText(dir / "a.net", text);
+  cNetFile r;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(r.LoadNetFile(dir / "a.net", "N")) << text;
+  return testing::internal::GetCapturedStderr();
+}
+
+TEST(NetlistReader, FileFromWhichNothingIsReadIsNotANetlist) {
+  ts::TempDir dir;
+  const std::string net = "$PACKAGES\nSOP8!LT1763; U1\n$NETS\nVCC; U1.1\n$END\n";
+  for (const std::string& text : {std::string(), std::string("GND; U2.1\n"),
+                                  std::string("$END\n$NETS\nGND; U2.1\n"),
+                                  std::string("$PACKAGES\nSOP8!LT1763; U1\n"), std::string("$NETS\n$END\n"),
+                                  Replace(net, "\n", ""), Replace(net, "\n", "\r")})
+    EXPECT_EQ(Refused(dir, text),
+              "Error: [File2Net] *** error  " + dir / "a.net" + ": not a netlist; no net and no part was read from it\n")
+        << text;
+}
+
+TEST(NetlistReader, NameThatCannotBeAKeyEndsTheReadAtItsLine) {
+  ts::TempDir dir;
+  struct Case {
+    std::string nets, name, fault;
+  } cases[] = {
+      {"+2V5,A; U1.1\n", "+2V5,A", "a comma"},
+      {"+2V5:VAL:X; U1.1\n", "+2V5:VAL:X", "the tag word VAL and \":\""},
+      {"CAT:X; U1.1\n", "CAT:X", "the tag word CAT and \":\""},  // harmless in the KEY, not in ALIAS
+      {"VCC; U1.1 UnitNumber:J9.1\n", "UnitNumber:J9", "the tag word UnitNumber and \":\""},
+      {"VCC; U1.1 J9.InfoNumber:1\n", "InfoNumber:1", "the tag word InfoNumber and \":\""},
+      {"VCC; U1.1\rU2.1\n", "1\\rU2.1", "a line end"},  // the PIN of U1
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Refused(dir, "$PACKAGES\n$NETS\nGND; U1.2\n" + c.nets + "$END\n"),
+              "Error: [File2Net] *** error  " + dir / "a.net" + " line 4: the name \"" + c.name +
+                  "\" holds " + c.fault + ", which the list files cannot keep in a key\n")
+        << c.nets;
+}
+
+TEST(NetlistReader, DeviceNameIsMadeFitForTheListFiles) {
+  ts::TempDir dir;
+  cNetFile* r = Load(dir, "$PACKAGES\nSOP8!LT1763,A:CAT:B; U1\n$NETS\nVCC; U1.1\n$END\n");
+  EXPECT_EQ(SearchRefUnit(r->ul, "U1")->GetData(MODEL), "LT1763 A:CAT B");
 }
 
 TEST(NetlistReader, UnitEntriesFollowTheKeySchemeWithThePathAsPrefix) {

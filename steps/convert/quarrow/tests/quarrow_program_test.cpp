@@ -1,6 +1,8 @@
 // The quarrow program on scratch projects: netlists named by the file list
 // become units and connections in the saved list files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/keys.h"
 #include "core/list_files.h"
@@ -59,6 +61,38 @@ TEST(QuarrowProgram, UnopenableNetlistEndsTheStepSavingNothing) {
   ASSERT_TRUE(p.Save());
   ts::RunResult r = p.Run("quarrow");
   p.ExpectUnopenedInput(r, "[File2Net]", "missing.net");
+}
+
+TEST(QuarrowProgram, NetlistThatIsNoRegularFileIsReportedLikeOneThatCannotBeOpened) {
+  // Read as files, /dev/zero would never end and a pipe would block the step.
+  struct Case {
+    const char* kind;
+    int (*make)(const char* os_path);
+  } cases[] = {
+      {"pipe", [](const char* f) { return mkfifo(f, 0600); }},
+      {"device", [](const char* f) { return symlink("/dev/zero", f); }},
+      {"folder", [](const char* f) { return mkdir(f, 0700); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ProjectFixture p;
+    ASSERT_EQ(c.make((p.dir / "a.net").c_str()), 0);
+    p.AddFile(NET, "a.net", "A");
+    ASSERT_TRUE(p.Save());
+    p.ExpectUnopenedInput(p.Run("quarrow"), "[File2Net]", "a.net");
+  }
+}
+
+TEST(QuarrowProgram, PathThatCannotBeShownKeepsTheRestOfTheLineReadable) {
+  ProjectFixture p;
+  p.AddFile(NET, "bad\x85\x40.net", "A");  // 0x85 0x40 is no CP932 character
+  ASSERT_TRUE(p.Save());
+  ts::RunResult r = p.Run("quarrow");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, u8"[File2Net] *** error  入力ファイル(" + p.dir / u8"bad\\x85@.net)を開けません\n");
+  EXPECT_NE(r.err.find(u8"Error: [File2Net] *** error  入力ファイルを開けません\n"), std::string::npos)
+      << r.err;
+  EXPECT_FALSE(p.SavedAnything("out"));
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+// What the list files can hold, for the converters that bring outside text
+// into the model. An item ends at ",", a record at a line end, and the reader
+// takes the text before any ":" of an item as a tag when it is one of the
+// format's tag words, so such text in a name or value would come back as
+// something else at the next step's load.
+#pragma once
+
+#include <string>
+
+// What in `text` the list files cannot hold, as words for a message (the
+// first in text order: "a comma", "a line end", or the tag word and its
+// ":"), or "" when the text comes back from a save and a load as it is.
+std::string ListTextFault(const std::string& text);
+
+// `text` made fit for the list files: each "," and each line end (CR LF, LF
+// or a lone CR) becomes one blank, and so does the ":" after a tag word. A
+// text without these is returned unchanged.
+std::string ListSafeText(const std::string& text);
+
+// A name that becomes a key (a net name, a designator, a pin number) is never
+// made safe: changing it silently would join or split nets. True when the
+// list files can hold `key`; otherwise the failure is reported as a message
+// box led by `head` and naming `file` and `line`, and the step must end with
+// exit code 1, saving nothing.
+bool CheckListKey(const std::string& key, const std::string& head, const std::string& file,
+                  int line);
