@@ -74,6 +74,9 @@ for n in "${sizes[@]}"; do
     INFO[$n,board]=$($gen "$d" "$n" bench)
     args=()
     [ $pages -eq 0 ] && args=(--stop-after judge)
+    # Each measurement starts with nothing left to write back, so the
+    # gigabytes of the last one do not slow the next.
+    sync
     if ! out=$(CI=1 $runner "${args[@]}" "${d}board.prj" 2>&1); then
       echo "$out" >&2
       echo "time_check: the run on $n parts failed; its board is kept in $d" >&2
@@ -92,9 +95,11 @@ for n in "${sizes[@]}"; do
 
     # The model alone: load and save of the judge stage, the largest the
     # steps load, and the floor of the same bytes.
+    sync
     line=$($floor run $noop "$d" backup/ judge noop)
     keep_min T "$n,noop" "$(field seconds "$line")"
     keep_min M "$n,noop" "$(awk -v k="$(field peak_kb "$line")" 'BEGIN { printf "%.1f", k / 1024 }')"
+    sync
     line=$($floor lists "$d"backup/ judge)
     keep_min T "$n,floor" "$(field seconds "$line")"
     keep_min M "$n,floor" "$(awk -v k="$(field peak_kb "$line")" 'BEGIN { printf "%.1f", k / 1024 }')"
@@ -103,6 +108,7 @@ for n in "${sizes[@]}"; do
     INFO[$n,lists]=$(bytes_of "$d"backup/*_*.txt)
 
     if [ $pages -eq 1 ]; then
+      sync
       line=$($floor pages "$d"result/)
       keep_min T "$n,pagefloor" "$(field seconds "$line")"
       INFO[$n,pages]="$(field files "$line") pages, $(awk -v b="$(field bytes "$line")" 'BEGIN { printf "%.0f MB", b / 1048576 }')"

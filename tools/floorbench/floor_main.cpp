@@ -77,50 +77,36 @@ bool WriteWhole(const std::string& path, const char* data, size_t size) {
   return close(fd) == 0 && ok;
 }
 
-// The lines of a list file and the items of each line ("TAG:VALUE," with its
-// comma), as views into the text: written back in order, with the line ends,
-// they give the same bytes.
-struct SplitText {
-  std::vector<std::string_view> items;
-  std::vector<size_t> line_ends;  // index into items after each line's last item
-  bool last_line_ended = true;
-};
-
-SplitText Split(std::string_view text) {
-  SplitText s;
+// The list file's bytes rebuilt from its lines and each line's items ("TAG:VALUE,"
+// with its comma, as views into the text), in one pass: what a loader and a
+// saver cannot do with less. `items` counts them.
+std::string SplitAndJoin(std::string_view text, long long& items) {
+  std::string out;
+  out.reserve(text.size());
+  std::vector<std::string_view> line_items;
   size_t from = 0;
   while (from < text.size()) {
     size_t end = text.find('\n', from);
-    if (end == std::string_view::npos) {
-      end = text.size();
-      s.last_line_ended = false;
-    }
+    const bool ended = end != std::string_view::npos;
+    if (!ended) end = text.size();
+    line_items.clear();
     for (size_t at = from; at < end;) {
-      size_t comma = text.find(',', at);
+      const size_t comma = text.find(',', at);
       const size_t next = comma == std::string_view::npos || comma >= end ? end : comma + 1;
-      s.items.push_back(text.substr(at, next - at));
+      line_items.push_back(text.substr(at, next - at));
       at = next;
     }
-    s.line_ends.push_back(s.items.size());
+    items += static_cast<long long>(line_items.size());
+    for (std::string_view item : line_items) out.append(item);
+    if (ended) out.push_back('\n');
     from = end + 1;
-  }
-  return s;
-}
-
-std::string Join(const SplitText& s, size_t size) {
-  std::string out;
-  out.reserve(size);
-  size_t item = 0;
-  for (size_t line = 0; line < s.line_ends.size(); ++line) {
-    for (; item < s.line_ends[line]; ++item) out.append(s.items[item]);
-    if (line + 1 < s.line_ends.size() || s.last_line_ended) out.push_back('\n');
   }
   return out;
 }
 
 int Lists(const std::string& folder, const std::string& prefix) {
   const auto start = Clock::now();
-  long long bytes = 0;
+  long long bytes = 0, items = 0;
   std::vector<std::pair<std::string, std::string>> written;  // scratch path, original text
   for (const char* name : kListFiles) {
     std::string text;
@@ -128,7 +114,7 @@ int Lists(const std::string& folder, const std::string& prefix) {
       std::fprintf(stderr, "tarvex_floor: cannot read %s%s%s\n", folder.c_str(), prefix.c_str(), name);
       return 1;
     }
-    const std::string out = Join(Split(text), text.size());
+    const std::string out = SplitAndJoin(text, items);
     const std::string scratch = folder + "floor" + name;
     if (!WriteWhole(scratch, out.data(), out.size())) {
       std::fprintf(stderr, "tarvex_floor: cannot write %s\n", scratch.c_str());
