@@ -68,3 +68,19 @@ INSERT INTO lib_ic_pin VALUES
   ('5',   'EP3C5E144', NULL, NULL, 'VCCINT', NULL, NULL, NULL, NULL, NULL, 'In', 'POW', 'H', '1.2V'),
   ('13',  'EP3C5E144', 'B1', 'VREFB1N0', 'DATA0', NULL, 'DATA0', NULL, NULL, NULL, 'In', 'SIG', NULL, NULL),
   ('92',  'EP3C5E144', 'B6', 'VREFB6N0', 'CONF_DONE', NULL, 'CONF_DONE', NULL, NULL, NULL, 'IO', 'SIG', NULL, NULL);
+
+-- The EP3C16 in EQFP144, the Cyclone III of the generated benchmark board
+-- (tools/designgen): every pin of the package is listed, so the pin
+-- assignment names all 144. The pins listed for the EP3C10 above keep their
+-- functions; every other pin is an I/O pin of the bank on its side of the
+-- package (B1 and B2 on the left, B3 and B4 at the bottom, B5 and B6 on the
+-- right, B7 and B8 at the top).
+INSERT INTO lib_u2c VALUES ('EP3C16E144C8N', 'EP3C16E144');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 144)
+INSERT INTO lib_ic_pin
+  SELECT CAST(n.i AS TEXT), 'EP3C16E144',
+         CASE WHEN p.PIN IS NULL THEN 'B' || (1 + (n.i - 1) / 18) ELSE p.BANK END,
+         p.VREFB_GROUP, COALESCE(p.NAME, 'IO'), p.OP_FUNC, p.CFG_FUNC, p.DQSX8X9, p.DQSX16X18,
+         p.DQSX32X36, COALESCE(p.IO, 'IO'), COALESCE(p.SIG, 'SIG'), p.LOGIC, p.VOLT
+  FROM n LEFT JOIN lib_ic_pin AS p ON p.PMODEL = 'EP3C10E144' AND p.PIN = CAST(n.i AS TEXT)
+  ORDER BY n.i;

@@ -62,3 +62,18 @@ INSERT INTO lib_ic_pin VALUES
   ('129', 'XC6SLX9TQG144', 'NA', NULL, 'VCCAUX', 'In', 'POW', 'H', NULL),
   ('135', 'XC6SLX9TQG144', '0',  NULL, 'VCCO_0', 'In', 'POW', 'H', NULL),
   ('144', 'XC6SLX9TQG144', '0',  NULL, 'IO_L1P_HSWAPEN_0', 'IO', 'SIG', NULL, NULL);
+
+-- The XC6SLX4 in TQG144, the Spartan-6 of the generated benchmark board
+-- (tools/designgen): every pin of the package is listed, so the pin
+-- assignment names all 144. The pins listed for the XC6SLX9 above keep their
+-- functions; every other pin is an I/O pin of the bank on its side of the
+-- package (bank 3 on the left, 2 at the bottom, 1 on the right, 0 at the top).
+INSERT INTO lib_u2c VALUES ('XC6SLX4-2TQG144C', 'XC6SLX4TQG144');
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 144)
+INSERT INTO lib_ic_pin
+  SELECT CAST(n.i AS TEXT), 'XC6SLX4TQG144',
+         CASE WHEN p.PIN IS NULL THEN CAST(3 - (n.i - 1) / 36 AS TEXT) ELSE p.BANK END,
+         p.BUFIO2, COALESCE(p.NAME, 'IO_' || n.i), COALESCE(p.IO, 'IO'), COALESCE(p.SIG, 'SIG'),
+         p.LOGIC, p.VOLT
+  FROM n LEFT JOIN lib_ic_pin AS p ON p.PMODEL = 'XC6SLX9TQG144' AND p.PIN = CAST(n.i AS TEXT)
+  ORDER BY n.i;

@@ -2,6 +2,7 @@
 #include "platform/runner/runner.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,7 +31,7 @@ std::vector<StepCall> PlanRun(const std::string& project) {
   return calls;
 }
 
-int RunProgram(const std::string& program, const std::vector<std::string>& args) {
+int RunProgram(const std::string& program, const std::vector<std::string>& args, long* peak_kb) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -38,7 +39,9 @@ int RunProgram(const std::string& program, const std::vector<std::string>& args)
   pid_t pid;
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
+  struct rusage usage {};
+  if (wait4(pid, &status, 0, &usage) != pid) return -1;
+  if (peak_kb) *peak_kb = usage.ru_maxrss;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
@@ -47,6 +50,12 @@ namespace {
 std::string Seconds(std::chrono::steady_clock::duration d) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2f s", std::chrono::duration<double>(d).count());
+  return buf;
+}
+
+std::string Megabytes(long kb) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f MB", kb / 1024.0);
   return buf;
 }
 
@@ -66,7 +75,8 @@ Outcome RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir,
     }
     log << "tarvex: " << step << " starts" << std::endl;
     auto start = std::chrono::steady_clock::now();
-    int code = RunProgram(path, c.args);
+    long peak_kb = 0;
+    int code = RunProgram(path, c.args, &peak_kb);
     std::string took = Seconds(std::chrono::steady_clock::now() - start);
     if (code != 0) {
       log << "tarvex: " << step << " failed ("
@@ -74,7 +84,7 @@ Outcome RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir,
           << ", " << took << "); the run stops here." << std::endl;
       return Outcome::kStepFailed;
     }
-    log << "tarvex: " << step << " done in " << took << std::endl;
+    log << "tarvex: " << step << " done in " << took << ", peak memory " << Megabytes(peak_kb) << std::endl;
     if (c.program == stop_after) {
       log << "tarvex: stopped after " << c.program << " as asked." << std::endl;
       return Outcome::kDone;

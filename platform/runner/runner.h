@@ -28,13 +28,16 @@ std::vector<StepCall> PlanRun(const std::string& project);
 enum class Outcome { kDone = 0, kStepFailed = 1, kStepMissing = 3 };
 
 // Runs `calls` from `bin_dir`, up to and including `stop_after` (all when
-// empty), printing each step as it starts and the time it took on `log`.
+// empty), printing each step as it starts, and the time it took and its peak
+// memory (resident set) on `log`.
 Outcome RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir,
                  const std::string& stop_after, std::ostream& log);
 
 // Starts a program with its arguments (no shell), with the runner's own
 // standard streams. The exit code, 128 + the signal when it was killed, or
-// -1 when it could not be started.
-int RunProgram(const std::string& program, const std::vector<std::string>& args);
+// -1 when it could not be started. `peak_kb`, when given, gets the
+// program's peak resident memory in kilobytes.
+int RunProgram(const std::string& program, const std::vector<std::string>& args,
+               long* peak_kb = nullptr);
 
 }  // namespace runner

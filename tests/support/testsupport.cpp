@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -165,6 +167,26 @@ RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::
   r.out = ReadText(out_path);
   r.err = ReadText(err_path);
   return r;
+}
+
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double ChildCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+double FourfoldGrowth(int parts, const std::function<double(int parts)>& work) {
+  // The least of two tries: the one other load disturbed least.
+  const double small = std::min(work(parts), work(parts));
+  const double large = std::min(work(4 * parts), work(4 * parts));
+  return large / small;
 }
 
 std::string Cp932(const std::string& utf8) {

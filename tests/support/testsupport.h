@@ -2,6 +2,7 @@
 // and running the real step programs.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -67,5 +68,19 @@ RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::
 
 // UTF-8 test text to CP932, for comparing with what the programs store.
 std::string Cp932(const std::string& utf8);
+
+// CPU seconds used so far by this process, and by the programs it ran and
+// waited for (Run). Scale tests compare the CPU time of one piece of work on
+// two sizes of board in the same run; unlike seconds on the clock, the ratio
+// hardly moves when other tests load the machine.
+double CpuSeconds();
+double ChildCpuSeconds();
+// How many times the CPU time `work` measures on a board of 4 x `parts` is
+// that on a board of `parts` (the least of two tries each, the larger board
+// last). Work that grows with the board comes out near 4; a walk of the board
+// per pin or per unit makes it near 16. Scale tests hold it under
+// kLinearGrowth, far from both.
+double FourfoldGrowth(int parts, const std::function<double(int parts)>& work);
+inline constexpr double kLinearGrowth = 8.0;
 
 }  // namespace ts

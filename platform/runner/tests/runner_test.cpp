@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <regex>
+
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -62,7 +64,9 @@ TEST(Runner, RunsEveryStepInOrder) {
     want += order[i] + " " + folder + " backup/ " + order[i - 1] + " " + order[i] + "\n";
   EXPECT_EQ(s.Calls(), want);
   EXPECT_NE(r.out.find("tarvex: step 10/18 hestrin starts\n"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("tarvex: step 10/18 hestrin done in "), std::string::npos) << r.out;
+  EXPECT_TRUE(std::regex_search(
+      r.out, std::regex("tarvex: step 10/18 hestrin done in [0-9]+\\.[0-9]{2} s, peak memory [0-9]+\\.[0-9] MB\n")))
+      << r.out;
   EXPECT_NE(r.out.find("all 18 steps done"), std::string::npos) << r.out;
 }
 

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "core/project.h"
 #include "tests/support/testsupport.h"
+#include "tools/modelgen/scale_boards.h"
 #include "tools/sqldb/sql_build.h"
 
 namespace {
@@ -237,45 +237,14 @@ TEST(UserDBFailures, PartTablesAloneStillCompleteTheParts) {
 // A board of 5,000 parts with ten pins each on 10,000 nets, and one database
 // of 300 devices with 40 pins each, without indexes, as a user may well write
 // it. A quarter of the parts use models the database does not hold.
+// The scale board with its database, for the work in memory or the program.
 struct LargeBoard {
   ts::TempDir dir;
   cModel m;
 
-  LargeBoard() {
-    BuildDB(dir / "big.db", R"(
-      CREATE TABLE lib_u2c (UMODEL, CMODEL);
-      CREATE TABLE lib_ic (IMODEL, MAKER, PINS, PACKAGE, ICSETUMEI);
-      CREATE TABLE lib_pin_assign (PAMODEL, PAPIN, PANAME);
-      CREATE TABLE lib_ic_pin (PMODEL, NAME, IO, SIG, LOGIC, PINSETUMEI);
-      WITH RECURSIVE d(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM d WHERE i < 299)
-        INSERT INTO lib_u2c SELECT 'DEV' || i || '-TR', 'C' || i FROM d;
-      INSERT INTO lib_ic SELECT CMODEL, 'Maker', 40, 'QFN-40', '部品 ' || CMODEL FROM lib_u2c;
-      WITH RECURSIVE n(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM n WHERE j < 40)
-        INSERT INTO lib_pin_assign SELECT CMODEL, '' || j, 'P' || j FROM lib_u2c, n;
-      INSERT INTO lib_ic_pin SELECT PAMODEL, PANAME, 'In', 'SIG', 'H', 'pin ' || PANAME FROM lib_pin_assign;
-    )");
-    m.PrjParam->SetData(PrjDrive, "");
-    m.PrjParam->SetData(PrjDir, dir.path());
-    m.PrjParam->SetData(BUPath, "backup\\");
-    m.FileList->Add(DbEntry("big.db"));
-    std::vector<cUnit*> nets;
-    for (int n = 0; n < 10000; ++n) {
-      nets.push_back(ts::net("N" + std::to_string(n)));
-      m.UA->Add(nets.back());
-    }
-    for (int i = 0; i < 5000; ++i) {
-      std::string key = "U" + std::to_string(i);
-      std::string model = "DEV" + std::to_string(i % 400) + "-";
-      cUnit* part = Part(key, model);
-      m.UA->Add(part);
-      for (int j = 1; j <= 10; ++j) {
-        cUnit* pin = Pin(key, std::to_string(j), model);
-        m.UA->Add(pin);
-        cUnit* net = nets[(i * 10 + j) % nets.size()];
-        m.CA->Add(net, pin, net->GetData(KEY), pin->GetData(KEY));
-        m.CA->Add(part, pin, key, pin->GetData(KEY));
-      }
-    }
+  explicit LargeBoard(int parts) {
+    BuildDB(dir / "big.db", UserDbScaleSql());
+    FillUserDbBoard(m, parts, dir.path());
   }
   int Hits() {
     int hits = 0;
@@ -284,38 +253,42 @@ struct LargeBoard {
   }
 };
 
-double Seconds(const std::chrono::steady_clock::time_point& since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+// The step's work and the program (load, work, save) on boards of 1,250 and
+// 5,000 parts: without a walk of the unit array per unit the larger takes
+// about four times the CPU time of the smaller.
+TEST(UserDBScale, CompletionGrowsWithTheBoardNotItsSquare) {
+  int hits = 0;
+  std::string last_setumei;
+  auto work = [&](int parts) {
+    LargeBoard b(parts);
+    const double start = ts::CpuSeconds();
+    EXPECT_EQ(Complete(b.m.FileList, b.m.UA, b.dir.path()), "");
+    const double seconds = ts::CpuSeconds() - start;
+    hits = b.Hits();
+    last_setumei = b.m.UA->last->unit->GetData("PINSETUMEI");
+    return seconds;
+  };
+  EXPECT_LT(ts::FourfoldGrowth(1250, work), ts::kLinearGrowth);
+  EXPECT_EQ(hits, 3800 * 11);  // DEV0 to DEV299 of every 400 parts, each with its ten pins
+  EXPECT_EQ(last_setumei, "pin P10");
 }
 
-TEST(UserDBScale, LargeBoardIsCompletedWellUnderTwoSeconds) {
-  LargeBoard b;
-  auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(Complete(b.m.FileList, b.m.UA, b.dir.path()), "");
-  double seconds = Seconds(start);
-  std::printf("the step's work on 5,000 parts and 50,000 pins: %.3f s\n", seconds);
-  // Well under 2 s on its own; the bound is loose because the suite runs
-  // tests in parallel on small CI machines. It still catches a quadratic walk.
-  EXPECT_LT(seconds, 10.0);
-  EXPECT_EQ(b.Hits(), 3800 * 11);  // DEV0 to DEV299 of every 400 parts, each with its ten pins
-  EXPECT_EQ(b.m.UA->last->unit->GetData("PINSETUMEI"), "pin P10");
-}
-
-TEST(UserDBScale, LargeBoardProgramRunsUnderTwoSeconds) {
-  LargeBoard b;
-  ts::WriteText(b.dir / "backup/keep", "");
-  ASSERT_TRUE(cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList,
-                                     b.m.PathList, b.m.RuleList, b.m.AllResultList, "in"));
-  auto start = std::chrono::steady_clock::now();
-  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/pellamy",
-                            {b.dir.path(), "backup/", "in", "out"});
-  double seconds = Seconds(start);
-  ASSERT_EQ(r.code, 0) << r.err << r.out;
-  std::printf("the program (load, work, save) on the same board: %.3f s\n", seconds);
-  // Well under 2 s on its own; the bound is loose because the suite runs
-  // tests in parallel on small CI machines. It still catches a quadratic walk.
-  EXPECT_LT(seconds, 10.0);
-  EXPECT_EQ(Count(ts::ReadText(b.dir / "backup/out_UnitList.txt"), "CAT:stDBHIT,VAL:OK,"), 3800 * 11);
+TEST(UserDBScale, ProgramGrowsWithTheBoardNotItsSquare) {
+  std::string saved;
+  auto program = [&](int parts) {
+    LargeBoard b(parts);
+    ts::WriteText(b.dir / "backup/keep", "");
+    EXPECT_TRUE(cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList,
+                                       b.m.PathList, b.m.RuleList, b.m.AllResultList, "in"));
+    const double start = ts::ChildCpuSeconds();
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/pellamy", {b.dir.path(), "backup/", "in", "out"});
+    const double seconds = ts::ChildCpuSeconds() - start;
+    EXPECT_EQ(r.code, 0) << r.err << r.out;
+    saved = ts::ReadText(b.dir / "backup/out_UnitList.txt");
+    return seconds;
+  };
+  EXPECT_LT(ts::FourfoldGrowth(1250, program), ts::kLinearGrowth);
+  EXPECT_EQ(Count(saved, "CAT:stDBHIT,VAL:OK,"), 3800 * 11);
 }
 
 // The real program on a project folder whose list files a test model wrote.

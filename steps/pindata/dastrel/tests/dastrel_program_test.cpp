@@ -3,7 +3,6 @@
 // and the step's work on a large generated board.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -14,7 +13,7 @@
 #include "steps/pindata/dastrel/pin_assign.h"
 #include "steps/pindata/dastrel/tests/dastrel_fixtures.h"
 #include "tests/support/testsupport.h"
-#include "tools/modelgen/model_gen.h"
+#include "tools/modelgen/scale_boards.h"
 
 namespace {
 
@@ -114,44 +113,28 @@ TEST_F(Program, MissingListFileEndsTheStepWithoutSaving) {
   EXPECT_FALSE(ts::Exists(dir / "backup/out_UnitList.txt"));
 }
 
-// The generated board of 5,000 parts and 50,000 pins, with every tenth part
-// of each of the seven families (pins 1 to 10 each): about 80,000 pins to add.
-struct LargeBoard {
-  ts::TempDir dir;
-  cModel m;
-  LargeBoard() {
-    GenerateModel(m, 5000, dir.path());
-    const char* const models[] = {"EP3C10E144C8N", "XC6SLX9-2TQG144C", "M25P16-VMN6TP",
-                                  "XC6220B331MR",  "DS90CR285MTD",     "HDR-EC26LFDT-SL",
-                                  "PC28F256P30BFE"};
-    int part = -1;
-    for (cULPart* p = m.UA->first->next; p; p = p->next) {
-      if (p->unit->Is(TYPE, Ref)) ++part;
-      if (part >= 0 && part % 10 < 7 && !p->unit->Is(TYPE, Net))
-        p->unit->SetData(MODEL, models[part % 10]);
-    }
-  }
-};
-
-double Seconds(const std::chrono::steady_clock::time_point& since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
+// The generated board with every tenth part of each of the seven families
+// (pins 1 to 10 each): at 5,000 parts and 50,000 pins, about 80,000 pins to
+// add. Without a walk of the unit array per pin, it takes about four times
+// the CPU time of a board of 1,250 parts.
 TEST(Scale, LargeBoardIsAssignedWithoutAWalkPerPin) {
-  LargeBoard b;
-  dastrel_test::BuildDeviceDBs(b.dir.path(), "");
-  const int before = b.m.UA->count;
-  auto start = std::chrono::steady_clock::now();
-  b.m.ObjectList = cPrjCtrl::Make_ObjectList(b.m.UA, b.m.CA);
-  cDeviceDBs dbs(b.dir.path());
-  AssignPins(b.m.ObjectList, b.m.UA, dbs);
-  double seconds = Seconds(start);
-  std::printf("the step's work on 5,000 parts and 50,000 pins: %.3f s, %d pins added\n", seconds,
-              b.m.UA->count - before);
-  // The bound is loose because the suite runs tests in parallel on small
-  // machines; a walk of the unit array per pin would still fail it.
-  EXPECT_LT(seconds, 10.0);
-  EXPECT_EQ(b.m.UA->count - before, 500 * (41 + 41 + 0 + 0 + 46 + 16 + 16));
+  ts::TempDir dir;
+  dastrel_test::BuildDeviceDBs(dir.path(), "");
+  int added = 0;
+  auto work = [&](int parts) {
+    cModel m;
+    GeneratePinAssignmentBoard(m, parts, dir.path());
+    const int before = m.UA->count;
+    const double start = ts::CpuSeconds();
+    m.ObjectList = cPrjCtrl::Make_ObjectList(m.UA, m.CA);
+    cDeviceDBs dbs(dir.path());
+    AssignPins(m.ObjectList, m.UA, dbs);
+    const double seconds = ts::CpuSeconds() - start;
+    added = m.UA->count - before;
+    return seconds;
+  };
+  EXPECT_LT(ts::FourfoldGrowth(1250, work), ts::kLinearGrowth);
+  EXPECT_EQ(added, 500 * (41 + 41 + 0 + 0 + 46 + 16 + 16));
 }
 
 }  // namespace
