@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/keys.h"
 #include "core/object.h"
+#include "core/record_pool.h"
 #include "core/unit_list.h"
 #include "tests/support/testsupport.h"
 
@@ -302,6 +303,31 @@ TEST(Objects, AddWritesObjectTypeIntoTheSharedAttributeUnit) {
   all.AddRange(&ol);
   EXPECT_EQ(all.count, 2);
   EXPECT_EQ(GetFirstMember(all.last), typed.attributes);
+}
+
+// Steps that make and drop temporary lists of units (a page's scratch lists,
+// a search's candidates) must not grow: what they give back serves the next.
+TEST(RecordPool, RecordsGivenBackServeTheNextOnes) {
+  auto make_and_drop = [] {
+    cUnitList* l = new cUnitList;
+    for (int i = 0; i < 1000; ++i) l->Add(ts::unit({{KEY, "U" + std::to_string(i)}, {VALUE, "1"}}));
+    for (cULPart* p = l->first; p;) {
+      cULPart* next = p->next;
+      for (cInfo* i = p->unit->first; i;) {
+        cInfo* after = i->next;
+        delete i;
+        i = after;
+      }
+      delete p->unit;
+      delete p;
+      p = next;
+    }
+    delete l;
+  };
+  make_and_drop();
+  const size_t cut = RecordBytesCut();
+  for (int round = 0; round < 20; ++round) make_and_drop();
+  EXPECT_EQ(RecordBytesCut(), cut);
 }
 
 }  // namespace
