@@ -194,10 +194,14 @@ bool ReadListFile(const std::string& fn, platform::FileBytes& content) {
 }
 
 // Calls `line_fn` for every line; a "\r" before the line's end is dropped.
+// The text already read goes back to the system as the reading goes on
+// (the readers keep nothing that points into it).
 template <typename F>
-void ForEachLine(const platform::FileBytes& content, F line_fn) {
+void ForEachLine(platform::FileBytes& content, F line_fn) {
+  constexpr size_t kGiveBackEvery = size_t{8} << 20;
   const char* at = content.data();
   const char* const end = at + content.size();
+  const char* given_back = at;
   while (at < end) {
     const char* nl = static_cast<const char*>(memchr(at, '\n', static_cast<size_t>(end - at)));
     const char* line_end = nl ? nl : end;
@@ -205,6 +209,10 @@ void ForEachLine(const platform::FileBytes& content, F line_fn) {
     if (len > 0 && line_end[-1] == '\r') --len;
     line_fn(at, len);
     at = nl ? nl + 1 : end;
+    if (static_cast<size_t>(at - given_back) >= kGiveBackEvery) {
+      content.Consumed(at);
+      given_back = at;
+    }
   }
 }
 

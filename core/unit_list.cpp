@@ -104,6 +104,37 @@ void cUnitList::InsertListAfterKey(cULPart* it, cUnitList* L) {
   }
 }
 
+namespace {
+
+// A sentinel node's own unit with its entries; the shared one stays.
+void DeleteSentinelUnit(cUnit* u) {
+  if (!u || u == SharedSentinelUnit()) return;
+  for (cInfo* i = u->first; i;) {
+    cInfo* next = i->next;
+    delete i;
+    i = next;
+  }
+  delete u;
+}
+
+}  // namespace
+
+void DeleteLists(cULList* ll) {
+  if (!ll) return;
+  for (cUnitList* l = ll->first; l;) {
+    cUnitList* next_list = l->next;
+    for (cULPart* p = l->first; p;) {
+      cULPart* next = p->next;
+      if (p == l->first) DeleteSentinelUnit(p->unit);
+      delete p;
+      p = next;
+    }
+    delete l;
+    l = next_list;
+  }
+  delete ll;
+}
+
 cUnitList* CopyUAOrderReplace(cUnitList* ua) {
   cUnitList* out = new cUnitList;
   if (!ua) return out;

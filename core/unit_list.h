@@ -10,6 +10,8 @@
 
 #include "core/unit.h"
 
+class cULList;
+
 // Picks the constructors of the lists that a load builds for the model (the
 // paths, the lists of objects and pins). Their sentinel node stands on one
 // empty unit shared by all of them: a walk backwards meets it and reads it
@@ -71,6 +73,11 @@ class cUnitList : public cPooledRecord {
   void LinkAfter(cULPart* at, cULPart* node);
   cULPart* FindKeyNode(cULPart* it);
 };
+
+// Deletes a list of lists made for one use (collected or simplified paths):
+// the lists, their nodes and the sentinels they own. The units they hold
+// belong to the model and stay.
+void DeleteLists(cULList* ll);
 
 // A new list holding the units of `ua` from last to first.
 cUnitList* CopyUAOrderReplace(cUnitList* ua);

@@ -61,7 +61,17 @@ FileBytes::~FileBytes() { Release(); }
 void FileBytes::Release() {
   ReleaseBlock(data_, capacity_);
   data_ = nullptr;
-  size_ = capacity_ = 0;
+  size_ = capacity_ = released_ = 0;
+}
+
+void FileBytes::Consumed(const char* at) {
+  if (!data_ || at <= data_ + released_) return;
+  // Whole huge pages where the block has them, so none is split.
+  const size_t step = capacity_ >= kHugePage ? kHugePage : static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t upto = static_cast<size_t>(at - data_) / step * step;
+  if (upto <= released_) return;
+  madvise(data_ + released_, upto - released_, MADV_DONTNEED);
+  released_ = upto;
 }
 
 bool FileBytes::Read(const std::string& path) {

@@ -31,12 +31,17 @@ class FileBytes {
   bool Read(const std::string& path);
   const char* data() const { return data_; }
   size_t size() const { return size_; }
+  // Gives the memory of the bytes before `at` back to the system (whole
+  // pages only), for a reader that is done with them: the text of a large
+  // file then never stands beside all that was made of it.
+  void Consumed(const char* at);
 
  private:
   void Release();
   char* data_ = nullptr;
   size_t size_ = 0;
   size_t capacity_ = 0;
+  size_t released_ = 0;
 };
 
 // A file written in large pieces. Every failure (open, write, close) leaves
