@@ -14,6 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/chain.h"
 #include "core/keys.h"
 #include "platform/platform.h"
@@ -267,15 +271,25 @@ struct Colon {
   bool blank;
 };
 
+#if defined(__SSE2__)
+// Bit i is set when byte i of the sixteen at `p` is one the tokenizer stops
+// at: sixteen bytes are passed in a few instructions where a value is long.
+unsigned StopBits(const char* p) {
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i punctuation = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(',')), _mm_cmpeq_epi8(b, _mm_set1_epi8(':')));
+  const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\t')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(punctuation, blanks)));
+}
+#endif
+
 template <typename TagFn>
 void TokenizeLine(const char* line, size_t len, std::vector<Colon>& colons, std::string& scratch, TagFn on_tag) {
   const char* item = line;
   bool blank = false;                // a blank or TAB since the last split
   const char* last_tab = nullptr;    // the last TAB of the item
   colons.clear();
-  for (const char* p = line; p < line + len; ++p) {
+  auto stop = [&](const char* p) {
     const unsigned char kind = kBytes.kind[static_cast<unsigned char>(*p)];
-    if (kind == kPlain) continue;
     if (kind == kColon) {
       colons.push_back({p, blank});
       blank = false;
@@ -297,7 +311,15 @@ void TokenizeLine(const char* line, size_t len, std::vector<Colon>& colons, std:
       blank = false;
       last_tab = nullptr;
     }
-  }
+  };
+  const char* p = line;
+  const char* const end = line + len;
+#if defined(__SSE2__)
+  for (; end - p >= 16; p += 16)
+    for (unsigned bits = StopBits(p); bits; bits &= bits - 1) stop(p + __builtin_ctz(bits));
+#endif
+  for (; p < end; ++p)
+    if (kBytes.kind[static_cast<unsigned char>(*p)] != kPlain) stop(p);
 }
 
 // The scratch space of a reader's tokenizer, reused from line to line.

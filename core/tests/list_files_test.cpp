@@ -52,6 +52,7 @@ TEST(ListFiles, TokenizerCases) {
       {"CAT:K,VAL:a:b\tc,;", "K=a:bc/;"},             // a TAB after a later ":" goes too
       {"CAT:K,VAL:a,CAT:L,;", "L=a/;"},              // the last item of a tag wins
       {"CAT:K,VAL:CAT:x:VAL:y,;", "x:VAL:y=y/;"},     // every ":" of an item splits
+      {"CAT:K,VAL:0123456789abcdef\tg h:i,AC T:a,;", "K=0123456789abcdefg h:i/a;"},  // long items too
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ts::marked_entries(LoadParam(std::string(c.line) + "\n")), c.entries) << c.line;
