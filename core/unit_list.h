@@ -17,6 +17,9 @@ class cULList;
 // empty unit shared by all of them: a walk backwards meets it and reads it
 // like any empty unit, but nothing writes to a sentinel's unit, and the
 // hundreds of thousands of such lists need no unit and entry of their own.
+// Code that deletes the lists it made (DeleteLists) leaves that unit alone;
+// a list standing on it must never be given to code that deletes a
+// sentinel's unit.
 struct cOnSharedSentinel {};
 
 // That shared empty unit.

@@ -306,28 +306,37 @@ TEST(Objects, AddWritesObjectTypeIntoTheSharedAttributeUnit) {
 }
 
 // Steps that make and drop temporary lists of units (a page's scratch lists,
-// a search's candidates) must not grow: what they give back serves the next.
+// a pin's collected paths) must not grow: what they give back serves the
+// next, and dropping lists keeps their units and the shared sentinel unit.
 TEST(RecordPool, RecordsGivenBackServeTheNextOnes) {
   auto make_and_drop = [] {
-    cUnitList* l = new cUnitList;
-    for (int i = 0; i < 1000; ++i) l->Add(ts::unit({{KEY, "U" + std::to_string(i)}, {VALUE, "1"}}));
-    for (cULPart* p = l->first; p;) {
-      cULPart* next = p->next;
-      for (cInfo* i = p->unit->first; i;) {
+    std::vector<cUnit*> units;
+    cULList* lists = new cULList;
+    for (int k = 0; k < 100; ++k) {
+      cUnitList* l = k % 2 ? new cUnitList : new cUnitList(cOnSharedSentinel{});
+      for (int i = 0; i < 10; ++i) {
+        units.push_back(ts::unit({{KEY, "U" + std::to_string(i)}, {VALUE, "1"}}));
+        l->Add(units.back());
+      }
+      lists->Append(l);
+    }
+    DeleteLists(lists);
+    for (cUnit* u : units) {
+      EXPECT_EQ(u->GetData(VALUE), "1");
+      for (cInfo* i = u->first; i;) {
         cInfo* after = i->next;
         delete i;
         i = after;
       }
-      delete p->unit;
-      delete p;
-      p = next;
+      delete u;
     }
-    delete l;
   };
   make_and_drop();
   const size_t cut = RecordBytesCut();
   for (int round = 0; round < 20; ++round) make_and_drop();
   EXPECT_EQ(RecordBytesCut(), cut);
+  EXPECT_EQ(SharedSentinelUnit()->count, 0);
+  EXPECT_EQ(SharedSentinelUnit()->first->next, nullptr);
 }
 
 }  // namespace
