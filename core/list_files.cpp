@@ -287,11 +287,12 @@ void TokenizeLine(const char* line, size_t len, std::vector<Colon>& colons, std:
   const char* item = line;
   bool blank = false;                // a blank or TAB since the last split
   const char* last_tab = nullptr;    // the last TAB of the item
-  colons.clear();
+  size_t n_colons = 0;               // the colons of the item, kept in `colons`
   auto stop = [&](const char* p) {
     const unsigned char kind = kBytes.kind[static_cast<unsigned char>(*p)];
     if (kind == kColon) {
-      colons.push_back({p, blank});
+      if (n_colons == colons.size()) colons.resize(2 * n_colons + 8);
+      colons[n_colons++] = Colon{p, blank};
       blank = false;
     } else if (kind == kBlank) {
       blank = true;
@@ -300,13 +301,14 @@ void TokenizeLine(const char* line, size_t len, std::vector<Colon>& colons, std:
       last_tab = p;
     } else {  // the item ends
       const char* piece = item;
-      for (const Colon& colon : colons) {
+      for (size_t k = 0; k < n_colons; ++k) {
+        const Colon& colon = colons[k];
         const size_t tag_len = static_cast<size_t>(colon.at - piece);
         string_view tag = colon.blank ? Cleaned(piece, tag_len, true, scratch) : string_view(piece, tag_len);
         on_tag(tag, RawValue{colon.at + 1, static_cast<size_t>(p - colon.at - 1), last_tab && last_tab > colon.at});
         piece = colon.at + 1;
       }
-      colons.clear();
+      n_colons = 0;
       item = p + 1;
       blank = false;
       last_tab = nullptr;

@@ -13,8 +13,13 @@ cInfo::cInfo(std::string act, std::string cat, std::string val)
 cUnit::cUnit() : first(new cInfo), last(first) {}
 
 cInfo* cUnit::Find(std::string_view cat) const {
-  for (cInfo* i = first->next; i; i = i->next)
-    if (std::string_view(i->CAT) == cat) return i;
+  // Many keys share a length ("KEY", "PIN", "REF"), so the first byte is
+  // tested before the whole text: most entries are passed without a memcmp.
+  const size_t n = cat.size();
+  for (cInfo* i = first->next; i; i = i->next) {
+    const std::string& c = i->CAT;
+    if (c.size() == n && (n == 0 || (c[0] == cat[0] && std::memcmp(c.data(), cat.data(), n) == 0))) return i;
+  }
   return nullptr;
 }
 
