@@ -78,7 +78,9 @@ bool FileBytes::Read(const std::string& path) {
   Release();
   std::string os;
   if (!OsPathOrSay(path, os)) return false;
-  int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe named like a list file would otherwise wait for a
+  // writer before it could be refused.
+  int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -2,6 +2,7 @@
 #include "core/list_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/keys.h"
 #include "tests/support/testsupport.h"
@@ -64,10 +65,12 @@ TEST(ListFiles, RepeatedKeyOverwritesInPlace) {
 }
 
 TEST(ListFiles, MissingFilePrintsShippaiAndGivesEmpty) {
-  // A folder named like a list file must not read as an empty file.
+  // A folder or a pipe named like a list file must not read as an empty
+  // file, nor wait for a writer.
   ts::TempDir dir;
   ts::WriteText(dir / "folder.txt/.keep", "");
-  for (const std::string& fn : {std::string("/no/such/file.txt"), dir / "folder.txt"}) {
+  ASSERT_EQ(mkfifo((dir / "pipe.txt").c_str(), 0600), 0);
+  for (const std::string& fn : {std::string("/no/such/file.txt"), dir / "folder.txt", dir / "pipe.txt"}) {
     testing::internal::CaptureStderr();
     bool ok = true;
     cUnit* u = cUnit2File::Load(fn, &ok);
