@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/chain.h"
 #include "core/keys.h"
 
 cCon::cCon(cUnit* a, cUnit* b, std::string key_a, std::string key_b, bool again_flag,
@@ -28,6 +29,8 @@ void cConList::AddRange(cConList* p) {
   if (!p) return;
   for (cCon* c = p->first->next; c; c = c->next) Add(c->A, c->B, c->keyA, c->keyB);
 }
+
+void cConList::TakeAll(cConList* from) { MoveChain(this, from); }
 
 cUnitList* cConList::SearchConOthers(cUnit* u) {
   cUnitList* out = new cUnitList;

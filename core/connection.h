@@ -7,7 +7,7 @@
 
 #include "core/unit_list.h"
 
-class cCon {
+class cCon : public cPooledRecord {
  public:
   cUnit* A = nullptr;
   cUnit* B = nullptr;
@@ -40,6 +40,9 @@ class cConList {
   // Appends a connection of the two keys; the units are linked by the load.
   void Add(cUnit* a, cUnit* b, const std::string& key_a, const std::string& key_b);
   void AddRange(cConList* p);
+  // Appends the connections of `from` themselves, leaving `from` empty: what
+  // AddRange gives for unlinked connections that were loaded to be merged.
+  void TakeAll(cConList* from);
   // The units at the other ends of the connections touching `u`, by KEY.
   cUnitList* SearchConOthers(cUnit* u);
   // Clears the again flag of every connection before a new search.

@@ -1,284 +1,587 @@
-// The list files every step reads and writes. Files are built whole in
-// memory and written in one go; readers take the whole file and cut it into
-// lines and items without copying more than they keep.
+// The list files every step reads and writes. A file is read with one read
+// of its size and cut into lines and items where it lies; entries, units and
+// connections are made straight from the items. A file is written through
+// one buffer that goes to the file each time it fills, so a save never holds
+// a second copy of the model.
 #include "core/list_files.h"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cstring>
-#include <fstream>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "core/chain.h"
 #include "core/keys.h"
-#include "core/text.h"
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 
 namespace {
 
-const std::string& NonEmpty(const std::string& s) {
-  static const std::string non = NON;
-  return s.empty() ? non : s;
-}
+using std::string_view;
 
-void AppendItem(std::string& out, const char* tag, const std::string& value) {
-  out += tag;
-  out += ':';
-  out += value;
-  out += ',';
-}
+// ---- writing
+
+// The text of a list file: kept whole for Text, or handed to the file a
+// piece at a time for Save.
+class ListOut {
+ public:
+  ListOut() { Grow(size_t{1} << 12); }
+  explicit ListOut(platform::OutFile* file) : file_(file) { Grow(kPiece + kPiece / 8); }
+
+  void Put(string_view s) {
+    Room(s.size());
+    Copy(s);
+  }
+  void Item(string_view tag, string_view value) {
+    Room(tag.size() + value.size() + 2);
+    Copy(tag);
+    *at_++ = ':';
+    Copy(value);
+    *at_++ = ',';
+  }
+  // Units of files of units write an empty text as "NON".
+  void UnitItem(string_view tag, const std::string& value) { Item(tag, value.empty() ? string_view(NON) : value); }
+  void Item(string_view tag, int n) {
+    char digits[16];
+    auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    Item(tag, string_view(digits, static_cast<size_t>(end - digits)));
+  }
+  void EndLine() {
+    Room(2);
+    *at_++ = ';';
+    *at_++ = '\n';
+    if (file_ && Used() >= kPiece) Flush();
+  }
+  std::string Text() const { return std::string(buffer_.get(), Used()); }
+  // Writes what is left and the file's closing line end; false when any
+  // byte did not reach the file.
+  bool Finish() {
+    Put("\n");
+    Flush();
+    return file_->Close();
+  }
+
+ private:
+  static constexpr size_t kPiece = size_t{1} << 20;
+  size_t Used() const { return static_cast<size_t>(at_ - buffer_.get()); }
+  void Copy(string_view s) {
+    memcpy(at_, s.data(), s.size());
+    at_ += s.size();
+  }
+  void Room(size_t n) {
+    if (static_cast<size_t>(end_ - at_) < n) MakeRoom(n);
+  }
+  void MakeRoom(size_t n) {
+    if (file_) Flush();
+    if (static_cast<size_t>(end_ - at_) < n) Grow(std::max(Used() + n, 2 * static_cast<size_t>(end_ - buffer_.get())));
+  }
+  void Grow(size_t capacity) {
+    std::unique_ptr<char[]> bigger(new char[capacity]);
+    const size_t used = buffer_ ? Used() : 0;
+    if (used) memcpy(bigger.get(), buffer_.get(), used);
+    buffer_ = std::move(bigger);
+    at_ = buffer_.get() + used;
+    end_ = buffer_.get() + capacity;
+  }
+  void Flush() {
+    file_->Write(buffer_.get(), Used());
+    at_ = buffer_.get();
+  }
+  platform::OutFile* file_ = nullptr;
+  std::unique_ptr<char[]> buffer_;
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+};
 
 // The items every file of units writes for one entry, after its own
 // numbering items: UnitACT, InfoNumber, ACT, CAT, VAL and the line's end.
-void AppendEntry(std::string& out, const cUnit* u, int n, const cInfo* i) {
-  AppendItem(out, UnitACT, NonEmpty(u->UnitACT));
-  AppendItem(out, InfoNumber, std::to_string(n));
-  AppendItem(out, ACT, NonEmpty(i->ACT));
-  AppendItem(out, CAT, NonEmpty(i->CAT));
-  AppendItem(out, VAL, NonEmpty(i->VAL));
-  out += ";\n";
+void PutEntry(ListOut& out, const cUnit* u, int n, const cInfo* i) {
+  out.UnitItem(UnitACT, u->UnitACT);
+  out.Item(InfoNumber, n);
+  out.UnitItem(ACT, i->ACT);
+  out.UnitItem(CAT, i->CAT);
+  out.UnitItem(VAL, i->VAL);
+  out.EndLine();
 }
 
+void PutUnit(ListOut& out, const cUnit* u) {
+  int n = 0;
+  for (const cInfo* i = u->first->next; i; i = i->next, ++n) PutEntry(out, u, n, i);
+}
+
+void PutListUnit(ListOut& out, const cUnit* u, int unit_num) {
+  int n = 0;
+  for (const cInfo* i = u->first->next; i; i = i->next, ++n) {
+    out.Item(UnitNumber, unit_num);
+    PutEntry(out, u, n, i);
+  }
+}
+
+void PutUnitList(ListOut& out, cUnitList* ul) {
+  int n = 0;
+  for (cULPart* p = ul->first->next; p; p = p->next, ++n) PutListUnit(out, p->unit, n);
+}
+
+void PutRuleUnit(ListOut& out, const cUnit* u, int ul_num, int unit_num) {
+  int n = 0;
+  for (const cInfo* i = u->first->next; i; i = i->next, ++n) {
+    out.Item(ULNumber, ul_num);
+    out.Item(UnitNumber, unit_num);
+    PutEntry(out, u, n, i);
+  }
+}
+
+void PutRuleList(ListOut& out, cULList* ull) {
+  int ln = 0;
+  for (cUnitList* l = ull->first->next; l; l = l->next, ++ln) {
+    int un = 0;
+    for (cULPart* p = l->first->next; p; p = p->next, ++un) PutRuleUnit(out, p->unit, ln, un);
+  }
+}
+
+// A unit's KEY as the writers show it: "NotHit" when it has none.
+string_view KeyOf(const cUnit* u) {
+  const cInfo* i = u->Find(KEY);
+  return i ? string_view(i->VAL) : string_view(NotHit);
+}
+
+void PutConnections(ListOut& out, cConList* ca) {
+  for (cCon* c = ca->first->next; c; c = c->next) {
+    if (c->keyA.empty()) continue;
+    out.Item(KEY_A, c->keyA);
+    out.Item(KEY_B, c->keyB);
+    if (c->A) out.Item(CON_A, KeyOf(c->A));
+    if (c->B) out.Item(CON_B, KeyOf(c->B));
+    out.Item(AGAIN, c->again ? FLAG_true : FLAG_false);
+    out.EndLine();
+  }
+}
+
+void PutPaths(ListOut& out, cULList* ull) {
+  for (cUnitList* l = ull->first->next; l; l = l->next) {
+    for (cULPart* p = l->first->next; p; p = p->next) out.Item(PLKEY, KeyOf(p->unit));
+    out.EndLine();
+  }
+}
+
+template <typename PutFn>
+std::string TextOf(PutFn put) {
+  ListOut out;
+  put(out);
+  return out.Text();
+}
+
+template <typename PutFn>
+bool SaveAs(const std::string& fn, const std::string& mode, PutFn put) {
+  platform::OutFile file;
+  if (!file.Open(fn, mode == "add")) return false;
+  ListOut out(&file);
+  put(out);
+  return out.Finish();
+}
+
+// ---- reading
+
 // Reads a list file whole. On failure prints the system's "失敗" line.
-bool ReadListFile(const std::string& fn, std::string& content) {
-  if (platform::ReadFile(fn, content)) return true;
+bool ReadListFile(const std::string& fn, platform::FileBytes& content) {
+  if (content.Read(fn)) return true;
   platform::ConsoleErr(std::string(msg::SHIPPAI) + "\n");
   return false;
 }
 
-// Calls `line_fn` for every line of `content`; a "\r" before "\n" is dropped.
+// Calls `line_fn` for every line; a "\r" before the line's end is dropped.
+// The text already read goes back to the system as the reading goes on
+// (the readers keep nothing that points into it).
 template <typename F>
-void ForEachLine(const std::string& content, F line_fn) {
-  size_t start = 0;
-  while (start < content.size()) {
-    size_t end = content.find('\n', start);
-    size_t next = end == std::string::npos ? content.size() : end + 1;
-    if (end == std::string::npos) end = content.size();
-    size_t len = end - start;
-    if (len > 0 && content[end - 1] == '\r') --len;
-    line_fn(content.data() + start, len);
-    start = next;
-  }
-}
-
-std::string Clean(const char* p, size_t n, bool drop_blanks) {
-  std::string out;
-  out.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    char c = p[i];
-    if (c == '\t' || (drop_blanks && c == ' ')) continue;
-    out += c;
-  }
-  return out;
-}
-
-// The shared tokenizer of the files of units and the path file. Items end
-// at ","; text after the last "," is ignored. Within an item every ":"
-// splits: the text before it (without blanks and TABs) is a candidate tag,
-// and a known tag takes all the text after that ":" (without TABs), so a
-// value may hold ":" itself.
-template <typename TagFn>
-void TokenizeLine(const char* line, size_t len, TagFn on_tag) {
-  size_t item_start = 0;
-  for (size_t comma = 0; comma < len; ++comma) {
-    if (line[comma] != ',') continue;
-    const char* item = line + item_start;
-    size_t item_len = comma - item_start;
-    size_t piece_start = 0;
-    for (size_t i = 0; i < item_len; ++i) {
-      if (item[i] != ':') continue;
-      std::string tag = Clean(item + piece_start, i - piece_start, true);
-      on_tag(tag, item + i + 1, item_len - i - 1);
-      piece_start = i + 1;
+void ForEachLine(platform::FileBytes& content, F line_fn) {
+  constexpr size_t kGiveBackEvery = size_t{8} << 20;
+  const char* at = content.data();
+  const char* const end = at + content.size();
+  const char* given_back = at;
+  while (at < end) {
+    const char* nl = static_cast<const char*>(memchr(at, '\n', static_cast<size_t>(end - at)));
+    const char* line_end = nl ? nl : end;
+    size_t len = static_cast<size_t>(line_end - at);
+    if (len > 0 && line_end[-1] == '\r') --len;
+    line_fn(at, len);
+    at = nl ? nl + 1 : end;
+    if (static_cast<size_t>(at - given_back) >= kGiveBackEvery) {
+      content.Consumed(at);
+      given_back = at;
     }
-    item_start = comma + 1;
   }
 }
 
-struct UnitLine {
-  std::string ACT, CAT, VAL;
-  bool has_ul = false, has_unit = false;
-  std::string ul_text, unit_text;
+// The text without the bytes `drop_blanks` and TAB say, as a view of the
+// text itself when there are none to drop (nearly always).
+string_view Cleaned(const char* p, size_t n, bool drop_blanks, std::string& scratch) {
+  size_t i = 0;
+  while (i < n && p[i] != '\t' && !(drop_blanks && p[i] == ' ')) ++i;
+  if (i == n) return string_view(p, n);
+  scratch.assign(p, i);
+  for (; i < n; ++i)
+    if (p[i] != '\t' && !(drop_blanks && p[i] == ' ')) scratch += p[i];
+  return scratch;
+}
+
+const char* Find(const char* from, const char* to, char c) {
+  return static_cast<const char*>(memchr(from, c, static_cast<size_t>(to - from)));
+}
+
+// The raw text a tag took: all of its item after the tag's ":", and whether
+// a TAB in it has to go.
+struct RawValue {
+  const char* p = nullptr;
+  size_t n = 0;
+  bool tab = false;
+  string_view Text(std::string& scratch) const { return tab ? Cleaned(p, n, false, scratch) : string_view(p, n); }
 };
 
-// Tokenizes one line of a file of units into its fields.
-UnitLine ParseUnitLine(const char* line, size_t len) {
-  UnitLine l;
-  TokenizeLine(line, len, [&](const std::string& tag, const char* v, size_t n) {
-    if (tag == CAT)
-      l.CAT = Clean(v, n, false);
-    else if (tag == VAL)
-      l.VAL = Clean(v, n, false);
-    else if (tag == ACT)
-      l.ACT = Clean(v, n, false);
-    else if (tag == UnitNumber) {
-      l.has_unit = true;
-      l.unit_text = Clean(v, n, false);
-    } else if (tag == ULNumber) {
-      l.has_ul = true;
-      l.ul_text = Clean(v, n, false);
+// The bytes the tokenizer stops at; every other byte is passed in one test.
+enum : unsigned char { kPlain, kComma, kColon, kBlank, kTab };
+struct ByteKinds {
+  unsigned char kind[256] = {};
+  ByteKinds() {
+    kind[static_cast<unsigned char>(',')] = kComma;
+    kind[static_cast<unsigned char>(':')] = kColon;
+    kind[static_cast<unsigned char>(' ')] = kBlank;
+    kind[static_cast<unsigned char>('\t')] = kTab;
+  }
+};
+const ByteKinds kBytes;
+
+// The shared tokenizer of the files of units and the path file, in one pass
+// over the line. Items end at ","; text after the last "," is ignored. Within
+// an item every ":" splits: the text before it (without blanks and TABs) is
+// a candidate tag, and that tag takes all the text after that ":", so a
+// value may hold ":" itself. `on_tag` gets every tag of an item, in order,
+// with its raw value, once the item's "," is met.
+// A ":" of an item, and whether the candidate tag before it holds a blank
+// or TAB to take out.
+struct Colon {
+  const char* at;
+  bool blank;
+};
+
+#if defined(__SSE2__)
+// Bit i is set when byte i of the sixteen at `p` is one the tokenizer stops
+// at: sixteen bytes are passed in a few instructions where a value is long.
+unsigned StopBits(const char* p) {
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i punctuation = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(',')), _mm_cmpeq_epi8(b, _mm_set1_epi8(':')));
+  const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\t')));
+  return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(punctuation, blanks)));
+}
+#endif
+
+template <typename TagFn>
+void TokenizeLine(const char* line, size_t len, std::vector<Colon>& colons, std::string& scratch, TagFn on_tag) {
+  const char* item = line;
+  bool blank = false;                // a blank or TAB since the last split
+  const char* last_tab = nullptr;    // the last TAB of the item
+  size_t n_colons = 0;               // the colons of the item, kept in `colons`
+  auto stop = [&](const char* p) {
+    const unsigned char kind = kBytes.kind[static_cast<unsigned char>(*p)];
+    if (kind == kColon) {
+      if (n_colons == colons.size()) colons.resize(2 * n_colons + 8);
+      colons[n_colons++] = Colon{p, blank};
+      blank = false;
+    } else if (kind == kBlank) {
+      blank = true;
+    } else if (kind == kTab) {
+      blank = true;
+      last_tab = p;
+    } else {  // the item ends
+      const char* piece = item;
+      for (size_t k = 0; k < n_colons; ++k) {
+        const Colon& colon = colons[k];
+        const size_t tag_len = static_cast<size_t>(colon.at - piece);
+        string_view tag = colon.blank ? Cleaned(piece, tag_len, true, scratch) : string_view(piece, tag_len);
+        on_tag(tag, RawValue{colon.at + 1, static_cast<size_t>(p - colon.at - 1), last_tab && last_tab > colon.at});
+        piece = colon.at + 1;
+      }
+      n_colons = 0;
+      item = p + 1;
+      blank = false;
+      last_tab = nullptr;
     }
-    // UnitACT and InfoNumber are read and not kept.
-  });
-  return l;
+  };
+  const char* p = line;
+  const char* const end = line + len;
+#if defined(__SSE2__)
+  for (; end - p >= 16; p += 16)
+    for (unsigned bits = StopBits(p); bits; bits &= bits - 1) stop(p + __builtin_ctz(bits));
+#endif
+  for (; p < end; ++p)
+    if (kBytes.kind[static_cast<unsigned char>(*p)] != kPlain) stop(p);
 }
 
-void StoreEntry(cUnit* u, const UnitLine& l) {
-  if (l.CAT.empty()) return;
-  u->SetData(l.CAT, l.VAL);
-  u->SetActData(l.CAT, l.ACT);
+// The scratch space of a reader's tokenizer, reused from line to line.
+struct Tokens {
+  std::vector<Colon> colons;
+  std::string tag;
+};
+
+struct UnitLine {
+  RawValue act, cat, val, unit, ul;
+  bool has_unit = false, has_ul = false;
+};
+
+// Tokenizes one line of a file of units into its fields: the last item of
+// each tag wins. UnitACT and InfoNumber are read and not kept.
+void ParseUnitLine(const char* line, size_t len, Tokens& tokens, UnitLine& l) {
+  l = UnitLine();
+  TokenizeLine(line, len, tokens.colons, tokens.tag, [&](string_view tag, const RawValue& v) {
+    if (tag == CAT) {
+      l.cat = v;
+    } else if (tag == VAL) {
+      l.val = v;
+    } else if (tag == ACT) {
+      l.act = v;
+    } else if (tag == UnitNumber) {
+      l.unit = v;
+      l.has_unit = true;
+    } else if (tag == ULNumber) {
+      l.ul = v;
+      l.has_ul = true;
+    }
+  });
 }
+
+// A leading decimal integer: optional blanks, an optional sign and digits;
+// text after the digits is ignored. False when there are no digits or the
+// number does not fit an int.
+bool LeadingInt(string_view s, int& n) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\v' || s[i] == '\f'))
+    ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i == s.size() || s[i] < '0' || s[i] > '9') return false;
+  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  long long v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    v = v * 10 + (s[i] - '0');
+    if (v > limit) return false;
+  }
+  n = static_cast<int>(negative ? -v : v);
+  return true;
+}
+
+// Stores the entries of the lines into the units being filled. An entry is
+// new unless its CAT was stored in the same unit before; then the first
+// entry with that CAT gets the VAL and ACT, as SetData and SetActData would
+// give. The CATs met are looked up in one table for the whole file instead
+// of walking the unit for every line.
+class UnitFiller {
+ public:
+  // The unit being filled, made when the first entry or the list needs it.
+  cUnit* Unit() {
+    if (!unit_) unit_ = new cUnit;
+    return unit_;
+  }
+  // Hands the unit being filled over (null when none was made) and starts
+  // the next one.
+  cUnit* Release() {
+    cUnit* u = unit_;
+    unit_ = nullptr;
+    ++serial_;
+    return u;
+  }
+  void Store(const UnitLine& l) {
+    string_view cat = l.cat.Text(cat_scratch_);
+    if (cat.empty()) return;
+    string_view val = l.val.Text(val_scratch_), act = l.act.Text(act_scratch_);
+    auto seen = seen_.find(cat);
+    if (seen != seen_.end() && seen->second.serial == serial_) {
+      seen->second.info->VAL.assign(val.data(), val.size());
+      seen->second.info->ACT.assign(act.data(), act.size());
+      return;
+    }
+    cInfo* i = new cInfo(std::string(act), std::string(cat), std::string(val));
+    Unit()->AppendInfo(i);
+    if (seen != seen_.end())
+      seen->second = Seen{serial_, i};
+    else  // the key views the entry's own CAT, which outlives the table
+      seen_.emplace(string_view(i->CAT), Seen{serial_, i});
+  }
+
+ private:
+  struct Seen {
+    unsigned serial;
+    cInfo* info;
+  };
+  cUnit* unit_ = nullptr;
+  unsigned serial_ = 1;
+  std::unordered_map<string_view, Seen> seen_;
+  std::string cat_scratch_, val_scratch_, act_scratch_;
+};
 
 void SetOk(bool* ok, bool v) {
   if (ok) *ok = v;
 }
 
+// The connection tokenizer: each item splits once at its first ":"; an item
+// without ":" is a further value of the previous tag. Tells whether the line
+// named a KEY_A at all; the keys are set on `c`.
+bool ParseConLine(const char* line, size_t len, std::string& scratch, cCon* c) {
+  string_view tag;
+  std::string tag_text;  // the previous tag outlives its item only when cleaned
+  bool has_key_a = false;
+  const char* const end = line + len;
+  for (const char* item = line;;) {
+    const char* comma = Find(item, end, ',');
+    if (!comma) break;
+    const char* colon = Find(item, comma, ':');
+    string_view value;
+    if (colon) {
+      tag = Cleaned(item, static_cast<size_t>(colon - item), true, tag_text);
+      value = Cleaned(colon + 1, static_cast<size_t>(comma - colon - 1), false, scratch);
+    } else {
+      value = Cleaned(item, static_cast<size_t>(comma - item), false, scratch);
+    }
+    if (tag == AGAIN) {
+      c->again = value == FLAG_true;
+    } else if (tag == KEY_A) {
+      c->keyA.assign(value.data(), value.size());
+      has_key_a = true;
+    } else if (tag == KEY_B) {
+      c->keyB.assign(value.data(), value.size());
+    }
+    item = comma + 1;
+  }
+  return has_key_a;
+}
+
 }  // namespace
 
 bool SaveListText(const std::string& text, const std::string& fn, const std::string& mode) {
-  std::ofstream out;
-  platform::OpenOut(out, fn, mode == "add");
-  if (!out.is_open()) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.put('\n');
-  out.close();
-  return !out.fail();
+  return SaveAs(fn, mode, [&](ListOut& out) { out.Put(text); });
 }
 
 // ---- the parameter file
 
 std::string cUnit2File::Text(const cUnit* u) {
-  std::string out;
-  int n = 0;
-  for (cInfo* i = u->first->next; i; i = i->next, ++n) {
-    AppendEntry(out, u, n, i);
-  }
-  return out;
+  return TextOf([&](ListOut& out) { PutUnit(out, u); });
 }
 
 bool cUnit2File::Save(const cUnit* u, const std::string& fn, const std::string& mode) {
-  return SaveListText(Text(u), fn, mode);
+  return SaveAs(fn, mode, [&](ListOut& out) { PutUnit(out, u); });
 }
 
 cUnit* cUnit2File::Load(const std::string& fn, bool* ok) {
-  cUnit* u = new cUnit;
-  std::string content;
+  platform::FileBytes content;
   SetOk(ok, ReadListFile(fn, content));
-  ForEachLine(content, [&](const char* line, size_t len) { StoreEntry(u, ParseUnitLine(line, len)); });
-  return u;
+  UnitFiller filler;
+  Tokens tokens;
+  UnitLine l;
+  ForEachLine(content, [&](const char* line, size_t len) {
+    ParseUnitLine(line, len, tokens, l);
+    filler.Store(l);
+  });
+  return filler.Unit();
 }
 
 // ---- files of unit lists
 
 std::string cUL2File::Text(const cUnit* u, int unit_num) {
-  std::string out;
-  int n = 0;
-  const std::string num = std::to_string(unit_num);
-  for (cInfo* i = u->first->next; i; i = i->next, ++n) {
-    AppendItem(out, UnitNumber, num);
-    AppendEntry(out, u, n, i);
-  }
-  return out;
+  return TextOf([&](ListOut& out) { PutListUnit(out, u, unit_num); });
 }
 
 std::string cUL2File::Text(cUnitList* ul) {
-  std::string out;
-  int n = 0;
-  for (cULPart* p = ul->first->next; p; p = p->next, ++n) out += Text(p->unit, n);
-  return out;
+  return TextOf([&](ListOut& out) { PutUnitList(out, ul); });
 }
 
 bool cUL2File::Save(cUnitList* ul, const std::string& fn, const std::string& mode) {
-  return SaveListText(Text(ul), fn, mode);
+  return SaveAs(fn, mode, [&](ListOut& out) { PutUnitList(out, ul); });
 }
 
 cUnitList* cUL2File::Load(const std::string& fn, bool* ok) {
   cUnitList* result = new cUnitList;
-  std::string content;
+  platform::FileBytes content;
   SetOk(ok, ReadListFile(fn, content));
-  cUnit* filling = new cUnit;
+  UnitFiller filler;
+  Tokens tokens;
+  std::string number;
+  UnitLine l;
   int previous = 0;
   bool numbered = false, broken = false;
   ForEachLine(content, [&](const char* line, size_t len) {
     if (broken) return;
-    UnitLine l = ParseUnitLine(line, len);
+    ParseUnitLine(line, len, tokens, l);
     if (l.has_unit) {
       int n;
-      if (!ReadLeadingInt(l.unit_text, n)) {
+      if (!LeadingInt(l.unit.Text(number), n)) {
         broken = true;
         return;
       }
       numbered = true;
-      if (n != previous) {
-        result->Add(filling);
-        filling = new cUnit;
-      }
+      if (n != previous) result->Add(filler.Release());
       previous = n;
     }
-    StoreEntry(filling, l);
+    filler.Store(l);
   });
   if (broken) {
     platform::ReportFailure("cUL2File::Load(string fn)");
     SetOk(ok, false);
     return new cUnitList;
   }
-  if (numbered) result->Add(filling);
+  if (numbered) result->Add(filler.Release());
   return result;
 }
 
 // ---- the rule-list file
 
 std::string cULL2File::Text(const cUnit* u, int ul_num, int unit_num) {
-  std::string out;
-  int n = 0;
-  const std::string uln = std::to_string(ul_num), un = std::to_string(unit_num);
-  for (cInfo* i = u->first->next; i; i = i->next, ++n) {
-    AppendItem(out, ULNumber, uln);
-    AppendItem(out, UnitNumber, un);
-    AppendEntry(out, u, n, i);
-  }
-  return out;
+  return TextOf([&](ListOut& out) { PutRuleUnit(out, u, ul_num, unit_num); });
 }
 
 std::string cULL2File::Text(cULList* ull) {
-  std::string out;
-  int ln = 0;
-  for (cUnitList* l = ull->first->next; l; l = l->next, ++ln) {
-    int un = 0;
-    for (cULPart* p = l->first->next; p; p = p->next, ++un) out += Text(p->unit, ln, un);
-  }
-  return out;
+  return TextOf([&](ListOut& out) { PutRuleList(out, ull); });
 }
 
 bool cULL2File::Save(cULList* ull, const std::string& fn, const std::string& mode) {
-  return SaveListText(Text(ull), fn, mode);
+  return SaveAs(fn, mode, [&](ListOut& out) { PutRuleList(out, ull); });
 }
 
 cULList* cULL2File::Load(const std::string& fn, bool* ok) {
   cULList* result = new cULList;
-  std::string content;
+  platform::FileBytes content;
   SetOk(ok, ReadListFile(fn, content));
   cUnitList* list = new cUnitList;
-  cUnit* filling = new cUnit;
+  UnitFiller filler;
+  Tokens tokens;
+  std::string number;
+  UnitLine l;
   int prev_list = 0, prev_unit = 0;
   bool numbered = false, broken = false;
   ForEachLine(content, [&](const char* line, size_t len) {
     if (broken) return;
-    UnitLine l = ParseUnitLine(line, len);
+    ParseUnitLine(line, len, tokens, l);
     int ln = prev_list, un = prev_unit;
-    if ((l.has_ul && !ReadLeadingInt(l.ul_text, ln)) || (l.has_unit && !ReadLeadingInt(l.unit_text, un))) {
+    if ((l.has_ul && !LeadingInt(l.ul.Text(number), ln)) || (l.has_unit && !LeadingInt(l.unit.Text(number), un))) {
       broken = true;
       return;
     }
     numbered = numbered || l.has_ul || l.has_unit;
     if (ln != prev_list) {
-      list->Add(filling);
-      result->Add(list);
+      list->Add(filler.Release());
+      result->Append(list);
       list = new cUnitList;
-      filling = new cUnit;
     } else if (un != prev_unit) {
-      list->Add(filling);
-      filling = new cUnit;
+      list->Add(filler.Release());
     }
     prev_list = ln;
     prev_unit = un;
-    StoreEntry(filling, l);
+    filler.Store(l);
   });
   if (broken) {
     platform::ReportFailure("cULL2File::Load(string fn)");
@@ -286,8 +589,8 @@ cULList* cULL2File::Load(const std::string& fn, bool* ok) {
     return new cULList;
   }
   if (numbered) {
-    list->Add(filling);
-    result->Add(list);
+    list->Add(filler.Release());
+    result->Append(list);
   }
   return result;
 }
@@ -295,98 +598,56 @@ cULList* cULL2File::Load(const std::string& fn, bool* ok) {
 // ---- the connection file
 
 std::string cCon2File::Text(cConList* ca) {
-  std::string out;
-  for (cCon* c = ca->first->next; c; c = c->next) {
-    if (c->keyA.empty()) continue;
-    AppendItem(out, KEY_A, c->keyA);
-    AppendItem(out, KEY_B, c->keyB);
-    if (c->A) AppendItem(out, CON_A, c->A->GetData(KEY));
-    if (c->B) AppendItem(out, CON_B, c->B->GetData(KEY));
-    AppendItem(out, AGAIN, c->again ? FLAG_true : FLAG_false);
-    out += ";\n";
-  }
-  return out;
+  return TextOf([&](ListOut& out) { PutConnections(out, ca); });
 }
 
 bool cCon2File::Save(cConList* ca, const std::string& fn, const std::string& mode) {
-  return SaveListText(Text(ca), fn, mode);
+  return SaveAs(fn, mode, [&](ListOut& out) { PutConnections(out, ca); });
 }
-
-namespace {
-
-// The connection tokenizer: each item splits once at its first ":"; an item
-// without ":" is a further value of the previous tag. Tells whether the line
-// named a KEY_A at all.
-bool ParseConLine(const char* line, size_t len, cCon* c) {
-  std::string tag;
-  bool has_key_a = false;
-  size_t item_start = 0;
-  for (size_t comma = 0; comma < len; ++comma) {
-    if (line[comma] != ',') continue;
-    const char* item = line + item_start;
-    size_t item_len = comma - item_start;
-    item_start = comma + 1;
-    const char* colon = static_cast<const char*>(memchr(item, ':', item_len));
-    std::string value;
-    if (colon) {
-      tag = Clean(item, static_cast<size_t>(colon - item), true);
-      value = Clean(colon + 1, item_len - static_cast<size_t>(colon - item) - 1, false);
-    } else {
-      value = Clean(item, item_len, false);
-    }
-    if (tag == AGAIN) {
-      c->again = value == FLAG_true;
-    } else if (tag == KEY_A) {
-      c->keyA = value;
-      has_key_a = true;
-    } else if (tag == KEY_B) {
-      c->keyB = value;
-    }
-  }
-  return has_key_a;
-}
-
-}  // namespace
 
 cCon* cCon2File::_1Gyo2Con(const std::string& line) {
   cCon* c = new cCon;
-  ParseConLine(line.data(), line.size(), c);
+  std::string scratch;
+  ParseConLine(line.data(), line.size(), scratch, c);
   return c;
 }
 
 cConList* cCon2File::Load(const std::string& fn, bool* ok) {
   cConList* result = new cConList;
-  std::string content;
+  platform::FileBytes content;
   SetOk(ok, ReadListFile(fn, content));
-  cCon c;
+  std::string scratch;
+  cCon* c = nullptr;
   ForEachLine(content, [&](const char* line, size_t len) {
-    c = cCon();
+    if (!c) c = new cCon;
     // A line without KEY_A (the closing empty line above all) is no
     // connection: it would link to placeholders and never be written back.
-    if (ParseConLine(line, len, &c)) result->AppendCopy(&c);
+    // Its record is kept for the next line.
+    if (!ParseConLine(line, len, scratch, c)) {
+      c->keyA.clear();
+      c->keyB.clear();
+      return;
+    }
+    c->again = false;  // the flag is written for information, never read back
+    LinkLast(result, c);
+    c = nullptr;
   });
+  delete c;
   return result;
 }
 
 // ---- the path file
 
 std::string cPath2File::_text(const cUnit* u) {
-  std::string out;
-  AppendItem(out, PLKEY, u->GetData(KEY));
-  return out;
+  return TextOf([&](ListOut& out) { out.Item(PLKEY, KeyOf(u)); });
 }
 
 std::string cPath2File::Text(cULList* ull) {
-  std::string out;
-  for (cUnitList* l = ull->first->next; l; l = l->next) {
-    for (cULPart* p = l->first->next; p; p = p->next) AppendItem(out, PLKEY, p->unit->GetData(KEY));
-    out += ";\n";
-  }
-  return out;
+  return TextOf([&](ListOut& out) { PutPaths(out, ull); });
 }
 
 bool cPath2File::Save(cULList* ull, const std::string& fn, const std::string& mode) {
-  return SaveListText(Text(ull), fn, mode);
+  return SaveAs(fn, mode, [&](ListOut& out) { PutPaths(out, ull); });
 }
 
 cULList* cPath2File::Load(const std::string& fn, cUnitList* ua, bool* ok) {
@@ -395,21 +656,25 @@ cULList* cPath2File::Load(const std::string& fn, cUnitList* ua, bool* ok) {
 
 cULList* cPath2File::Load(const std::string& fn, const cUnitIndex& by_key, bool* ok) {
   cULList* result = new cULList;
-  std::string content;
+  platform::FileBytes content;
   SetOk(ok, ReadListFile(fn, content));
-  if (content.empty()) return result;
-  cUnitList path;
+  Tokens tokens;
+  std::string value;
+  std::vector<cUnit*> path;
   ForEachLine(content, [&](const char* line, size_t len) {
-    path.Clear();
-    TokenizeLine(line, len, [&](const std::string& tag, const char* v, size_t n) {
+    path.clear();
+    TokenizeLine(line, len, tokens.colons, tokens.tag, [&](string_view tag, const RawValue& v) {
       if (tag != PLKEY) return;
-      std::string key = Clean(v, n, false);
+      string_view key = v.Text(value);
       // A unit without KEY was written as "NotHit": it names no unit, and
       // must not pick whichever unit happens to lack a KEY.
       if (key.empty() || key == NotHit) return;
-      if (cUnit* u = by_key.Find(key)) path.Add(u);
+      if (cUnit* u = by_key.Find(key)) path.push_back(u);
     });
-    if (path.count > 0) result->Add(&path);
+    if (path.empty()) return;
+    cUnitList* l = new cUnitList(cOnSharedSentinel{});
+    for (cUnit* u : path) l->Add(u);
+    result->Append(l);
   });
   return result;
 }

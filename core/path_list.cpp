@@ -3,8 +3,9 @@
 // its ends; and when it leaves a part through a pin and comes straight back.
 #include "core/path_list.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/keys.h"
@@ -49,21 +50,23 @@ cULList* DropContainedPaths(cULList* pl) {
     lists.push_back(l);
     paths.push_back(Units(l));
   }
-  // Every prefix of every path, forwards and backwards, indexed by its key:
-  // a path is contained in a later one exactly when its own key is among the
-  // later path's prefix keys (checked unit by unit against collisions).
-  std::unordered_map<uint64_t, std::vector<size_t>> prefixes;
+  // Every prefix of every path, forwards and backwards, by its key: a path
+  // is contained in a later one exactly when its own key is among the later
+  // path's prefix keys (checked unit by unit against collisions). One sorted
+  // array rather than a table of lists: a large board has millions of them.
+  std::vector<std::pair<uint64_t, size_t>> prefixes;
   for (size_t j = 0; j < paths.size(); ++j) {
     const auto& q = paths[j];
     uint64_t fwd = 0, back = 0;
     for (size_t k = 0; k < q.size(); ++k) {
       fwd = Mix(fwd, q[k]);
       back = Mix(back, q[q.size() - 1 - k]);
-      prefixes[PrefixKey(fwd, k + 1)].push_back(j);
+      prefixes.emplace_back(PrefixKey(fwd, k + 1), j);
       uint64_t bk = PrefixKey(back, k + 1);
-      if (bk != PrefixKey(fwd, k + 1)) prefixes[bk].push_back(j);
+      if (bk != PrefixKey(fwd, k + 1)) prefixes.emplace_back(bk, j);
     }
   }
+  std::sort(prefixes.begin(), prefixes.end());
   for (size_t i = 0; i < paths.size(); ++i) {
     const auto& p = paths[i];
     bool contained = false;
@@ -72,13 +75,15 @@ cULList* DropContainedPaths(cULList* pl) {
     } else {
       uint64_t h = 0;
       for (cUnit* u : p) h = Mix(h, u);
-      auto it = prefixes.find(PrefixKey(h, p.size()));
-      if (it != prefixes.end()) {
-        for (auto j = it->second.rbegin(); j != it->second.rend() && *j > i; ++j) {
-          if (StartsWith(paths[*j], p, false) || StartsWith(paths[*j], p, true)) {
-            contained = true;
-            break;
-          }
+      const uint64_t key = PrefixKey(h, p.size());
+      auto from = std::lower_bound(prefixes.begin(), prefixes.end(), std::make_pair(key, size_t{0}));
+      auto to = std::upper_bound(from, prefixes.end(), std::make_pair(key, paths.size()));
+      // The later paths first, as they were met.
+      for (auto j = to; j != from && (j - 1)->second > i; --j) {
+        const auto& q = paths[(j - 1)->second];
+        if (StartsWith(q, p, false) || StartsWith(q, p, true)) {
+          contained = true;
+          break;
         }
       }
     }
@@ -87,27 +92,44 @@ cULList* DropContainedPaths(cULList* pl) {
   return out;
 }
 
+namespace {
+
+// A path that leaves a part through a pin and comes straight back to it.
+bool HasDetour(const cUnitList* l) {
+  for (cULPart* a = l->first->next; a && a->next && a->next->next; a = a->next) {
+    const cUnit* u1 = a->unit;
+    const cUnit* u2 = a->next->unit;
+    const cUnit* u3 = a->next->next->unit;
+    if (u1->Is(TYPE, Ref) && u2->Is(TYPE, Pin) && u3->Is(TYPE, Ref) && u1->GetData(KEY) == u3->GetData(KEY))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 cULList* SimplifyRefPinPaths(cULList* pl) {
   cULList* out = new cULList;
-  for (cUnitList* l = pl->first->next; l; l = l->next) {
-    bool detour = false;
-    cULPart* a = l->first->next;
-    for (; a && a->next && a->next->next; a = a->next) {
-      cUnit* u1 = a->unit;
-      cUnit* u2 = a->next->unit;
-      cUnit* u3 = a->next->next->unit;
-      if (u1->Is(TYPE, Ref) && u2->Is(TYPE, Pin) && u3->Is(TYPE, Ref) &&
-          u1->GetData(KEY) == u3->GetData(KEY)) {
-        detour = true;
-        break;
-      }
-    }
-    if (!detour) out->Add(l);
-  }
+  for (cUnitList* l = pl->first->next; l; l = l->next)
+    if (!HasDetour(l)) out->Add(l);
   return out;
 }
 
 cULList* SimplifyPathList(cULList* pl) {
-  cULList* dropped = DropContainedPaths(pl);
-  return SimplifyRefPinPaths(dropped);
+  // The paths kept by the first pass are fresh copies that nothing else
+  // holds, so the second keeps them as they are instead of copying again.
+  cULList* kept = DropContainedPaths(pl);
+  cULList* out = new cULList;
+  cULList* detours = new cULList;
+  for (cUnitList* l = kept->first->next; l;) {
+    cUnitList* next = l->next;
+    (HasDetour(l) ? detours : out)->Append(l);
+    l = next;
+  }
+  kept->first->next = nullptr;
+  kept->last = kept->first;
+  kept->count = 0;
+  DeleteLists(kept);
+  DeleteLists(detours);
+  return out;
 }

@@ -19,10 +19,11 @@ cUnitList* TurnAtPin(const std::string& key, cUnitList* path) {
   if (!at || !at->next) return nullptr;
   const std::string devkey = at->unit->GetData(DEVKEY);
   if (at->next->unit->Is(DEVKEY, devkey)) {
-    // Own part, the pin, and back along the path to its first unit.
-    cUnitList head;
-    for (cULPart* p = path->first->next; p != at->next->next; p = p->next) head.Add(p->unit);
-    return head.CopyKeyedReversed();
+    // Own part, the pin, and back along the path to its first unit; a unit
+    // without KEY cuts it there, as turning with CopyKeyedReversed does.
+    cUnitList* turned = new cUnitList;
+    for (cULPart* p = at->next; p != path->first && !p->unit->Is(KEY, NotHit); p = p->prev) turned->Add(p->unit);
+    return turned;
   }
   if (at->prev != path->first && at->prev->unit->Is(DEVKEY, devkey)) {
     cUnitList* tail = new cUnitList;
@@ -38,7 +39,7 @@ cULList* CollectAt(cUnit* pin, const Paths& paths) {
   try {
     const std::string key = pin->GetData(KEY);
     for (cUnitList* path : paths) {
-      if (cUnitList* turned = TurnAtPin(key, path)) out->Add(turned);
+      if (cUnitList* turned = TurnAtPin(key, path)) out->Append(turned);
     }
     return out;
   } catch (const std::exception&) {
@@ -60,12 +61,10 @@ cULList* CollectRefAt(cUnit* u, const Paths& paths) {
       cULPart* tail = path->last;
       if (is_pin) {
         if (head->unit->Is(DEVKEY, devkey) && head->next->unit == u) out->Add(path);
-        if (tail->unit->Is(DEVKEY, devkey) && tail->prev->unit == u) {
-          out->Add(CopyUAOrderReplace(path));
-        }
+        if (tail->unit->Is(DEVKEY, devkey) && tail->prev->unit == u) out->Append(CopyUAOrderReplace(path));
       } else {
         if (head->unit == u) out->Add(path);
-        if (tail->unit == u) out->Add(CopyUAOrderReplace(path));
+        if (tail->unit == u) out->Append(CopyUAOrderReplace(path));
       }
     }
     return out;

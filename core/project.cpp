@@ -4,7 +4,10 @@
 // an index built once per load, with the same first-match results.
 #include "core/project.h"
 
+#include <functional>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "core/list_files.h"
 #include "core/text.h"
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 
 std::string PathParam(const cUnit* prm, const std::string& key) {
   std::string v = prm->GetData(key);
@@ -41,34 +45,37 @@ bool cPrjCtrl::Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
   };
   bool ok = true;
 
+  // The loaded lists are merged by moving their elements over: they were
+  // made for this and nothing else holds them, so the copies that AddRange
+  // would make are the same elements again.
   cUnit* prm = cUnit2File::Load(name(FN_PRJPARAM), &ok);
   note(ok, FN_PRJPARAM);
   PrjParam->AddRange(prm);
 
-  FileList->AddRange(cUL2File::Load(name(FN_FILELIST), &ok));
+  FileList->TakeAll(cUL2File::Load(name(FN_FILELIST), &ok));
   note(ok, FN_FILELIST);
 
-  UA->AddRange(cUL2File::Load(name(FN_UNITLIST), &ok));
+  UA->TakeAll(cUL2File::Load(name(FN_UNITLIST), &ok));
   note(ok, FN_UNITLIST);
 
-  CA->AddRange(cCon2File::Load(name(FN_CONLIST), &ok));
+  CA->TakeAll(cCon2File::Load(name(FN_CONLIST), &ok));
   note(ok, FN_CONLIST);
   // One index of the loaded units serves the linking and the paths: the unit
   // array does not change between them.
   const cUnitIndex by_key(UA, KEY);
   LinkCon2UA(by_key, CA);
 
-  PathList->AddRange(cPath2File::Load(name(FN_PATHLIST), by_key, &ok));
+  PathList->TakeAll(cPath2File::Load(name(FN_PATHLIST), by_key, &ok));
   note(ok, FN_PATHLIST);
 
-  ObjectList->AddRange(Make_ObjectList(UA, CA));
+  ObjectList->TakeAll(Make_ObjectList(UA, CA));
 
-  RuleList->AddRange(cULL2File::Load(name(FN_RULELIST), &ok));
+  RuleList->TakeAll(cULL2File::Load(name(FN_RULELIST), &ok));
   note(ok, FN_RULELIST);
 
   cPL2OL::_link(ObjectList, PathList);
 
-  AllResultList->AddRange(cUL2File::Load(name(FN_ALLRESULTLIST), &ok));
+  AllResultList->TakeAll(cUL2File::Load(name(FN_ALLRESULTLIST), &ok));
   note(ok, FN_ALLRESULTLIST);
   return all_ok;
 }
@@ -78,20 +85,42 @@ bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
                             cUnitList* AllResultList, const std::string& prefix,
                             std::vector<std::string>* failed) {
   const std::string folder = BackupFolder(PrjParam);
-  bool all_ok = true;
-  auto note = [&](bool ok, const char* fn) {
-    if (ok) return;
-    all_ok = false;
-    if (failed) failed->push_back(folder + prefix + fn);
+  struct ListFile {
+    const char* name;
+    std::function<bool(const std::string&)> save;
+    std::string path, temporary;
   };
-  auto name = [&](const char* fn) { return folder + prefix + fn; };
-  note(cUnit2File::Save(PrjParam, name(FN_PRJPARAM), ""), FN_PRJPARAM);
-  note(cUL2File::Save(FileList, name(FN_FILELIST), ""), FN_FILELIST);
-  note(cUL2File::Save(UA, name(FN_UNITLIST), ""), FN_UNITLIST);
-  note(cCon2File::Save(CA, name(FN_CONLIST), ""), FN_CONLIST);
-  note(cPath2File::Save(PathList, name(FN_PATHLIST), ""), FN_PATHLIST);
-  note(cULL2File::Save(RuleList, name(FN_RULELIST), ""), FN_RULELIST);
-  note(cUL2File::Save(AllResultList, name(FN_ALLRESULTLIST), ""), FN_ALLRESULTLIST);
+  ListFile files[] = {
+      {FN_PRJPARAM, [&](const std::string& fn) { return cUnit2File::Save(PrjParam, fn, ""); }, "", ""},
+      {FN_FILELIST, [&](const std::string& fn) { return cUL2File::Save(FileList, fn, ""); }, "", ""},
+      {FN_UNITLIST, [&](const std::string& fn) { return cUL2File::Save(UA, fn, ""); }, "", ""},
+      {FN_CONLIST, [&](const std::string& fn) { return cCon2File::Save(CA, fn, ""); }, "", ""},
+      {FN_PATHLIST, [&](const std::string& fn) { return cPath2File::Save(PathList, fn, ""); }, "", ""},
+      {FN_RULELIST, [&](const std::string& fn) { return cULL2File::Save(RuleList, fn, ""); }, "", ""},
+      {FN_ALLRESULTLIST, [&](const std::string& fn) { return cUL2File::Save(AllResultList, fn, ""); }, "", ""},
+  };
+  // All seven or none: each file is written beside its place under a name
+  // of this run, and only when all seven are written are they renamed into
+  // place, so a failure leaves the files of earlier steps as they were.
+  const std::string run = "." + std::to_string(platform::ProcessNumber()) + ".tmp";
+  bool all_ok = true;
+  auto note = [&](const ListFile& f) {
+    all_ok = false;
+    if (failed) failed->push_back(f.path);
+  };
+  for (ListFile& f : files) {
+    f.path = folder + prefix + f.name;
+    f.temporary = f.path + run;
+    // A folder in a file's place would stop its rename after others were
+    // already in place.
+    if (platform::FolderExists(f.path) || !f.save(f.temporary)) note(f);
+  }
+  for (ListFile& f : files) {
+    if (!all_ok)
+      platform::RemoveFile(f.temporary);
+    else if (!platform::RenameFile(f.temporary, f.path))
+      note(f);
+  }
   return all_ok;
 }
 
@@ -104,47 +133,59 @@ void cPrjCtrl::LinkCon2UA(const cUnitIndex& by_key, cConList* CA) {
   }
 }
 
+namespace {
+
+std::string_view ValueOf(const cUnit* u, const char* cat) {
+  const cInfo* i = u->Find(cat);
+  return i ? std::string_view(i->VAL) : std::string_view(NotHit);
+}
+
+void AddMember(cObject* o, cUnit* v) {
+  o->units->Add(v);
+  o->pins->Append(new cPin(v));
+}
+
+}  // namespace
+
 cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
   cObjectList* out = new cObjectList;
   // The members of a part: every unit but a Ref whose DEVKEY is the part's
   // KEY, in array order. A missing DEVKEY reads "NotHit" like a missing KEY,
   // so such units belong to a part without KEY, as the walk would have it.
-  std::unordered_map<std::string, std::vector<cUnit*>> by_devkey;
-  // The far ends of every unit's connections, in connection order; a
-  // connection from a unit to itself counts once.
-  std::unordered_map<const cUnit*, std::vector<cUnit*>> far_ends;
-  for (cULPart* p = UA->first->next; p; p = p->next)
-    if (!p->unit->Is(TYPE, Ref)) by_devkey[p->unit->GetData(DEVKEY)].push_back(p->unit);
-  for (cCon* c = CA->first->next; c; c = c->next) {
-    far_ends[c->A].push_back(c->B);
-    if (c->B != c->A) far_ends[c->B].push_back(c->A);
+  // The views stay good: building the objects only adds ObjectType entries.
+  std::unordered_map<std::string_view, std::vector<cUnit*>> by_devkey;
+  // The far ends of every net's connections, in connection order; a
+  // connection from a net to itself counts once.
+  std::unordered_map<const cUnit*, size_t> net_slot;
+  for (cULPart* p = UA->first->next; p; p = p->next) {
+    std::string_view type = ValueOf(p->unit, TYPE);
+    if (type != Ref) by_devkey[ValueOf(p->unit, DEVKEY)].push_back(p->unit);
+    if (type == Net) net_slot.emplace(p->unit, net_slot.size());
   }
-  auto add_member = [](cObject* o, cUnit* v) {
-    o->units->Add(v);
-    cPin pin;
-    pin.unit = v;
-    o->pins->Add(&pin);
-  };
+  std::vector<std::vector<cUnit*>> far_ends(net_slot.size());
+  for (cCon* c = CA->first->next; c; c = c->next) {
+    auto a = net_slot.find(c->A);
+    if (a != net_slot.end()) far_ends[a->second].push_back(c->B);
+    if (c->B == c->A) continue;
+    auto b = net_slot.find(c->B);
+    if (b != net_slot.end()) far_ends[b->second].push_back(c->A);
+  }
   for (cULPart* p = UA->first->next; p; p = p->next) {
     cUnit* u = p->unit;
-    const std::string type = u->GetData(TYPE);
+    std::string_view type = ValueOf(u, TYPE);
     if (type == Ref) {
-      cObject o;
-      o.attributes = u;
       u->SetData(ObjectType, Part);
-      auto it = by_devkey.find(u->GetData(KEY));
+      cObject* o = new cObject(u);
+      auto it = by_devkey.find(ValueOf(u, KEY));
       if (it != by_devkey.end())
-        for (cUnit* v : it->second) add_member(&o, v);
-      out->Add(&o);
+        for (cUnit* v : it->second) AddMember(o, v);
+      out->Append(o);
     } else if (type == Net) {
-      cObject o;
-      o.attributes = u;
-      o.SetType(Net);
-      o.units->Add(u);
-      auto it = far_ends.find(u);
-      if (it != far_ends.end())
-        for (cUnit* v : it->second) add_member(&o, v);
-      out->Add(&o);
+      cObject* o = new cObject(u);
+      o->SetType(Net);
+      o->units->Add(u);
+      for (cUnit* v : far_ends[net_slot.at(u)]) AddMember(o, v);
+      out->Append(o);
     }
   }
   return out;
@@ -159,40 +200,86 @@ struct PairHash {
 };
 
 // Paths by (part, pin) at either end, in path-list order; `turned` marks a
-// path that ends there and is attached turned round.
+// path that ends there and is attached turned round. The hits of one end are
+// chained through `next` in the order they were met.
 struct PathEnds {
   struct Hit {
     cUnitList* path;
     bool turned;
+    size_t next;
   };
-  std::unordered_map<std::pair<const cUnit*, const cUnit*>, std::vector<Hit>, PairHash> at;
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  struct Chain {
+    size_t head, tail;
+  };
+  std::vector<Hit> hits;
+  std::unordered_map<std::pair<const cUnit*, const cUnit*>, Chain, PairHash> at;
+  std::unordered_set<const cUnit*> heads;  // the parts some path starts or ends at
 
   explicit PathEnds(cULList* pll) {
+    hits.reserve(static_cast<size_t>(pll->count) * 2);
+    at.reserve(static_cast<size_t>(pll->count) * 2);
     for (cUnitList* l = pll->first->next; l; l = l->next) {
       if (l->count < 2) continue;
-      at[{l->first->next->unit, l->first->next->next->unit}].push_back({l, false});
-      at[{l->last->unit, l->last->prev->unit}].push_back({l, true});
+      Note(l->first->next->unit, l->first->next->next->unit, l, false);
+      Note(l->last->unit, l->last->prev->unit, l, true);
     }
+  }
+
+ private:
+  void Note(const cUnit* head, const cUnit* pin, cUnitList* path, bool turned) {
+    hits.push_back({path, turned, kNone});
+    auto placed = at.try_emplace({head, pin}, Chain{hits.size() - 1, hits.size() - 1});
+    if (!placed.second) {
+      hits[placed.first->second.tail].next = hits.size() - 1;
+      placed.first->second.tail = hits.size() - 1;
+    }
+    heads.insert(head);
   }
 };
 
+// A pin's own copy of a path, turned round when the path ends at the pin.
+cUnitList* PinCopy(const cUnitList* path, bool turned) {
+  cUnitList* copy = new cUnitList(cOnSharedSentinel{});
+  if (turned) {
+    for (cULPart* p = path->last; p && p != path->first; p = p->prev) copy->Add(p->unit);
+  } else {
+    for (cULPart* p = path->first->next; p; p = p->next) copy->Add(p->unit);
+    copy->name = path->name;
+  }
+  return copy;
+}
+
+// The first pin of the object that holds `u`, as U2P finds it, or null.
+cPin* FirstPinOf(cObject* o, const cUnit* u) {
+  for (cPin* p = o->pins->first->next; p; p = p->next)
+    if (p->unit == u) return p;
+  return nullptr;
+}
+
 void AttachPaths(cObject* o, const PathEnds& ends) {
-  // The first pin of each unit, as U2P finds it.
+  if (!ends.heads.count(o->attributes)) return;
+  // Large parts look their pins up in a table rather than walking them.
+  constexpr int kWalkedPins = 32;
   std::unordered_map<const cUnit*, cPin*> pin_of;
-  for (cPin* p = o->pins->first->next; p; p = p->next) pin_of.emplace(p->unit, p);
+  if (o->pins->count > kWalkedPins)
+    for (cPin* p = o->pins->first->next; p; p = p->next) pin_of.emplace(p->unit, p);
   for (cULPart* m = o->units->first->next; m; m = m->next) {
     cUnit* u = m->unit;
-    auto hits = ends.at.find({o->attributes, u});
-    if (hits == ends.at.end() || !u->Is(TYPE, Pin)) continue;
-    auto pin = pin_of.find(u);
-    if (pin == pin_of.end()) continue;  // a placeholder pin would lose them anyway
-    cPin* p = pin->second;
+    auto found = ends.at.find({o->attributes, u});
+    if (found == ends.at.end() || !u->Is(TYPE, Pin)) continue;
+    cPin* p = nullptr;
+    if (o->pins->count > kWalkedPins) {
+      auto pin = pin_of.find(u);
+      if (pin != pin_of.end()) p = pin->second;
+    } else {
+      p = FirstPinOf(o, u);
+    }
+    if (!p) continue;  // a placeholder pin would lose them anyway
     if (p->paths->count > 0) continue;
-    for (const auto& hit : hits->second) {
-      if (hit.turned)
-        p->paths->Add(CopyUAOrderReplace(hit.path));
-      else
-        p->paths->Add(hit.path);
+    for (size_t h = found->second.head; h != PathEnds::kNone; h = ends.hits[h].next) {
+      const PathEnds::Hit& hit = ends.hits[h];
+      p->paths->Append(PinCopy(hit.path, hit.turned));
     }
   }
 }

@@ -10,11 +10,16 @@
 cInfo::cInfo(std::string act, std::string cat, std::string val)
     : CAT(std::move(cat)), VAL(std::move(val)), ACT(std::move(act)) {}
 
-cUnit::cUnit() : first(new cInfo("", "", "")), last(first) {}
+cUnit::cUnit() : first(new cInfo), last(first) {}
 
-cInfo* cUnit::Find(const std::string& cat) const {
-  for (cInfo* i = first->next; i; i = i->next)
-    if (i->CAT == cat) return i;
+cInfo* cUnit::Find(std::string_view cat) const {
+  // Many keys share a length ("KEY", "PIN", "REF"), so the first byte is
+  // tested before the whole text: most entries are passed without a memcmp.
+  const size_t n = cat.size();
+  for (cInfo* i = first->next; i; i = i->next) {
+    const std::string& c = i->CAT;
+    if (c.size() == n && (n == 0 || (c[0] == cat[0] && std::memcmp(c.data(), cat.data(), n) == 0))) return i;
+  }
   return nullptr;
 }
 
@@ -25,9 +30,9 @@ std::string cUnit::GetData(const std::string& cat) const {
 
 std::string cUnit::GetActData(const std::string& cat) const { return GetData(cat); }
 
-bool cUnit::Is(const std::string& cat, const std::string& val) const {
+bool cUnit::Is(std::string_view cat, std::string_view val) const {
   const cInfo* i = Find(cat);
-  return i ? i->VAL == val : val == NotHit;
+  return i ? std::string_view(i->VAL) == val : val == NotHit;
 }
 
 void cUnit::SetData(const std::string& cat, const std::string& val) {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-class cInfo {
+#include "core/record_pool.h"
+
+class cInfo : public cPooledRecord {
  public:
   std::string CAT;  // key
   std::string VAL;  // value
@@ -22,7 +25,7 @@ class cInfo {
   std::string GetAct() const { return ACT; }
 };
 
-class cUnit {
+class cUnit : public cPooledRecord {
  public:
   cInfo* first;  // sentinel, never matched and never written
   cInfo* last;
@@ -46,9 +49,9 @@ class cUnit {
 
   // The first entry with the key, or null. Lets hot paths read a value
   // without copying it.
-  cInfo* Find(const std::string& cat) const;
+  cInfo* Find(std::string_view cat) const;
   // True when the key's value (or "NotHit" when absent) equals `val`.
-  bool Is(const std::string& cat, const std::string& val) const;
+  bool Is(std::string_view cat, std::string_view val) const;
 };
 
 // Zero-fills storage that a cUnit is then constructed in.

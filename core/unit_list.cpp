@@ -1,6 +1,7 @@
 // Unit lists and lists of unit lists.
 #include "core/unit_list.h"
 
+#include "core/chain.h"
 #include "core/keys.h"
 #include "platform/platform.h"
 
@@ -11,6 +12,14 @@ cULPart::cULPart(cUnit* u, cULPart* p, cULPart* n) : unit(u), prev(p), next(n) {
 cUnitList::cUnitList() : first(new cULPart), last(first) {}
 
 cUnitList::cUnitList(cUnitList* prev_list) : first(new cULPart), last(first), prev(prev_list) {}
+
+cUnitList::cUnitList(cOnSharedSentinel)
+    : first(new cULPart(SharedSentinelUnit(), nullptr, nullptr)), last(first) {}
+
+cUnit* SharedSentinelUnit() {
+  static cUnit* const unit = new cUnit;
+  return unit;
+}
 
 void cUnitList::Add(cUnit* u) {
   cULPart* node = new cULPart(u ? u : new cUnit, last, nullptr);
@@ -35,6 +44,8 @@ void cUnitList::AddRange(cUnitList* ul) {
   if (!ul) return;
   for (cULPart* p = ul->first->next; p; p = p->next) Add(p->unit);
 }
+
+void cUnitList::TakeAll(cUnitList* from) { MoveChain(this, from); }
 
 void cUnitList::RemoveLast() {
   if (count <= 0 || last == first) return;
@@ -93,6 +104,37 @@ void cUnitList::InsertListAfterKey(cULPart* it, cUnitList* L) {
   }
 }
 
+namespace {
+
+// A sentinel node's own unit with its entries; the shared one stays.
+void DeleteSentinelUnit(cUnit* u) {
+  if (!u || u == SharedSentinelUnit()) return;
+  for (cInfo* i = u->first; i;) {
+    cInfo* next = i->next;
+    delete i;
+    i = next;
+  }
+  delete u;
+}
+
+}  // namespace
+
+void DeleteLists(cULList* ll) {
+  if (!ll) return;
+  for (cUnitList* l = ll->first; l;) {
+    cUnitList* next_list = l->next;
+    for (cULPart* p = l->first; p;) {
+      cULPart* next = p->next;
+      if (p == l->first) DeleteSentinelUnit(p->unit);
+      delete p;
+      p = next;
+    }
+    delete l;
+    l = next_list;
+  }
+  delete ll;
+}
+
 cUnitList* CopyUAOrderReplace(cUnitList* ua) {
   cUnitList* out = new cUnitList;
   if (!ua) return out;
@@ -107,6 +149,8 @@ cUnitList* cUnitList::CopyKeyedReversed() const {
 }
 
 cULList::cULList() : first(new cUnitList), last(first) {}
+
+cULList::cULList(cOnSharedSentinel on) : first(new cUnitList(on)), last(first) {}
 
 void cULList::Add(cUnitList* p) {
   cUnitList* copy = new cUnitList(last);
@@ -124,35 +168,65 @@ void cULList::AddRange(cULList* p) {
   for (cUnitList* l = p->first->next; l; l = l->next) Add(l);
 }
 
-void cULList::AddEmpty() {
-  cUnitList empty(last);
-  Add(&empty);
+void cULList::AddEmpty() { Append(new cUnitList); }
+
+void cULList::Append(cUnitList* p) { LinkLast(this, p); }
+
+void cULList::TakeAll(cULList* from) { MoveChain(this, from); }
+cUnitIndex::cUnitIndex(cUnitList* ul, const std::string& cat) : cat_(cat) {
+  size_t slots = 16;
+  if (ul)
+    while (slots < static_cast<size_t>(ul->count) * 2) slots *= 2;
+  slots_.assign(slots, Slot{nullptr, 0, 0, 0, 0});
+  if (!ul) return;
+  for (cULPart* p = ul->first->next; p; p = p->next) Add(p->unit);
 }
 
-cUnitIndex::cUnitIndex(cUnitList* ul, const std::string& cat) : cat_(cat) {
-  if (!ul) return;
-  first_.reserve(static_cast<size_t>(ul->count) * 2 + 1);
-  for (cULPart* p = ul->first->next; p; p = p->next) Add(p->unit);
+size_t cUnitIndex::Probe(std::string_view val, size_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& s = slots_[i];
+    if (!s.unit || (s.hash == hash && std::string_view(values_.data() + s.at, s.len) == val)) return i;
+  }
+}
+
+void cUnitIndex::Grow() {
+  std::vector<Slot> old(slots_.size() * 2, Slot{nullptr, 0, 0, 0, 0});
+  old.swap(slots_);
+  const size_t mask = slots_.size() - 1;
+  for (const Slot& s : old) {
+    if (!s.unit) continue;
+    size_t i = s.hash & mask;
+    while (slots_[i].unit) i = (i + 1) & mask;
+    slots_[i] = s;
+  }
 }
 
 void cUnitIndex::Add(cUnit* u) {
   if (!u) return;
   size_t order = added_++;
-  if (const cInfo* i = u->Find(cat_))
-    first_.emplace(i->VAL, Slot{u, order});
-  else if (!first_missing_.unit)
-    first_missing_ = Slot{u, order};
+  const cInfo* i = u->Find(cat_);
+  if (!i) {
+    if (!first_missing_.unit) first_missing_ = Slot{u, order, 0, 0, 0};
+    return;
+  }
+  const size_t hash = std::hash<std::string_view>()(i->VAL);
+  Slot& s = slots_[Probe(i->VAL, hash)];
+  if (s.unit) return;  // an earlier unit holds the value
+  s = Slot{u, order, hash, values_.size(), i->VAL.size()};
+  values_ += i->VAL;
+  if (++used_ * 2 > slots_.size()) Grow();
 }
 
-cUnit* cUnitIndex::Find(const std::string& val) const {
-  auto it = first_.find(val);
-  const Slot* stored = it == first_.end() ? nullptr : &it->second;
+cUnit* cUnitIndex::Find(std::string_view val) const {
+  const Slot& s = slots_[Probe(val, std::hash<std::string_view>()(val))];
+  const Slot* stored = s.unit ? &s : nullptr;
   if (val == NotHit && first_missing_.unit && (!stored || first_missing_.order < stored->order))
     return first_missing_.unit;
   return stored ? stored->unit : nullptr;
 }
 
-cUnit* cUnitIndex::Search(const std::string& val) const {
+cUnit* cUnitIndex::Search(std::string_view val) const {
   cUnit* u = Find(val);
   return u ? u : NewPlaceholderUnit();
 }

@@ -2,6 +2,7 @@
 #include "core/list_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/keys.h"
 #include "tests/support/testsupport.h"
@@ -48,6 +49,11 @@ TEST(ListFiles, TokenizerCases) {
       {"CAT:,VAL:v,;", ""},                          // empty CAT adds nothing
       {"VAL:v,;", ""},                               // missing CAT adds nothing
       {"Other:x,CAT:K,VAL:v,;", "K=v/;"},            // unknown tags skipped
+      {"C AT:K,VAL:a b:c,;", "K=a b:c/;"},           // a blank after the tag's ":" stays
+      {"CAT:K,VAL:a:b\tc,;", "K=a:bc/;"},             // a TAB after a later ":" goes too
+      {"CAT:K,VAL:a,CAT:L,;", "L=a/;"},              // the last item of a tag wins
+      {"CAT:K,VAL:CAT:x:VAL:y,;", "x:VAL:y=y/;"},     // every ":" of an item splits
+      {"CAT:K,VAL:0123456789abcdef\tg h:i,AC T:a,;", "K=0123456789abcdefg h:i/a;"},  // long items too
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ts::marked_entries(LoadParam(std::string(c.line) + "\n")), c.entries) << c.line;
@@ -59,12 +65,46 @@ TEST(ListFiles, RepeatedKeyOverwritesInPlace) {
 }
 
 TEST(ListFiles, MissingFilePrintsShippaiAndGivesEmpty) {
-  testing::internal::CaptureStderr();
-  bool ok = true;
-  cUnit* u = cUnit2File::Load("/no/such/file.txt", &ok);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), u8"失敗\n");
-  EXPECT_FALSE(ok);
-  EXPECT_EQ(u->count, 0);
+  // A folder or a pipe named like a list file must not read as an empty
+  // file, nor wait for a writer.
+  ts::TempDir dir;
+  ts::WriteText(dir / "folder.txt/.keep", "");
+  ASSERT_EQ(mkfifo((dir / "pipe.txt").c_str(), 0600), 0);
+  for (const std::string& fn : {std::string("/no/such/file.txt"), dir / "folder.txt", dir / "pipe.txt"}) {
+    testing::internal::CaptureStderr();
+    bool ok = true;
+    cUnit* u = cUnit2File::Load(fn, &ok);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), u8"失敗\n") << fn;
+    EXPECT_FALSE(ok) << fn;
+    EXPECT_EQ(u->count, 0) << fn;
+  }
+}
+
+TEST(ListFiles, RepeatedKeysOverwriteOnlyWithinTheirUnit) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "u.txt",
+                "UnitNumber:0,ACT:a,CAT:A,VAL:1,;\nUnitNumber:0,CAT:B,VAL:2,;\nUnitNumber:0,ACT:c,CAT:A,VAL:3,;\n"
+                "UnitNumber:1,CAT:B,VAL:4,;\nUnitNumber:1,CAT:A,VAL:5,;\nUnitNumber:1,CAT:B,VAL:6,;\n");
+  cUnitList* l = cUL2File::Load(dir / "u.txt");
+  ASSERT_EQ(l->count, 2);
+  EXPECT_EQ(ts::marked_entries(l->first->next->unit), "A=3/c;B=2/;");
+  EXPECT_EQ(ts::marked_entries(l->last->unit), "B=6/;A=5/;");
+}
+
+// A save goes to the file a piece at a time; the bytes are those of Text.
+TEST(ListFiles, LargeFileIsSavedWhole) {
+  cUnitList ul;
+  for (int i = 0; i < 20000; ++i)
+    ul.Add(ts::unit({{KEY, "U" + std::to_string(i)}, {VALUE, std::string(40, 'v')}, {"", ""}}));
+  const std::string text = cUL2File::Text(&ul);
+  ASSERT_GT(text.size(), size_t{4} << 20);
+  ts::TempDir dir;
+  ASSERT_TRUE(cUL2File::Save(&ul, dir / "u.txt", ""));
+  // Compared whole, not with EXPECT_EQ: a diff of megabytes takes minutes.
+  EXPECT_TRUE(ts::ReadText(dir / "u.txt") == text + "\n");
+  EXPECT_TRUE(cUL2File::Text(cUL2File::Load(dir / "u.txt")) == text);
+  ASSERT_TRUE(cUL2File::Save(&ul, dir / "u.txt", "add"));
+  EXPECT_TRUE(ts::ReadText(dir / "u.txt") == text + "\n" + text + "\n");
 }
 
 TEST(ListFiles, UnitListNumberingSkipsEmptyUnits) {

@@ -4,6 +4,7 @@
 #include "core/connection.h"
 #include "core/keys.h"
 #include "core/object.h"
+#include "core/record_pool.h"
 #include "core/unit_list.h"
 #include "tests/support/testsupport.h"
 
@@ -302,6 +303,40 @@ TEST(Objects, AddWritesObjectTypeIntoTheSharedAttributeUnit) {
   all.AddRange(&ol);
   EXPECT_EQ(all.count, 2);
   EXPECT_EQ(GetFirstMember(all.last), typed.attributes);
+}
+
+// Steps that make and drop temporary lists of units (a page's scratch lists,
+// a pin's collected paths) must not grow: what they give back serves the
+// next, and dropping lists keeps their units and the shared sentinel unit.
+TEST(RecordPool, RecordsGivenBackServeTheNextOnes) {
+  auto make_and_drop = [] {
+    std::vector<cUnit*> units;
+    cULList* lists = new cULList;
+    for (int k = 0; k < 100; ++k) {
+      cUnitList* l = k % 2 ? new cUnitList : new cUnitList(cOnSharedSentinel{});
+      for (int i = 0; i < 10; ++i) {
+        units.push_back(ts::unit({{KEY, "U" + std::to_string(i)}, {VALUE, "1"}}));
+        l->Add(units.back());
+      }
+      lists->Append(l);
+    }
+    DeleteLists(lists);
+    for (cUnit* u : units) {
+      EXPECT_EQ(u->GetData(VALUE), "1");
+      for (cInfo* i = u->first; i;) {
+        cInfo* after = i->next;
+        delete i;
+        i = after;
+      }
+      delete u;
+    }
+  };
+  make_and_drop();
+  const size_t cut = RecordBytesCut();
+  for (int round = 0; round < 20; ++round) make_and_drop();
+  EXPECT_EQ(RecordBytesCut(), cut);
+  EXPECT_EQ(SharedSentinelUnit()->count, 0);
+  EXPECT_EQ(SharedSentinelUnit()->first->next, nullptr);
 }
 
 }  // namespace

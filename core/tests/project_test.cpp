@@ -69,6 +69,10 @@ TEST(Project, SaveLoadSaveGivesTheSameFiles) {
   EXPECT_EQ(m.CA->count, 4);
   EXPECT_EQ(m.PathList->count, 1);
   EXPECT_EQ(PathParam(m.PrjParam, PrjDrive), "");  // stored as "NON"
+  // A walk backwards over a loaded path ends on an empty unit, and the load
+  // wrote nothing into the one its lists share.
+  EXPECT_EQ(ts::keys(m.PathList->first->next->CopyKeyedReversed()), "R1 R1.1 N1 U1.1 U1");
+  EXPECT_EQ(SharedSentinelUnit()->count, 0);
   ASSERT_TRUE(cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
                                      m.RuleList, m.AllResultList, "b"));
   // The second save differs only where the load adds: ObjectType on parts
@@ -155,6 +159,25 @@ TEST(Project, PathsAttachAtBothEndsTurnedRound) {
   // A second attachment adds nothing to pins that have paths.
   cPathList2Object::_Add_PathList2Object(ol->first->next, &paths);
   EXPECT_EQ(pin1->paths->count, 3);
+}
+
+TEST(Project, PathsAttachToTheirPinOnSmallAndLargeParts) {
+  for (int count : {3, 40}) {
+    cUnit* u = part("U");
+    cUnitList* ua = ts::list({u});
+    for (int k = 1; k <= count; ++k) ua->Add(pin("U", std::to_string(k)));
+    cUnit* n = net("N");
+    ua->Add(n);
+    cULList paths;
+    paths.Add(ts::list({u, ua->last->prev->unit, n}));
+    cConList ca;
+    cObjectList* ol = cPrjCtrl::Make_ObjectList(ua, &ca);
+    cPL2OL::_link(ol, &paths);
+    std::string with_paths;
+    for (cPin* p = ol->first->next->pins->first->next; p; p = p->next)
+      if (p->paths->count > 0) with_paths += p->unit->GetData(KEY) + " ";
+    EXPECT_EQ(with_paths, "U." + std::to_string(count) + " ") << count;
+  }
 }
 
 std::vector<std::string> PathKeys(cULList* pl) {

@@ -126,7 +126,7 @@ std::string ClassifyPath(cUnit* pin, cUnitList* path) {
 void AnalysePinPaths(cUnit* pin, const cPathIndex& paths) {
   try {
     cULList* found = CollectPinPaths(pin, paths);
-    found->AddRange(CollectPinRefPaths(pin, paths));
+    found->TakeAll(CollectPinRefPaths(pin, paths));
     cULList* cleaned = SimplifyPathList(found);
     // "IC_NM" only comes with the input data; such a pin keeps its words.
     if (!pin->Is(R_TERMS, IC_NM)) {
@@ -144,6 +144,10 @@ void AnalysePinPaths(cUnit* pin, const cPathIndex& paths) {
           pin->SetData(R_TERMS, AddWord(terms, word));
       }
     }
+    // Both lists hold copies made for this pin alone; dropping them keeps
+    // the judging of a large board from growing with every pin.
+    DeleteLists(cleaned);
+    DeleteLists(found);
     MakePinPathIcons(pin);
   } catch (const std::exception&) {
     platform::ReportFailure("AnalysePinPaths(cUnit* u, cULList* pll)");

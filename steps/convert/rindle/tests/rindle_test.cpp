@@ -7,6 +7,7 @@
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "core/project.h"
+#include "platform/platform.h"
 #include "steps/convert/lib/tests/project_fixture.h"
 #include "tests/support/testsupport.h"
 
@@ -111,6 +112,28 @@ TEST(RindleProgram, FileListWithoutProjectEntryEndsWithExit1AndSavesNothing) {
   EXPECT_EQ(r.out, u8"[LoadOtherFile] ETC *** error  入力ファイル(NotHit)を開けません\n");
   EXPECT_EQ(r.err, u8"Error: [LoadOtherFile] ETC *** error  入力ファイルを開けません\n");
   EXPECT_FALSE(p.SavedAnything("rindle"));
+}
+
+// A step saves its seven list files or none: a folder in the place of one
+// of them fails the step before any of the others is in place, and no
+// temporary file is left behind.
+TEST(RindleProgram, AFolderInThePlaceOfOneListFileSavesNone) {
+  RindleFixture p;
+  p.Write("board.prj", "[$]ResultType:HTML,;\n");
+  ts::RunResult r = p.Run("kibbel", "wextor", "kibbel");
+  ASSERT_EQ(r.code, 0) << r.err;
+  p.Write("backup/rindle_ConList.txt/.keep", "");
+  const std::string before = p.Saved("kibbel", FN_UNITLIST);
+  r = p.Run("rindle", "kibbel", "rindle");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("rindle_ConList.txt"), std::string::npos) << r.err;
+  for (const char* fn : {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_PATHLIST, FN_RULELIST, FN_ALLRESULTLIST})
+    EXPECT_FALSE(ts::Exists(p.dir / ("backup/rindle" + std::string(fn)))) << fn;
+  EXPECT_TRUE(platform::FolderExists(p.dir / "backup/rindle_ConList.txt"));
+  EXPECT_EQ(p.Saved("kibbel", FN_UNITLIST), before);
+  std::vector<platform::FolderEntry> left;
+  ASSERT_TRUE(platform::ListEntries(p.dir / "backup", left));
+  for (const auto& e : left) EXPECT_EQ(e.name.find(".tmp"), std::string::npos) << e.name;
 }
 
 // The sample board's project file through the first step, the file-list

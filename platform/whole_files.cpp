@@ -1,0 +1,159 @@
+// Whole-file reads, large-piece writes, renames and large memory blocks.
+#include "platform/whole_files.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <new>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20;
+
+size_t RoundToPages(size_t bytes) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return (bytes + page - 1) / page * page;
+}
+
+bool OsPathOrSay(const std::string& path, std::string& os) {
+  if (OsPath(path, os)) return true;
+  MessageBox("Error", "path cannot be converted: " + path);
+  return false;
+}
+
+}  // namespace
+
+void* TakeBlock(size_t bytes) {
+  const size_t size = RoundToPages(bytes ? bytes : 1);
+  if (size < kHugePage) {
+    void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    return p;
+  }
+  // Huge pages need 2 MB alignment: map more, then cut the ends away.
+  const size_t mapped = size + kHugePage;
+  void* raw = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (raw == MAP_FAILED) throw std::bad_alloc();
+  const uintptr_t start = reinterpret_cast<uintptr_t>(raw);
+  const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (aligned > start) munmap(raw, aligned - start);
+  const uintptr_t end = start + mapped, used_end = aligned + size;
+  if (end > used_end) munmap(reinterpret_cast<void*>(used_end), end - used_end);
+  void* block = reinterpret_cast<void*>(aligned);
+  madvise(block, size, MADV_HUGEPAGE);  // advice only: without it the block still works
+  return block;
+}
+
+void ReleaseBlock(void* block, size_t bytes) {
+  if (block) munmap(block, RoundToPages(bytes ? bytes : 1));
+}
+
+FileBytes::~FileBytes() { Release(); }
+
+void FileBytes::Release() {
+  ReleaseBlock(data_, capacity_);
+  data_ = nullptr;
+  size_ = capacity_ = released_ = 0;
+}
+
+void FileBytes::Consumed(const char* at) {
+  if (!data_ || at <= data_ + released_) return;
+  // Whole huge pages where the block has them, so none is split.
+  const size_t step = capacity_ >= kHugePage ? kHugePage : static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  const size_t upto = static_cast<size_t>(at - data_) / step * step;
+  if (upto <= released_) return;
+  madvise(data_ + released_, upto - released_, MADV_DONTNEED);
+  released_ = upto;
+}
+
+bool FileBytes::Read(const std::string& path) {
+  Release();
+  std::string os;
+  if (!OsPathOrSay(path, os)) return false;
+  // Not blocking: a pipe named like a list file would otherwise wait for a
+  // writer before it could be refused.
+  int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  const size_t want = static_cast<size_t>(st.st_size);
+  bool ok = true;
+  if (want > 0) {
+    capacity_ = want;
+    data_ = static_cast<char*>(TakeBlock(capacity_));
+    while (size_ < want) {
+      ssize_t n = read(fd, data_ + size_, want - size_);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) ok = false;
+      if (n <= 0) break;  // a file cut short while reading reads as far as it goes
+      size_ += static_cast<size_t>(n);
+    }
+  }
+  close(fd);
+  if (!ok) Release();
+  return ok;
+}
+
+OutFile::~OutFile() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool OutFile::Open(const std::string& path, bool append) {
+  std::string os;
+  failed_ = false;
+  if (!OsPathOrSay(path, os)) {
+    failed_ = true;
+    return false;
+  }
+  fd_ = open(os.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+  failed_ = fd_ < 0;
+  return !failed_;
+}
+
+bool OutFile::Write(const char* data, size_t n) {
+  if (fd_ < 0 || failed_) return false;
+  while (n > 0) {
+    ssize_t w = write(fd_, data, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      failed_ = true;
+      return false;
+    }
+    data += w;
+    n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+bool OutFile::Close() {
+  if (fd_ < 0) return false;
+  if (close(fd_) != 0) failed_ = true;
+  fd_ = -1;
+  return !failed_;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  std::string os_from, os_to;
+  return OsPathOrSay(from, os_from) && OsPathOrSay(to, os_to) && rename(os_from.c_str(), os_to.c_str()) == 0;
+}
+
+bool RemoveFile(const std::string& path) {
+  std::string os;
+  if (!OsPathOrSay(path, os)) return false;
+  return unlink(os.c_str()) == 0 || errno == ENOENT;
+}
+
+long ProcessNumber() { return static_cast<long>(getpid()); }
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+// Whole files and large blocks for the model's load and save: a list file is
+// read with one read of its size and written through one buffer, and the
+// model's records live in large blocks that the kernel can back with huge
+// pages. Stored (CP932, Windows-form) paths are mapped as everywhere else.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+// A block of `bytes` fresh, zero-filled memory outside the malloc heap,
+// handed back whole with ReleaseBlock. Large blocks are advised for huge
+// pages, since first touching page after page is what a big load pays most
+// for. Throws std::bad_alloc when the memory cannot be had.
+void* TakeBlock(size_t bytes);
+void ReleaseBlock(void* block, size_t bytes);
+
+// The bytes of a whole file, in one block of their own that goes back to the
+// system when the reader is done with them.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes();
+
+  // Reads the file with one read of its size. False when it cannot be
+  // opened or read, or is not a regular file (a folder or a pipe named like
+  // a list file must not read as an empty one).
+  bool Read(const std::string& path);
+  const char* data() const { return data_; }
+  size_t size() const { return size_; }
+  // Gives the memory of the bytes before `at` back to the system (whole
+  // pages only), for a reader that is done with them: the text of a large
+  // file then never stands beside all that was made of it.
+  void Consumed(const char* at);
+
+ private:
+  void Release();
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+  size_t released_ = 0;
+};
+
+// A file written in large pieces. Every failure (open, write, close) leaves
+// the writer failed, and Close tells.
+class OutFile {
+ public:
+  OutFile() = default;
+  OutFile(const OutFile&) = delete;
+  OutFile& operator=(const OutFile&) = delete;
+  ~OutFile();
+
+  // Creates or empties the file, or opens it for appending.
+  bool Open(const std::string& path, bool append);
+  bool Write(const char* data, size_t n);
+  // True when the file was opened and every byte reached it.
+  bool Close();
+
+ private:
+  int fd_ = -1;
+  bool failed_ = false;
+};
+
+// Renames a file over another in the same folder, replacing it in one step.
+bool RenameFile(const std::string& from, const std::string& to);
+// Removes a file; a missing one is not an error.
+bool RemoveFile(const std::string& path);
+// The process number, for names of temporary files no other run uses.
+long ProcessNumber();
+
+}  // namespace platform
