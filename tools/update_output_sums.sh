@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Rewrites the checksums of everything the check writes on the sample board
-# and on the generated 1,000-part board (tests/identity/*.sums). Run it only
+# and on the generated 1,000-part boards (tests/identity/*.sums). Run it only
 # when output changes on purpose, and say why in the commit.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,5 +1,6 @@
-// Guards every byte the check writes: the sample board and a generated
-// 1,000-part board run through all eighteen steps, and each list file and
+// Guards every byte the check writes: the sample board and two generated
+// 1,000-part boards (the plain one and the benchmark board, on which every
+// device family and check has work) run through all eighteen steps, and each list file and
 // page is compared with a checksum kept in the repo. Work that only makes the
 // steps faster must leave every checksum as it is; a change of output on
 // purpose regenerates them (tools/update_output_sums.sh) in a commit that says
@@ -148,6 +149,16 @@ TEST(OutputIdentity, GeneratedBoardWritesTheKeptBytes) {
   for (auto it = sums.begin(); it != sums.end();)
     it = it->first.rfind("board.", 0) == 0 ? sums.erase(it) : std::next(it);
   ExpectSums(sums, "generated1000.sums");
+}
+
+TEST(OutputIdentity, BenchmarkBoardWritesTheKeptBytes) {
+  ts::TempDir dir;
+  ts::RunResult g = ts::Run(TARVEX_GENDESIGN, {dir / "board/", "1000", "bench"});
+  ASSERT_EQ(g.code, 0) << g.err;
+  Sums sums = RunAndCollect(dir / "board", "board.prj", {"result/HTML/DATA/"});
+  for (auto it = sums.begin(); it != sums.end();)
+    it = it->first.rfind("backup/", 0) == 0 || it->first.rfind("result/", 0) == 0 ? std::next(it) : sums.erase(it);
+  ExpectSums(sums, "bench1000.sums");
 }
 
 }  // namespace
