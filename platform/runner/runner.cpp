@@ -69,7 +69,7 @@ Outcome RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir,
     const std::string step = "step " + std::to_string(i + 1) + "/" + total + " " + c.program;
     const std::string path = bin_dir + "/" + c.program;
     if (access(path.c_str(), X_OK) != 0) {
-      log << "tarvex: " << step << " is not built yet (no program " << path
+      log << "tarvex: " << step << " is missing (no program " << path
           << "); the run stops here after " << i << " of " << total << " steps." << std::endl;
       return Outcome::kStepMissing;
     }

@@ -1,6 +1,6 @@
 // The host runner: starts the step programs of a check run one after another
 // in their order, each with its folder parts and prefixes, and stops at the
-// first step that fails or is not built yet.
+// first step that fails or whose program is missing.
 #pragma once
 
 #include <ostream>
@@ -24,7 +24,7 @@ struct StepCall {
 std::vector<StepCall> PlanRun(const std::string& project);
 
 // How a run ended. Exit codes of the runner: 0 when every planned step ran,
-// 1 when a step failed, 3 when a step is not built yet.
+// 1 when a step failed, 3 when a step's program is missing.
 enum class Outcome { kDone = 0, kStepFailed = 1, kStepMissing = 3 };
 
 // Runs `calls` from `bin_dir`, up to and including `stop_after` (all when

@@ -1,5 +1,5 @@
 // The runner on stand-in step programs in a scratch folder: the order and
-// arguments of the calls, a failing step, a step not built yet, stopping
+// arguments of the calls, a failing step, a step whose program is missing, stopping
 // after a named step.
 #include "platform/runner/runner.h"
 
@@ -86,7 +86,7 @@ TEST(Runner, StopsAtAStepNotBuiltYet) {
   s.StandIn("quarrow");  // built, but after the missing one
   ts::RunResult r = s.Tarvex({s.project});
   EXPECT_EQ(r.code, 3);
-  EXPECT_NE(r.out.find("tarvex: step 3/18 rindle is not built yet (no program " + s.bin + "rindle)"),
+  EXPECT_NE(r.out.find("tarvex: step 3/18 rindle is missing (no program " + s.bin + "rindle)"),
             std::string::npos)
       << r.out;
   EXPECT_NE(r.out.find("after 2 of 18 steps"), std::string::npos) << r.out;

@@ -120,7 +120,7 @@ TEST(WextorProgram, AFramedStepStartedByTheRunnerFindsAndSavesIntoTheBackupFolde
   ts::RunResult r = ts::Run(bin + "tarvex", {"sample/board.prj"}, dir.path());
   EXPECT_EQ(r.code, 3) << r.out << r.err;
   EXPECT_NE(r.out.find("step 2/18 kibbel done"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("step 3/18 rindle is not built yet"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("step 3/18 rindle is missing"), std::string::npos) << r.out;
 
   const std::string backup = dir / "sample/backup/";
   std::string prm = ts::ReadText(backup + "kibbel_PrjParam.txt");
