@@ -44,30 +44,71 @@ std::string IconRow(const cUnit* pin, const std::string& text) {
 std::string HtmlEscape(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
+  AppendHtmlEscaped(out, text);
   return out;
+}
+
+void AppendHtmlEscaped(std::string& out, const std::string& text) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char* entity;
+    switch (text[i]) {
+      case '&':
+        entity = "&amp;";
+        break;
+      case '<':
+        entity = "&lt;";
+        break;
+      case '>':
+        entity = "&gt;";
+        break;
+      case '"':
+        entity = "&quot;";
+        break;
+      default:
+        continue;
+    }
+    out.append(text, start, i - start);
+    out += entity;
+    start = i + 1;
+  }
+  out.append(text, start, std::string::npos);
+}
+
+void AppendImgTag(std::string& out, const std::string& file) {
+  out += "<img src = \"";
+  AppendHtmlEscaped(out, file);
+  out += "\">";
 }
 
 std::string ImgTagHTML(const std::string& file) {
   try {
-    return "<img src = \"" + HtmlEscape(file) + "\">";
+    std::string out;
+    AppendImgTag(out, file);
+    return out;
   } catch (const std::exception&) {
     platform::ReportFailure("ImgTagHTML(string file)");
     return "";
   }
 }
 
+void AppendLinkStart(std::string& out, const std::string& title, const std::string& href) {
+  out += "<A Href=";
+  out += href;
+  out += " Title=\"";
+  AppendHtmlEscaped(out, title);
+  out += "\">";
+}
+
+void AppendLinkEnd(std::string& out) { out += "</A>"; }
+
 std::string LinkTagHTML(const std::string& text, const std::string& title, const std::string& href) {
   try {
-    return "<A Href=" + href + " Title=\"" + HtmlEscape(title) + "\">" + text + "</A>";
+    std::string out;
+    AppendLinkStart(out, title, href);
+    out += text;
+    AppendLinkEnd(out);
+    return out;
   } catch (const std::exception&) {
     platform::ReportFailure("LinkTagHTML(string txt, string title, string href)");
     return "";

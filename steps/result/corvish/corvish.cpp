@@ -21,18 +21,19 @@
 
 namespace {
 
-std::string Br() { return HTML_Ret(true); }
+void Br(std::string& out, int times = 1) {
+  while (times-- > 0) out += HTML_Ret(true);
+}
 
 // The strips of a page's collected paths; everything built for them is
 // released once the text is made.
-std::string Strips(cULList* collected) {
+void Strips(std::string& out, cULList* collected) {
   cULList* simple = SimplifyPathList(collected);
   cULList* rows = PrepareSymbolCells(simple);
-  std::string text = PStr_SimplePath(rows, RDATA);
+  out += PStr_SimplePath(rows, RDATA);
   ReleaseLists(rows, true);
   ReleaseLists(simple, false);
   ReleaseLists(collected, false);
-  return text;
 }
 
 // A literal column spec: "key/header " per column; the header is the key but
@@ -41,6 +42,21 @@ std::string Spec(std::initializer_list<std::pair<const char*, const char*>> colu
   std::string s;
   for (const auto& c : columns) s += std::string(c.first) + "/" + (c.second ? c.second : c.first) + " ";
   return s;
+}
+
+// The page of a writer that builds one page: the file is opened first, and a
+// builder that failed (reported, its text "") leaves it empty.
+template <class Build>
+bool WriteBuiltPage(const std::string& path, const char* signature, Build build) {
+  cPageFile file;
+  if (!file.Open(path)) return false;
+  std::string page;
+  GuardedAppend(page, signature, "", [&] { build(page); });
+  if (!page.empty()) {
+    EndPage(page);
+    file.Write(page);
+  }
+  return file.Close();
 }
 
 const std::string& PartTableSpec() {
@@ -75,52 +91,49 @@ std::string UnitPagePath(const std::string& result_folder, const cUnit* u) {
 }
 
 bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path) {
-  if (!ClearPage(path)) return false;
-  const std::string text =
-      GuardedText("cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", "", [&] {
-        std::string main = Br() + Br();
-        main += cTable::MakeTableDevice(allResults, nullptr, RTOP, pagetext::ALL_CHECK_RESULTS,
-                                        Spec({{R_CATEGORY, nullptr},
-                                              {R_TITLE, nullptr},
-                                              {R_TARGET, nullptr},
-                                              {R_JUDGE, nullptr},
-                                              {R_JOTAI, nullptr},
-                                              {R_JOTAI_SHOSAI, nullptr},
-                                              {R_KIKAKU, nullptr}})) +
-                Br();
-        const std::pair<const char*, const char*> tables[] = {
-            {RT_IC, pagetext::ALL_IC}, {RT_U, pagetext::ALL_UNITS}, {RT_CN, pagetext::ALL_CONNECTORS}, {RT_X, pagetext::ALL_OSCILLATORS}};
+  return WriteBuiltPage(
+      path, "cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", [&](std::string& page) {
+        AppendFrameStart(page, "Tarvex result page", RTOP);
+        Br(page, 2);
+        cTable::MakeTableDevice(page, allResults, nullptr, RTOP, pagetext::ALL_CHECK_RESULTS,
+                                Spec({{R_CATEGORY, nullptr},
+                                      {R_TITLE, nullptr},
+                                      {R_TARGET, nullptr},
+                                      {R_JUDGE, nullptr},
+                                      {R_JOTAI, nullptr},
+                                      {R_JOTAI_SHOSAI, nullptr},
+                                      {R_KIKAKU, nullptr}}));
+        Br(page);
+        const std::pair<const char*, const char*> tables[] = {{RT_IC, pagetext::ALL_IC},
+                                                              {RT_U, pagetext::ALL_UNITS},
+                                                              {RT_CN, pagetext::ALL_CONNECTORS},
+                                                              {RT_X, pagetext::ALL_OSCILLATORS}};
         for (const auto& t : tables)
-          main += cTable::MakeTableDevice(SelectUnitsByRType(ua, t.first), nullptr, RTOP, t.second, PartTableSpec());
-        main += Br() + Br() + Br() + Br();
-        return FramedPage(main, OStr_ObjectALL(ua, true, RTOP), "Tarvex result page", RTOP);
+          cTable::MakeTableDevice(page, SelectUnitsByRType(ua, t.first), nullptr, RTOP, t.second, PartTableSpec());
+        Br(page, 4);
+        AppendFrameEnd(page, OStr_ObjectALL(ua, true, RTOP));
       });
-  // A writer that failed leaves its file empty.
-  if (text.empty()) return true;
-  return WritePage(path, text);
 }
 
-bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua) {
+bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua, const std::string& menu) {
   const std::string path = ResultFolder(pd) + DIR_HTML + DIR_DATA + PG_ALL_DEVICE_TOP;
-  if (!ClearPage(path)) return false;
-  const std::string text = GuardedText("OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", "", [&] {
-    std::string main = Br() + Br();
+  return WriteBuiltPage(path, "OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", [&](std::string& page) {
+    AppendFrameStart(page, "Top of all units", RDATA);
+    Br(page, 2);
     MakePathTermsIcons(ua);
-    main += cTable::MakeTableDevice(ua, nullptr, RDATA, pagetext::ALL_STATUS,
-                                    Spec({{KEY, nullptr},
-                                          {MODEL, nullptr},
-                                          {VALUE, nullptr},
-                                          {MAKER, nullptr},
-                                          {stDBHIT, COLH_DB_HIT},
-                                          {NAME, nullptr},
-                                          {stLOGIC, nullptr},
-                                          {stPOWLOGIC, PowStatus},
-                                          {Linked, nullptr}})) +
-            Br() + Br();
-    return FramedPage(main, OStr_ObjectALL(ua, true, RDATA), "Top of all units", RDATA);
+    cTable::MakeTableDevice(page, ua, nullptr, RDATA, pagetext::ALL_STATUS,
+                            Spec({{KEY, nullptr},
+                                  {MODEL, nullptr},
+                                  {VALUE, nullptr},
+                                  {MAKER, nullptr},
+                                  {stDBHIT, COLH_DB_HIT},
+                                  {NAME, nullptr},
+                                  {stLOGIC, nullptr},
+                                  {stPOWLOGIC, PowStatus},
+                                  {Linked, nullptr}}));
+    Br(page, 2);
+    AppendFrameEnd(page, menu);
   });
-  if (text.empty()) return true;
-  return WritePage(path, text);
 }
 
 void OpenResultPage(cUnit* pd) {
@@ -146,27 +159,36 @@ void cOutputObjectList::RefreshIcons() {
   icons_fresh_ = true;
 }
 
-std::string cOutputObjectList::PStr_PinPage(cUnit* pin) {
-  return GuardedText("PStr_PinPage(cUnitList* ua, cUnit* u, cULList* pl)", "", [&] {
-    std::string main = HTML_MainFooter(true) + Br() + Br();
-    main += cTable::MakePropTable(pin, "Status", pin->GetData(CF_PIN_STATUS)) + Br();
-    main += cTable::MakePropTable(pin, "", pin->GetData(CF_PIN_DETAIL)) + Br();
-    main += Strips(CollectPinPaths(pin, pin_paths_));
-    main += HTML_MainFooter(true) + Br() + Br();
-    return FramedPage(main, menu_, HtmlEscape(pin->GetData(KEY)), RDATA);
+void cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
+  GuardedAppend(page, "PStr_PinPage(cUnitList* ua, cUnit* u, cULList* pl)", "", [&] {
+    AppendFrameStart(page, HtmlEscape(pin->GetData(KEY)), RDATA);
+    page += HTML_MainFooter(true);
+    Br(page, 2);
+    cTable::MakePropTable(page, pin, "Status", pin->GetData(CF_PIN_STATUS));
+    Br(page);
+    cTable::MakePropTable(page, pin, "", pin->GetData(CF_PIN_DETAIL));
+    Br(page);
+    Strips(page, CollectPinPaths(pin, pin_paths_));
+    page += HTML_MainFooter(true);
+    Br(page, 2);
+    AppendFrameEnd(page, menu_);
   });
 }
 
-std::string cOutputObjectList::PartAndNetHead(cUnit* unit) {
+void cOutputObjectList::PartAndNetHead(cUnit* unit, std::string& page) {
   RefreshIcons();
-  return cTable::MakePropTable(unit, pagetext::RESULT, unit->GetData(CF_OB_STATUS)) + Br() +
-         cTable::MakePropTable(unit, pagetext::DEVICE_DETAIL, unit->GetData(CF_OB_DETAIL)) + Br() + Br() + "<hr/>\n" + Br() +
-         Br() + Br();
+  cTable::MakePropTable(page, unit, pagetext::RESULT, unit->GetData(CF_OB_STATUS));
+  Br(page);
+  cTable::MakePropTable(page, unit, pagetext::DEVICE_DETAIL, unit->GetData(CF_OB_DETAIL));
+  Br(page, 2);
+  page += "<hr/>\n";
+  Br(page, 3);
 }
 
-std::string cOutputObjectList::OStr_ObjectPage(cUnit* unit) {
-  return GuardedText("OStr_ObjectPage(cUnitList* ua, cUnit* u)", "Error", [&] {
-    std::string main = PartAndNetHead(unit);
+void cOutputObjectList::OStr_ObjectPage(cUnit* unit, std::string& page) {
+  GuardedAppend(page, "OStr_ObjectPage(cUnitList* ua, cUnit* u)", "Error", [&] {
+    AppendFrameStart(page, HtmlEscape(unit->GetData(DEVKEY)), RDATA);
+    PartAndNetHead(unit, page);
     cUnit* filter = new cUnit;
     filter->SetData(TYPE, Pin);
     // The pins of the device in unit-array order, as a walk of the array
@@ -176,46 +198,54 @@ std::string cOutputObjectList::OStr_ObjectPage(cUnit* unit) {
     if (it != pins_by_devkey_.end())
       for (cUnit* p : it->second) pins.Add(p);
     SortPinsByName(&pins, "up");
-    main += cTable::MakeTableDevice(&pins, filter, RDATA, pagetext::PIN_STATUS, unit->GetData(CF_OB_PINLIST));
+    cTable::MakeTableDevice(page, &pins, filter, RDATA, pagetext::PIN_STATUS, unit->GetData(CF_OB_PINLIST));
     ReleaseNodes(&pins, false);
     ReleaseUnit(filter);
-    main += Br() + Br() + "<hr/>\n" + Br() + Br();
-    return FramedPage(main, menu_, HtmlEscape(unit->GetData(DEVKEY)), RDATA);
+    Br(page, 2);
+    page += "<hr/>\n";
+    Br(page, 2);
+    AppendFrameEnd(page, menu_);
   });
 }
 
-std::string cOutputObjectList::OStr_NetPage(cUnit* net) {
-  return GuardedText("OStr_NetPage(cUnitList* ua, cUnit* u, cULList* pl)", "Error", [&] {
-    std::string main = PartAndNetHead(net);
+void cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
+  GuardedAppend(page, "OStr_NetPage(cUnitList* ua, cUnit* u, cULList* pl)", "Error", [&] {
+    AppendFrameStart(page, HtmlEscape(net->GetData(DEVKEY)), RDATA);
+    PartAndNetHead(net, page);
     static const std::vector<cUnitList*> none;
     auto it = paths_by_key_.find(net->GetData(KEY));
-    main += Strips(CollectNetPaths(net, it == paths_by_key_.end() ? none : it->second));
-    main += Br() + Br() + "<hr/>\n" + Br() + Br();
-    return FramedPage(main, menu_, HtmlEscape(net->GetData(DEVKEY)), RDATA);
+    Strips(page, CollectNetPaths(net, it == paths_by_key_.end() ? none : it->second));
+    Br(page, 2);
+    page += "<hr/>\n";
+    Br(page, 2);
+    AppendFrameEnd(page, menu_);
   });
 }
 
 bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
   const std::string folder = ResultFolder(pd);
+  cPageFile file;
   for (cULPart* p = ua_->first->next; p; p = p->next) {
     cUnit* u = p->unit;
     const std::string path = UnitPagePath(folder, u);
     if (path.empty()) continue;
-    if (!ClearPage(path)) return false;
-    std::string text;
+    if (!file.Open(path)) return false;
+    // One text for every page, so its memory is taken once for the run.
+    page_.clear();
     if (u->Is(TYPE, Pin))
-      text = PStr_PinPage(u);
+      PStr_PinPage(u, page_);
     else if (u->Is(TYPE, Net))
-      text = OStr_NetPage(u);
+      OStr_NetPage(u, page_);
     else
-      text = OStr_ObjectPage(u);
-    if (!OutTxtRet(path, text, true)) {
-      ReportUnwritablePage(path);
-      return false;
-    }
+      OStr_ObjectPage(u, page_);
+    EndPage(page_);
+    file.Write(page_);
+    if (!file.Close()) return false;
   }
   return true;
 }
+
+bool cOutputObjectList::OutTXT_ObjectListTop(cUnit* pd) { return ::OutTXT_ObjectListTop(pd, ua_, menu_); }
 
 int CorvishWork(cModel& m) {
   cUnit* pd = m.PrjParam;
@@ -238,7 +268,7 @@ int CorvishWork(cModel& m) {
   cOutputObjectList pages(m.UA, m.PathList);
   if (!pages.OutTXT_ObjectList(pd)) return 1;
   platform::ConsoleOut("OutTXT_ObjectListTop\n");
-  if (!OutTXT_ObjectListTop(pd, m.UA)) return 1;
+  if (!pages.OutTXT_ObjectListTop(pd)) return 1;
   OpenResultPage(pd);
   return 0;
 }

@@ -18,32 +18,38 @@ std::string UnitPagePath(const std::string& result_folder, const cUnit* u);
 
 // The top page: all results and the part tables of four reference types.
 bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path);
-// The all-units page in HTML\DATA\ (the pins' icon rows refreshed first).
-bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua);
+// The all-units page in HTML\DATA\ (the pins' icon rows refreshed first),
+// with the side menu of its level.
+bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua, const std::string& menu);
 // Opens the top page when the result type is "HTML".
 void OpenResultPage(cUnit* pd);
 
-// The page of every unit. The side menu, the pins of each device and the
-// paths through each unit are worked out once for all pages, so a page costs
-// what it shows, not the size of the design.
+// The page of every unit and the all-units page. The side menu, the pins of
+// each device and the paths through each unit are worked out once for all
+// pages, so a page costs what it shows, not the size of the design; each
+// page is built into one text kept for the run and written with one open.
 class cOutputObjectList {
  public:
   cOutputObjectList(cUnitList* ua, cULList* paths);
   // False when a page could not be written; the pages after it are not.
   bool OutTXT_ObjectList(cUnit* pd);
+  // The all-units page with the menu of the unit pages.
+  bool OutTXT_ObjectListTop(cUnit* pd);
 
-  std::string PStr_PinPage(cUnit* pin);
-  std::string OStr_ObjectPage(cUnit* unit);
-  std::string OStr_NetPage(cUnit* net);
+  // The pages' texts, appended to `page`.
+  void PStr_PinPage(cUnit* pin, std::string& page);
+  void OStr_ObjectPage(cUnit* unit, std::string& page);
+  void OStr_NetPage(cUnit* net, std::string& page);
 
  private:
   // The pins' icon rows are rebuilt before the first part or net page, as
   // every such page asks; the rows cannot change between pages.
   void RefreshIcons();
-  std::string PartAndNetHead(cUnit* unit);
+  void PartAndNetHead(cUnit* unit, std::string& page);
 
   cUnitList* ua_;
   std::string menu_;
+  std::string page_;
   bool icons_fresh_ = false;
   cPathIndex pin_paths_;
   std::unordered_map<std::string, std::vector<cUnitList*>> paths_by_key_;

@@ -26,6 +26,13 @@ std::string FooterToEnd() {
   return std::string("<div id=\"footer\">") + kFooterLine + "</div>\n" + "</div>\n" + "</body>\n</html>\n";
 }
 
+// The wrappers' own texts before and after what they wrap.
+const char kInnerStart[] = "<div id = \"inner\">\n";
+const char kInnerEnd[] = "<div class=\"clear\">\n<hr/>\n</div>\n</div>\n";
+const char kMainStart[] = "<div id = \"mainWrap\">\n";
+const char kSideStart[] = "<div id = \"sideWrap\">\n";
+const char kColumnEnd[] = "</div>\n";
+
 }  // namespace
 
 std::string HTML_Page(bool fHTML, const std::string& body, const std::string& title, const std::string& level) {
@@ -36,21 +43,17 @@ std::string HTML_Page(bool fHTML, const std::string& body, const std::string& ti
 
 std::string HTML_InnerHeader(bool fHTML, const std::string& content) {
   if (!fHTML) return "";
-  return GuardedText("HTML_InnerHeader(bool fHTML, string str)", "", [&] {
-    return "<div id = \"inner\">\n" + content + "<div class=\"clear\">\n" + "<hr/>\n" + "</div>\n" + "</div>\n";
-  });
+  return GuardedText("HTML_InnerHeader(bool fHTML, string str)", "", [&] { return kInnerStart + content + kInnerEnd; });
 }
 
 std::string HTML_MainHeader(bool fHTML, const std::string& content) {
   if (!fHTML) return "";
-  return GuardedText("HTML_MainHeader(bool fHTML, string str)", "",
-                     [&] { return "<div id = \"mainWrap\">\n" + content + "</div>\n"; });
+  return GuardedText("HTML_MainHeader(bool fHTML, string str)", "", [&] { return kMainStart + content + kColumnEnd; });
 }
 
 std::string HTML_SideHeader(bool fHTML, const std::string& content) {
   if (!fHTML) return "";
-  return GuardedText("HTML_SideHeader(bool fHTML, string str)", "",
-                     [&] { return "<div id = \"sideWrap\">\n" + content + "</div>\n"; });
+  return GuardedText("HTML_SideHeader(bool fHTML, string str)", "", [&] { return kSideStart + content + kColumnEnd; });
 }
 
 std::string HTML_MainFooter(bool) { return "<hr>\n"; }
@@ -102,8 +105,18 @@ std::string HTML_PageFooter(bool fHTML) {
   return GuardedText("HTML_PageFooter(bool fHTML)", "", FooterToEnd);
 }
 
-std::string FramedPage(const std::string& content, const std::string& menu, const std::string& title,
-                       const std::string& level) {
-  const std::string body = HTML_InnerHeader(true, HTML_MainHeader(true, content) + HTML_SideHeader(true, menu));
-  return HTML_Page(true, body, title, level);
+void AppendFrameStart(std::string& out, const std::string& title, const std::string& level) {
+  out += HeadToWrap(title, level);
+  out += HeaderBlock(title);
+  out += kInnerStart;
+  out += kMainStart;
+}
+
+void AppendFrameEnd(std::string& out, const std::string& menu) {
+  out += kColumnEnd;
+  out += kSideStart;
+  out += menu;
+  out += kColumnEnd;
+  out += kInnerEnd;
+  out += FooterToEnd();
 }

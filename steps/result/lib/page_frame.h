@@ -33,8 +33,12 @@ std::string PStr_Header(bool fHTML, const std::string& title, const std::string&
 std::string Default_Header(bool fHTML, const std::string& title);
 std::string HTML_PageFooter(bool fHTML);
 
-// A page as the result pages finish it: content and menu in the two columns
-// inside the frame. `menu` is OStr_ObjectALL's text, which callers writing
-// many pages of one level build once.
-std::string FramedPage(const std::string& content, const std::string& menu, const std::string& title,
-                       const std::string& level);
+// A result page written piece by piece into its text, for writers of many
+// pages: everything before the page's own content (head, header, the start
+// of the inner block and of the main column), then, once the content is
+// appended, everything after it (the end of the main column, the side column
+// with `menu`, the end of the page). The page reads as
+// HTML_Page(HTML_InnerHeader(HTML_MainHeader(content) + HTML_SideHeader(menu))).
+// `menu` is OStr_ObjectALL's text, which callers build once per page level.
+void AppendFrameStart(std::string& out, const std::string& title, const std::string& level);
+void AppendFrameEnd(std::string& out, const std::string& menu);
