@@ -4,7 +4,6 @@
 
 #include "core/html_fragments.h"
 #include "core/keys.h"
-#include "core/path_list.h"
 #include "core/project.h"
 #include "core/text.h"
 #include "platform/platform.h"
@@ -13,27 +12,16 @@
 #include "steps/result/lib/page_frame.h"
 #include "steps/result/lib/page_order.h"
 #include "steps/result/lib/page_scratch.h"
+#include "steps/result/lib/page_texts.h"
 #include "steps/result/lib/pin_icons.h"
 #include "steps/result/lib/style_sheet.h"
 #include "steps/result/lib/symbol_strips.h"
 #include "steps/result/lib/tables.h"
-#include "steps/result/lib/page_texts.h"
 
 namespace {
 
 void Br(std::string& out, int times = 1) {
   while (times-- > 0) out += HTML_Ret(true);
-}
-
-// The strips of a page's collected paths; everything built for them is
-// released once the text is made.
-void Strips(std::string& out, cULList* collected) {
-  cULList* simple = SimplifyPathList(collected);
-  cULList* rows = PrepareSymbolCells(simple);
-  out += PStr_SimplePath(rows, RDATA);
-  ReleaseLists(rows, true);
-  ReleaseLists(simple, false);
-  ReleaseLists(collected, false);
 }
 
 // A literal column spec: "key/header " per column; the header is the key but
@@ -168,11 +156,20 @@ void cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
     Br(page);
     cTable::MakePropTable(page, pin, "", pin->GetData(CF_PIN_DETAIL));
     Br(page);
-    Strips(page, CollectPinPaths(pin, pin_paths_));
+    stretches_.clear();
+    CollectPinPathStretches(pin, pin_paths_, stretches_);
+    Strips(page);
     page += HTML_MainFooter(true);
     Br(page, 2);
     AppendFrameEnd(page, menu_);
   });
+}
+
+void cOutputObjectList::Strips(std::string& page) {
+  strip_units_.Paths(stretches_, strip_paths_);
+  SimplifyStripPaths(strip_paths_);
+  PrepareSymbolCells(strip_paths_, strip_rows_);
+  PStr_SimplePath(page, strip_rows_, RDATA);
 }
 
 void cOutputObjectList::PartAndNetHead(cUnit* unit, std::string& page) {
@@ -214,7 +211,9 @@ void cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
     PartAndNetHead(net, page);
     static const std::vector<cUnitList*> none;
     auto it = paths_by_key_.find(net->GetData(KEY));
-    Strips(page, CollectNetPaths(net, it == paths_by_key_.end() ? none : it->second));
+    stretches_.clear();
+    CollectNetPathStretches(net, it == paths_by_key_.end() ? none : it->second, stretches_);
+    Strips(page);
     Br(page, 2);
     page += "<hr/>\n";
     Br(page, 2);

@@ -10,6 +10,7 @@
 #include "core/pin_paths.h"
 #include "core/project.h"
 #include "core/step_frame.h"
+#include "steps/result/lib/symbol_strips.h"
 
 // The file of a unit's page, below the result folder's HTML\, from its
 // Linked; "" when the unit has no Linked or its page would lie outside the
@@ -46,6 +47,8 @@ class cOutputObjectList {
   // every such page asks; the rows cannot change between pages.
   void RefreshIcons();
   void PartAndNetHead(cUnit* unit, std::string& page);
+  // The strips of the paths collected in stretches_.
+  void Strips(std::string& page);
 
   cUnitList* ua_;
   std::string menu_;
@@ -54,6 +57,12 @@ class cOutputObjectList {
   cPathIndex pin_paths_;
   std::unordered_map<std::string, std::vector<cUnitList*>> paths_by_key_;
   std::unordered_map<std::string, std::vector<cUnit*>> pins_by_devkey_;
+  // What the strips read of the model, and a page's paths and rows; the
+  // lists keep their memory from page to page.
+  cStripUnits strip_units_;
+  std::vector<cPathStretch> stretches_;
+  std::vector<cStripPath> strip_paths_;
+  std::vector<cStripRow> strip_rows_;
 };
 
 // The step's work: 1 when the page paths are missing or a page or the style

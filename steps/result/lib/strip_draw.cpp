@@ -1,8 +1,9 @@
 // Writing the symbol strips: each row a relatively positioned block, each
 // cell an absolutely positioned linked bitmap with its label.
+#include <charconv>
+
 #include "core/html_fragments.h"
 #include "core/keys.h"
-#include "core/text.h"
 #include "steps/result/lib/html_text.h"
 #include "steps/result/lib/symbol_strips.h"
 
@@ -19,63 +20,92 @@ const char kOpenLabelEnd[] = "px; \">[OPEN]</div>\n";
 const char kRefLabelStart[] = "<div class=\"TREE_REF\" style=\"position:absolute; left:";
 const char kDivEnd[] = "</div>\n";
 
-std::string Num(int n) { return Int2String(n); }
+void Num(std::string& out, int n) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+// "start" x "top" y, the opening of a positioned block.
+void Place(std::string& out, const char* start, int x, int y) {
+  out += start;
+  Num(out, x);
+  out += kTop;
+  Num(out, y);
+}
+
+bool IsPassive(const cStripUnit* u) { return *u->rtype == RT_R || *u->rtype == RT_L || *u->rtype == RT_C; }
 
 }  // namespace
 
-std::string ULStr_SimpleSymbolHTML(cUnit* cell, int& x, int y, const std::string& level) {
-  return GuardedText("ULStr_SimpleSymbolHTML(cUnit* u, int& x, int y, string level)", "", [&] {
-    const std::string link = ResolveDataDir(cell->GetData(IP_Linked), level);
-    const std::string bitmap = ResolveBothDirs(cell->GetData(IP_BmpFile), level);
-    // A width that is not a number (a unit without SymbolWidth) steps by 0.
-    const int w = String2Int(cell->GetData(IP_BmpWidth));
-    const bool open = cell->Is(IMP, "0");
-    std::string title = cell->GetData(KEY) + "|" + cell->GetData(MODEL);
+void ULStr_SimpleSymbolHTML(std::string& out, const cStripCell& cell, int& x, int y, const std::string& level) {
+  GuardedAppend(out, "ULStr_SimpleSymbolHTML(cUnit* u, int& x, int y, string level)", "", [&] {
+    // The texts of one cell are made in buffers kept between cells.
+    static thread_local std::string link, bitmap, title;
+    const cStripUnit* u = cell.unit;
+    link.clear();
+    AppendDataDir(link, *u->linked, level);
+    bitmap.clear();
+    AppendBothDirs(bitmap, *cell.bitmap, level);
+    const int w = cell.width;
+    const bool open = *u->imp == "0";
+    title = *u->key;
+    title += "|";
+    title += *u->model;
     if (open) title += " [OPEN]";
-    std::string s =
-        kCellStart + Num(x) + kTop + Num(y - 6) + kTagEnd + LinkTagHTML(ImgTagHTML(bitmap), title, link) + kDivEnd;
-    if (open) s += kPinLabelStart + Num(x + w + 3) + kTop + Num(y) + kOpenLabelEnd;
+    Place(out, kCellStart, x, y - 6);
+    out += kTagEnd;
+    AppendLinkStart(out, title, link);
+    AppendImgTag(out, bitmap);
+    AppendLinkEnd(out);
+    out += kDivEnd;
+    if (open) {
+      Place(out, kPinLabelStart, x + w + 3, y);
+      out += kOpenLabelEnd;
+    }
     const bool blank = bitmap.find(BMP_NON_40) != std::string::npos || bitmap.find(BMP_NON_20) != std::string::npos;
-    const std::string empty_label = kCellStart + Num(x) + kTop + Num(y) + kEmptyEnd;
-    if (blank) {
-      s += empty_label;
-    } else if (cell->Is(TYPE, Pin) && !cell->Is(PIN, NotHit)) {
-      s += kPinLabelStart + Num(x + 2) + kTop + Num(y - 6) + kTagEnd + HtmlEscape(cell->GetData(PIN)) + kDivEnd;
-    } else if (cell->Is(TYPE, Ref)) {
+    if (!blank && u->is_pin && *u->pin != NotHit) {
+      Place(out, kPinLabelStart, x + 2, y - 6);
+      out += kTagEnd;
+      AppendHtmlEscaped(out, *u->pin);
+      out += kDivEnd;
+    } else if (!blank && u->is_ref) {
       // Passive parts sit higher: their label stands above the drawn body.
-      const bool passive = cell->Is(RTYPE, RT_R) || cell->Is(RTYPE, RT_L) || cell->Is(RTYPE, RT_C);
-      s += kRefLabelStart + Num(x + 6) + kTop + Num(passive ? y - 9 : y) + kTagEnd + HtmlEscape(cell->GetData(REF)) +
-           kDivEnd;
+      Place(out, kRefLabelStart, x + 6, IsPassive(u) ? y - 9 : y);
+      out += kTagEnd;
+      AppendHtmlEscaped(out, *u->ref);
+      out += kDivEnd;
     } else {
-      s += empty_label;
+      Place(out, kCellStart, x, y);
+      out += kEmptyEnd;
     }
     x += w;
-    return s;
   });
 }
 
-std::string ULStr_SimpleSymbolRow(cUnitList* row, const std::string& level) {
-  return GuardedText("ULStr_SimpleSymbolRow(cUnitList* ul, string level)", "", [&] {
+void ULStr_SimpleSymbolRow(std::string& out, const cStripRow& row, const std::string& level) {
+  GuardedAppend(out, "ULStr_SimpleSymbolRow(cUnitList* ul, string level)", "", [&] {
     int x = 0;
     const int y = 0;
-    std::string s;
-    for (cULPart* p = row->first->next; p; p = p->next) s += ULStr_SimpleSymbolHTML(p->unit, x, y, level);
-    return s;
+    for (const cStripCell& c : row) ULStr_SimpleSymbolHTML(out, c, x, y, level);
   });
 }
 
-std::string ULStr_HTML_SimplePath(cUnitList* row, const std::string& level) {
-  return GuardedText("ULStr_HTML_SimplePath(cUnitList* ul, string level)", "", [&] {
-    return kRowStart + std::string("25") + kRowStartEnd + ULStr_SimpleSymbolRow(row, level) + kDivEnd;
+void ULStr_HTML_SimplePath(std::string& out, const cStripRow& row, const std::string& level) {
+  GuardedAppend(out, "ULStr_HTML_SimplePath(cUnitList* ul, string level)", "", [&] {
+    out += kRowStart;
+    out += "25";
+    out += kRowStartEnd;
+    ULStr_SimpleSymbolRow(out, row, level);
+    out += kDivEnd;
   });
 }
 
-std::string PStr_SimplePath(cULList* rows, const std::string& level) {
-  return GuardedText("PStr_SimplePath(cULList* ull, string level)", "", [&] {
-    for (cUnitList* r = rows->first->next; r; r = r->next) SetPathEndCells(r);
+void PStr_SimplePath(std::string& out, std::vector<cStripRow>& rows, const std::string& level) {
+  GuardedAppend(out, "PStr_SimplePath(cULList* ull, string level)", "", [&] {
+    for (cStripRow& r : rows) SetPathEndCells(r);
     MergeSimplePathRows(rows);
-    std::string s;
-    for (cUnitList* r = rows->first->next; r; r = r->next) s += ULStr_HTML_SimplePath(r, level);
-    return s + "<br>\n";
+    for (const cStripRow& r : rows) ULStr_HTML_SimplePath(out, r, level);
+    out += "<br>\n";
   });
 }
