@@ -6,6 +6,7 @@
 // The stage is the one the result pages start from (the whole-design checks'
 // output, "judge" in a runner's backup folder).
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,9 +26,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+// Wall, user and system seconds of one measure.
+struct Times {
+  double wall = 0, user = 0, sys = 0;
+};
+
+struct Clock {
+  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+  rusage usage = Usage();
+  static rusage Usage() {
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u;
+  }
+  static double Sec(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
+  Times Since() const {
+    const rusage now = Usage();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(),
+            Sec(now.ru_utime) - Sec(usage.ru_utime), Sec(now.ru_stime) - Sec(usage.ru_stime)};
+  }
+};
 
 // The files a run writes, in the order it writes them: the style sheet, the
 // top page, the page of every unit and the all-units page.
@@ -97,37 +115,40 @@ int main(int argc, char** argv) {
   const std::vector<std::string> pages = WrittenFiles(m);
   std::vector<size_t> sizes;
   size_t bytes = 0;
-  double best_pages = 1e30, best_floor = 1e30;
+  Times best_pages{1e30}, best_floor{1e30};
   for (int r = 0; r < runs; ++r) {
     for (const std::string& page : pages) fs::remove(page);
     fs::remove_all(floor);
     fs::create_directories(floor);
     std::fflush(stdout);
     SyncFolder(floor);
-    auto start = std::chrono::steady_clock::now();
+    Clock clock;
     if (CorvishWork(m) != 0) {
       std::fprintf(stderr, "the pages could not be written\n");
       return 1;
     }
-    const double pages_s = Seconds(start);
-    best_pages = std::min(best_pages, pages_s);
+    const Times pages_t = clock.Since();
+    if (pages_t.wall < best_pages.wall) best_pages = pages_t;
     if (sizes.empty()) {
       for (const std::string& page : pages) sizes.push_back(fs::file_size(page));
       for (size_t size : sizes) bytes += size;
     }
     const std::string buffer(*std::max_element(sizes.begin(), sizes.end()), 'x');
     SyncFolder(floor);
-    start = std::chrono::steady_clock::now();
+    clock = Clock();
     if (!WriteFloor(floor, sizes, buffer)) {
       std::fprintf(stderr, "the floor files could not be written in %s\n", floor.c_str());
       return 1;
     }
-    const double floor_s = Seconds(start);
-    best_floor = std::min(best_floor, floor_s);
-    std::fprintf(stderr, "run %d: pages %.2f s, floor %.2f s\n", r + 1, pages_s, floor_s);
+    const Times floor_t = clock.Since();
+    if (floor_t.wall < best_floor.wall) best_floor = floor_t;
+    std::fprintf(stderr, "run %d: pages %.2f s, floor %.2f s\n", r + 1, pages_t.wall, floor_t.wall);
   }
   fs::remove_all(floor);
-  std::printf("%zu pages, %.1f MB; best of %d runs: pages %.2f s, floor %.2f s, ratio %.2f\n", sizes.size(),
-              bytes / 1e6, runs, best_pages, best_floor, best_pages / best_floor);
+  std::printf(
+      "%zu pages, %.1f MB; best of %d runs: pages %.2f s (user %.2f, system %.2f), floor %.2f s (user %.2f, "
+      "system %.2f), ratio %.2f\n",
+      sizes.size(), bytes / 1e6, runs, best_pages.wall, best_pages.user, best_pages.sys, best_floor.wall,
+      best_floor.user, best_floor.sys, best_pages.wall / best_floor.wall);
   return 0;
 }

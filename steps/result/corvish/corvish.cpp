@@ -63,19 +63,18 @@ const std::string& PartTableSpec() {
 std::string UnitPagePath(const std::string& result_folder, const cUnit* u) {
   const std::string linked = u->GetData(Linked);
   if (linked == NotHit) return "";
-  const std::string page = Replace(linked, PH_DATA_DIR, DIR_DATA);
+  std::string path = result_folder + DIR_HTML;
+  const size_t page_at = path.size();
+  AppendReplaced(path, linked, PH_DATA_DIR, DIR_DATA);
   // Linked is a safe name when the judge preparation made it; a list file
   // edited by hand could still climb out of the result folder.
-  std::string segment;
-  for (size_t i = 0; i <= page.size(); ++i) {
-    if (i == page.size() || page[i] == '\\' || page[i] == '/') {
-      if (segment == "..") return "";
-      segment.clear();
-    } else {
-      segment += page[i];
-    }
+  size_t segment = page_at;
+  for (size_t i = page_at; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '\\' && path[i] != '/') continue;
+    if (i - segment == 2 && path[segment] == '.' && path[segment + 1] == '.') return "";
+    segment = i + 1;
   }
-  return result_folder + DIR_HTML + page;
+  return path;
 }
 
 bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path) {
@@ -103,13 +102,13 @@ bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::strin
       });
 }
 
-bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua, const std::string& menu) {
+bool cOutputObjectList::OutTXT_ObjectListTop(cUnit* pd) {
   const std::string path = ResultFolder(pd) + DIR_HTML + DIR_DATA + PG_ALL_DEVICE_TOP;
   return WriteBuiltPage(path, "OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", [&](std::string& page) {
     AppendFrameStart(page, "Top of all units", RDATA);
     Br(page, 2);
-    MakePathTermsIcons(ua);
-    cTable::MakeTableDevice(page, ua, nullptr, RDATA, pagetext::ALL_STATUS,
+    RefreshIcons();
+    cTable::MakeTableDevice(page, ua_, nullptr, RDATA, pagetext::ALL_STATUS,
                             Spec({{KEY, nullptr},
                                   {MODEL, nullptr},
                                   {VALUE, nullptr},
@@ -120,7 +119,7 @@ bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua, const std::string& menu) {
                                   {stPOWLOGIC, PowStatus},
                                   {Linked, nullptr}}));
     Br(page, 2);
-    AppendFrameEnd(page, menu);
+    AppendFrameEnd(page, menu_);
   });
 }
 
@@ -243,8 +242,6 @@ bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
   }
   return true;
 }
-
-bool cOutputObjectList::OutTXT_ObjectListTop(cUnit* pd) { return ::OutTXT_ObjectListTop(pd, ua_, menu_); }
 
 int CorvishWork(cModel& m) {
   cUnit* pd = m.PrjParam;

@@ -19,9 +19,6 @@ std::string UnitPagePath(const std::string& result_folder, const cUnit* u);
 
 // The top page: all results and the part tables of four reference types.
 bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path);
-// The all-units page in HTML\DATA\ (the pins' icon rows refreshed first),
-// with the side menu of its level.
-bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua, const std::string& menu);
 // Opens the top page when the result type is "HTML".
 void OpenResultPage(cUnit* pd);
 
@@ -34,7 +31,8 @@ class cOutputObjectList {
   cOutputObjectList(cUnitList* ua, cULList* paths);
   // False when a page could not be written; the pages after it are not.
   bool OutTXT_ObjectList(cUnit* pd);
-  // The all-units page with the menu of the unit pages.
+  // The all-units page in HTML\DATA\, with the pins' icon rows refreshed
+  // first (once per run) and the menu of the unit pages.
   bool OutTXT_ObjectListTop(cUnit* pd);
 
   // The pages' texts, appended to `page`.
@@ -43,8 +41,9 @@ class cOutputObjectList {
   void OStr_NetPage(cUnit* net, std::string& page);
 
  private:
-  // The pins' icon rows are rebuilt before the first part or net page, as
-  // every such page asks; the rows cannot change between pages.
+  // The pins' icon rows are rebuilt before the first part or net page and
+  // before the all-units page, as each of them asks; the rows are made from
+  // values no page changes, so one rebuild serves them all.
   void RefreshIcons();
   void PartAndNetHead(cUnit* unit, std::string& page);
   // The strips of the paths collected in stretches_.

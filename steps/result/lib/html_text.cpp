@@ -6,10 +6,6 @@
 #include "core/keys.h"
 #include "core/text.h"
 
-namespace {
-
-// `text` appended with every `old_str` replaced by `new_str`, in one pass over
-// the text as Replace does it.
 void AppendReplaced(std::string& out, const std::string& text, const char* old_str, const char* new_str) {
   const size_t old_size = std::strlen(old_str);
   size_t start = 0;
@@ -20,6 +16,8 @@ void AppendReplaced(std::string& out, const std::string& text, const char* old_s
   }
   out.append(text, start, std::string::npos);
 }
+
+namespace {
 
 const char* DataDirFor(const std::string& level) { return level == RDATA ? "" : DIR_DATA; }
 

@@ -17,6 +17,9 @@ std::string ResolveBothDirs(const std::string& text, const std::string& level);
 // The same, appended to `out`.
 void AppendDataDir(std::string& out, const std::string& text, const std::string& level);
 void AppendBothDirs(std::string& out, const std::string& text, const std::string& level);
+// `text` appended with every `old_str` replaced by `new_str`, in one pass as
+// Replace makes it.
+void AppendReplaced(std::string& out, const std::string& text, const char* old_str, const char* new_str);
 
 // Runs a builder; an exception it lets out is reported under `signature` and
 // the builder's failure text is given instead, so the page shows the failure

@@ -1,6 +1,7 @@
 // Writing the symbol strips: each row a relatively positioned block, each
 // cell an absolutely positioned linked bitmap with its label.
 #include <charconv>
+#include <unordered_map>
 
 #include "core/html_fragments.h"
 #include "core/keys.h"
@@ -36,40 +37,69 @@ void Place(std::string& out, const char* start, int x, int y) {
 
 bool IsPassive(const cStripUnit* u) { return *u->rtype == RT_R || *u->rtype == RT_L || *u->rtype == RT_C; }
 
+bool IsOpen(const cStripUnit* u) { return *u->imp == "0"; }
+
+const std::string& LinkStart(const cStripUnit* u, const std::string& level) {
+  if (u->drawn_level != level || u->link_start.empty()) {
+    std::string link;
+    AppendDataDir(link, *u->linked, level);
+    std::string title = *u->key + "|" + *u->model;
+    if (IsOpen(u)) title += " [OPEN]";
+    u->link_start.clear();
+    AppendLinkStart(u->link_start, title, link);
+    u->drawn_level = level;
+  }
+  return u->link_start;
+}
+
+// The image tag of a cell's picture and whether it draws a blank, on pages
+// of one level. Pictures are few (the bitmaps of the strips and the symbol
+// files of the units), so they are kept by their text.
+struct Image {
+  std::string tag;
+  bool blank;
+};
+
+const Image& ImageOf(const std::string& bitmap, const std::string& level) {
+  static thread_local std::string images_level;
+  static thread_local std::unordered_map<std::string, Image> images;
+  if (images_level != level) {
+    images.clear();
+    images_level = level;
+  }
+  auto found = images.find(bitmap);
+  if (found != images.end()) return found->second;
+  std::string resolved;
+  AppendBothDirs(resolved, bitmap, level);
+  Image image;
+  AppendImgTag(image.tag, resolved);
+  image.blank = resolved.find(BMP_NON_40) != std::string::npos || resolved.find(BMP_NON_20) != std::string::npos;
+  return images.emplace(bitmap, std::move(image)).first->second;
+}
+
 }  // namespace
 
 void ULStr_SimpleSymbolHTML(std::string& out, const cStripCell& cell, int& x, int y, const std::string& level) {
   GuardedAppend(out, "ULStr_SimpleSymbolHTML(cUnit* u, int& x, int y, string level)", "", [&] {
-    // The texts of one cell are made in buffers kept between cells.
-    static thread_local std::string link, bitmap, title;
     const cStripUnit* u = cell.unit;
-    link.clear();
-    AppendDataDir(link, *u->linked, level);
-    bitmap.clear();
-    AppendBothDirs(bitmap, *cell.bitmap, level);
+    const Image& image = ImageOf(*cell.bitmap, level);
     const int w = cell.width;
-    const bool open = *u->imp == "0";
-    title = *u->key;
-    title += "|";
-    title += *u->model;
-    if (open) title += " [OPEN]";
     Place(out, kCellStart, x, y - 6);
     out += kTagEnd;
-    AppendLinkStart(out, title, link);
-    AppendImgTag(out, bitmap);
+    out += LinkStart(u, level);
+    out += image.tag;
     AppendLinkEnd(out);
     out += kDivEnd;
-    if (open) {
+    if (IsOpen(u)) {
       Place(out, kPinLabelStart, x + w + 3, y);
       out += kOpenLabelEnd;
     }
-    const bool blank = bitmap.find(BMP_NON_40) != std::string::npos || bitmap.find(BMP_NON_20) != std::string::npos;
-    if (!blank && u->is_pin && *u->pin != NotHit) {
+    if (!image.blank && u->is_pin && *u->pin != NotHit) {
       Place(out, kPinLabelStart, x + 2, y - 6);
       out += kTagEnd;
       AppendHtmlEscaped(out, *u->pin);
       out += kDivEnd;
-    } else if (!blank && u->is_ref) {
+    } else if (!image.blank && u->is_ref) {
       // Passive parts sit higher: their label stands above the drawn body.
       Place(out, kRefLabelStart, x + 6, IsPassive(u) ? y - 9 : y);
       out += kTagEnd;

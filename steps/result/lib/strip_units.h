@@ -22,6 +22,11 @@ struct cStripUnit {
   int width;
   bool is_ref, is_pin, is_net;
   cPinName pin_name;
+  // The start of the link every cell of the unit draws (its page, titled
+  // with KEY and MODEL) on pages of the level `drawn_level`, made at the
+  // unit's first drawing there: a unit is drawn on many pages.
+  mutable std::string drawn_level;
+  mutable std::string link_start;
 };
 
 using cStripPath = std::vector<const cStripUnit*>;

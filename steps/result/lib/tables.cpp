@@ -62,37 +62,77 @@ const std::string& Value(const cUnit* u, const std::string& k) {
   return i ? i->VAL : NotHitText();
 }
 
-void ListCell(std::string& out, const std::string& k, const cUnit* u, const std::string& level) {
-  const std::string& v = Value(u, k);
-  if (k == Linked) {
-    out += "<td>";
-    AppendLinkStart(out, "Link", ResolveDataDir(v, level));
-    out += "Link";
-    AppendLinkEnd(out);
-    out += "</td>";
-    return;
+// How a column's cells are written, decided once per table from its key.
+enum class CellKind { kLink, kStatus, kSymbol, kHtml, kText };
+
+struct Column {
+  std::string key;
+  CellKind kind;
+};
+
+std::vector<Column> Columns(cNqColAll* columns) {
+  std::vector<Column> out;
+  for (cULPart* p = columns->first->next; p; p = p->next) {
+    const std::string& k = Value(p->unit, TC_VALUE);
+    CellKind kind = CellKind::kText;
+    if (k == Linked)
+      kind = CellKind::kLink;
+    else if (IsStatusKey(k))
+      kind = CellKind::kStatus;
+    else if (k == SymbolFile)
+      kind = CellKind::kSymbol;
+    else if (HoldsHtml(k))
+      kind = CellKind::kHtml;
+    out.push_back({k, kind});
   }
-  if (IsStatusKey(k)) {
-    if (v == OK) return TdClassTight(out, OK, v);
-    if (v == NG) return TdClass(out, NG, v);
-    if (v == Warning) return TdClass(out, Warning, v);
-    if (v == NotHit || v == NON) return TdClass(out, NON, "-");
-    return TdEscaped(out, v);
+  return out;
+}
+
+void ListCell(std::string& out, const Column& c, const cUnit* u, const std::string& level) {
+  const std::string& v = Value(u, c.key);
+  switch (c.kind) {
+    case CellKind::kLink:
+      out += "<td>";
+      AppendLinkStart(out, "Link", ResolveDataDir(v, level));
+      out += "Link";
+      AppendLinkEnd(out);
+      out += "</td>";
+      return;
+    case CellKind::kStatus:
+      if (v == OK) return TdClassTight(out, OK, v);
+      if (v == NG) return TdClass(out, NG, v);
+      if (v == Warning) return TdClass(out, Warning, v);
+      if (v == NotHit || v == NON) return TdClass(out, NON, "-");
+      return TdEscaped(out, v);
+    case CellKind::kSymbol:
+      out += "<td>";
+      AppendImgTag(out, ResolveBothDirs(v, level));
+      out += "</td>";
+      return;
+    case CellKind::kHtml:
+      TdClassStart(out, NORM);
+      AppendBothDirs(out, v, level);
+      out += "</td>";
+      return;
+    case CellKind::kText:
+      if (v == NotHit) return TdClass(out, NON, "-");
+      return TdEscaped(out, v);
   }
-  if (k == SymbolFile) {
-    out += "<td>";
-    AppendImgTag(out, ResolveBothDirs(v, level));
-    out += "</td>";
-    return;
-  }
-  if (HoldsHtml(k)) {
-    TdClassStart(out, NORM);
-    AppendBothDirs(out, v, level);
-    out += "</td>";
-    return;
-  }
-  if (v == NotHit) return TdClass(out, NON, "-");
-  TdEscaped(out, v);
+}
+
+// A row of the table's columns.
+void Row(std::string& out, const std::vector<Column>& columns, cUnit* u, const std::string& level) {
+  GuardedAppend(out, "_MakeRow(cNqColAll* ta, cUnit* u, string level)", kError, [&] {
+    if (u->Is(R_JUDGE, NG)) {
+      out += "<tr class=\"ROW_";
+      out += NG;
+      out += "\">";
+    } else {
+      out += "<tr>";
+    }
+    for (const Column& c : columns) ListCell(out, c, u, level);
+    out += "</tr>\n";
+  });
 }
 
 void PropValueCell(std::string& out, const std::string& c, const std::string& v) {
@@ -189,17 +229,7 @@ void cTable::MakeRowHeader(std::string& out, cNqTableUA* columns) {
 std::string cTable::MakeRowFooter() { return "</table>"; }
 
 void _MakeRow(std::string& out, cNqColAll* columns, cUnit* u, const std::string& level) {
-  GuardedAppend(out, "_MakeRow(cNqColAll* ta, cUnit* u, string level)", kError, [&] {
-    if (u->Is(R_JUDGE, NG)) {
-      out += "<tr class=\"ROW_";
-      out += NG;
-      out += "\">";
-    } else {
-      out += "<tr>";
-    }
-    for (cULPart* p = columns->first->next; p; p = p->next) ListCell(out, Value(p->unit, TC_VALUE), u, level);
-    out += "</tr>\n";
-  });
+  Row(out, Columns(columns), u, level);
 }
 
 std::string _MakeRow(cNqColAll* columns, cUnit* u, const std::string& level) {
@@ -208,8 +238,9 @@ std::string _MakeRow(cNqColAll* columns, cUnit* u, const std::string& level) {
 
 void MakeRowsAll(std::string& out, cUnitList* list, cUnit* filter, cNqColAll* columns, const std::string& level) {
   GuardedAppend(out, "MakeRowsAll(cUnitList* ul, cUnit* filter, cNqColAll* ta, string level)", kError, [&] {
+    const std::vector<Column> cols = Columns(columns);
     for (cULPart* p = list->first->next; p; p = p->next)
-      if (!filter || CompareUnit(filter, p->unit) == 0) _MakeRow(out, columns, p->unit, level);
+      if (!filter || CompareUnit(filter, p->unit) == 0) Row(out, cols, p->unit, level);
   });
 }
 
