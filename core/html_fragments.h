@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/unit.h"
 
@@ -12,7 +13,7 @@
 // so the escape is safe byte by byte.
 std::string HtmlEscape(const std::string& text);
 // The same, appended to `out`.
-void AppendHtmlEscaped(std::string& out, const std::string& text);
+void AppendHtmlEscaped(std::string& out, std::string_view text);
 
 // "<img src = \"" + file + "\">". The file is escaped, so it cannot leave the
 // quotes.

@@ -126,8 +126,8 @@ cULList* CollectPinPaths(cUnit* pin, const cPathIndex& index) {
   return CollectAt(pin, index.Paths(pin->GetData(KEY)));
 }
 
-void CollectPinPathStretches(cUnit* pin, const cPathIndex& index, std::vector<cPathStretch>& out) {
-  StretchesAt(pin, index.Paths(pin->GetData(KEY)), out);
+void CollectPinPathStretches(cUnit* pin, const std::vector<cUnitList*>& paths, std::vector<cPathStretch>& out) {
+  StretchesAt(pin, paths, out);
 }
 
 cPathStretch StretchBackFrom(cUnitList* path, cULPart* at, int cut) {

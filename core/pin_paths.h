@@ -40,8 +40,9 @@ struct cPathStretch {
 cULList* CollectPinPaths(cUnit* pin, cULList* path_list);
 cULList* CollectPinPaths(cUnit* pin, const cPathIndex& index);
 // The same paths as stretches, appended to `out`, for a caller that reads
-// the stored paths in a form of its own.
-void CollectPinPathStretches(cUnit* pin, const cPathIndex& index, std::vector<cPathStretch>& out);
+// the stored paths in a form of its own; `paths` are those that may hold the
+// pin, in path-list order (what an index of the list gives for its KEY).
+void CollectPinPathStretches(cUnit* pin, const std::vector<cUnitList*>& paths, std::vector<cPathStretch>& out);
 // A new list of the units of a stretch.
 cUnitList* StretchUnits(const cPathStretch& s);
 // The stretch of a stored path from position `cut` back to its first unit, as

@@ -61,7 +61,10 @@ const std::string& PartTableSpec() {
 }  // namespace
 
 std::string UnitPagePath(const std::string& result_folder, const cUnit* u) {
-  const std::string linked = u->GetData(Linked);
+  return UnitPagePath(result_folder, u->GetData(Linked));
+}
+
+std::string UnitPagePath(const std::string& result_folder, const std::string& linked) {
   if (linked == NotHit) return "";
   std::string path = result_folder + DIR_HTML;
   const size_t page_at = path.size();
@@ -91,12 +94,11 @@ bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::strin
                                       {R_JOTAI_SHOSAI, nullptr},
                                       {R_KIKAKU, nullptr}}));
         Br(page);
-        const std::pair<const char*, const char*> tables[] = {{RT_IC, pagetext::ALL_IC},
-                                                              {RT_U, pagetext::ALL_UNITS},
-                                                              {RT_CN, pagetext::ALL_CONNECTORS},
-                                                              {RT_X, pagetext::ALL_OSCILLATORS}};
-        for (const auto& t : tables)
-          cTable::MakeTableDevice(page, SelectUnitsByRType(ua, t.first), nullptr, RTOP, t.second, PartTableSpec());
+        const std::vector<cUnitList*> parts = SelectUnitsByRTypes(ua, {RT_IC, RT_U, RT_CN, RT_X});
+        const char* titles[] = {pagetext::ALL_IC, pagetext::ALL_UNITS, pagetext::ALL_CONNECTORS,
+                                pagetext::ALL_OSCILLATORS};
+        for (size_t i = 0; i < parts.size(); ++i)
+          cTable::MakeTableDevice(page, parts[i], nullptr, RTOP, titles[i], PartTableSpec());
         Br(page, 4);
         AppendFrameEnd(page, OStr_ObjectALL(ua, true, RTOP));
       });
@@ -128,16 +130,22 @@ void OpenResultPage(cUnit* pd) {
   platform::OpenPage(ResultFolder(pd) + DIR_HTML + PG_RESULT);
 }
 
-cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths)
-    : ua_(ua), menu_(OStr_ObjectALL(ua, true, RDATA)), pin_paths_(paths) {
+cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths) : ua_(ua), menu_(OStr_ObjectALL(ua, true, RDATA)) {
   for (cUnitList* path = paths->first->next; path; path = path->next) {
-    for (cULPart* p = path->first->next; p; p = p->next) {
-      std::vector<cUnitList*>& v = paths_by_key_[p->unit->GetData(KEY)];
-      if (v.empty() || v.back() != path) v.push_back(path);
+    for (const cStripUnit* u : strip_units_.Path(path)) {
+      cKeyedPaths& keyed = paths_by_key_[*u->key];
+      if (keyed.any.empty() || keyed.any.back() != path) keyed.any.push_back(path);
+      if (!u->is_net && (keyed.off_nets.empty() || keyed.off_nets.back() != path)) keyed.off_nets.push_back(path);
     }
   }
   for (cULPart* p = ua->first->next; p; p = p->next)
     if (p->unit->Is(TYPE, Pin)) pins_by_devkey_[p->unit->GetData(DEVKEY)].push_back(p->unit);
+}
+
+const cOutputObjectList::cKeyedPaths& cOutputObjectList::PathsWith(const std::string& key) const {
+  static const cKeyedPaths none;
+  auto found = paths_by_key_.find(key);
+  return found == paths_by_key_.end() ? none : found->second;
 }
 
 void cOutputObjectList::RefreshIcons() {
@@ -156,7 +164,7 @@ void cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
     cTable::MakePropTable(page, pin, "", pin->GetData(CF_PIN_DETAIL));
     Br(page);
     stretches_.clear();
-    CollectPinPathStretches(pin, pin_paths_, stretches_);
+    CollectPinPathStretches(pin, PathsWith(*strip_units_.Of(pin)->key).off_nets, stretches_);
     Strips(page);
     page += HTML_MainFooter(true);
     Br(page, 2);
@@ -208,10 +216,8 @@ void cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
   GuardedAppend(page, "OStr_NetPage(cUnitList* ua, cUnit* u, cULList* pl)", "Error", [&] {
     AppendFrameStart(page, HtmlEscape(net->GetData(DEVKEY)), RDATA);
     PartAndNetHead(net, page);
-    static const std::vector<cUnitList*> none;
-    auto it = paths_by_key_.find(net->GetData(KEY));
     stretches_.clear();
-    CollectNetPathStretches(net, it == paths_by_key_.end() ? none : it->second, stretches_);
+    CollectNetPathStretches(net, PathsWith(*strip_units_.Of(net)->key).any, stretches_);
     Strips(page);
     Br(page, 2);
     page += "<hr/>\n";
@@ -225,14 +231,15 @@ bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
   cPageFile file;
   for (cULPart* p = ua_->first->next; p; p = p->next) {
     cUnit* u = p->unit;
-    const std::string path = UnitPagePath(folder, u);
+    const cStripUnit* view = strip_units_.Of(u);
+    const std::string path = UnitPagePath(folder, *view->linked);
     if (path.empty()) continue;
     if (!file.Open(path)) return false;
     // One text for every page, so its memory is taken once for the run.
     page_.clear();
-    if (u->Is(TYPE, Pin))
+    if (view->is_pin)
       PStr_PinPage(u, page_);
-    else if (u->Is(TYPE, Net))
+    else if (view->is_net)
       OStr_NetPage(u, page_);
     else
       OStr_ObjectPage(u, page_);

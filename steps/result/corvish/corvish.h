@@ -16,6 +16,8 @@
 // Linked; "" when the unit has no Linked or its page would lie outside the
 // result folder.
 std::string UnitPagePath(const std::string& result_folder, const cUnit* u);
+// The same from the unit's Linked.
+std::string UnitPagePath(const std::string& result_folder, const std::string& linked);
 
 // The top page: all results and the part tables of four reference types.
 bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path);
@@ -53,12 +55,19 @@ class cOutputObjectList {
   std::string menu_;
   std::string page_;
   bool icons_fresh_ = false;
-  cPathIndex pin_paths_;
-  std::unordered_map<std::string, std::vector<cUnitList*>> paths_by_key_;
-  std::unordered_map<std::string, std::vector<cUnit*>> pins_by_devkey_;
-  // What the strips read of the model, and a page's paths and rows; the
-  // lists keep their memory from page to page.
+  // The stored paths holding a KEY, each once and in list order: on any unit
+  // (a net page's paths) and on a unit that is not a net (a pin page's).
+  struct cKeyedPaths {
+    std::vector<cUnitList*> any, off_nets;
+  };
+  const cKeyedPaths& PathsWith(const std::string& key) const;
+
+  // What the strips read of the model, made once per run; the pages also
+  // take each unit's KEY, TYPE and Linked from it.
   cStripUnits strip_units_;
+  std::unordered_map<std::string, cKeyedPaths> paths_by_key_;
+  std::unordered_map<std::string, std::vector<cUnit*>> pins_by_devkey_;
+  // A page's paths and rows; the lists keep their memory from page to page.
   std::vector<cPathStretch> stretches_;
   std::vector<cStripPath> strip_paths_;
   std::vector<cStripRow> strip_rows_;

@@ -139,17 +139,28 @@ void SortPinsByName(cUnitList* list, const std::string& mode) {
   }
 }
 
-cUnitList* SelectUnitsByRType(cUnitList* list, const std::string& rtype) {
-  cUnitList* out = new cUnitList;
+std::vector<cUnitList*> SelectUnitsByRTypes(cUnitList* list, const std::vector<std::string>& rtypes) {
+  std::vector<cUnitList*> out;
   try {
-    for (cULPart* p = list->first->next; p; p = p->next)
-      if (p->unit->Is(TYPE, Ref) && p->unit->Is(RTYPE, rtype)) out->Add(p->unit);
-    SortUnitsByKey(out, "up");
+    for (size_t i = 0; i < rtypes.size(); ++i) out.push_back(new cUnitList);
+    for (cULPart* p = list->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Ref)) continue;
+      const std::string rtype = p->unit->GetData(RTYPE);
+      for (size_t i = 0; i < rtypes.size(); ++i)
+        if (rtype == rtypes[i]) out[i]->Add(p->unit);
+    }
+    for (cUnitList* l : out) SortUnitsByKey(l, "up");
     return out;
   } catch (...) {
     platform::ReportFailure("SelectUnitsByRType(cUnitList* ul, string rtype)");
-    return new cUnitList;
+    out.clear();
+    for (size_t i = 0; i < rtypes.size(); ++i) out.push_back(new cUnitList);
+    return out;
   }
+}
+
+cUnitList* SelectUnitsByRType(cUnitList* list, const std::string& rtype) {
+  return SelectUnitsByRTypes(list, {rtype}).front();
 }
 
 cUnitList* SelectPinsOfDevice(const cUnit* device, cUnitList* list) {

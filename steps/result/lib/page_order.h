@@ -43,6 +43,9 @@ bool PinBeforeBGA(const cPinName& a, const cPinName& b, const std::string& mode)
 
 // The parts (TYPE "Ref") of the reference type, in a new list sorted "up".
 cUnitList* SelectUnitsByRType(cUnitList* list, const std::string& rtype);
+// The same for several reference types in one walk of the list: a new list
+// per type, in the order of `rtypes`.
+std::vector<cUnitList*> SelectUnitsByRTypes(cUnitList* list, const std::vector<std::string>& rtypes);
 // The pins of the device (DEVKEY equal to the device's), sorted "up".
 cUnitList* SelectPinsOfDevice(const cUnit* device, cUnitList* list);
 

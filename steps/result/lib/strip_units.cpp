@@ -13,9 +13,27 @@ const std::string& NotHitText() {
   return text;
 }
 
-const std::string* ValueOf(const cUnit* u, const char* key) {
-  const cInfo* i = u->Find(key);
-  return i ? &i->VAL : &NotHitText();
+using Value = const std::string* cStripUnit::*;
+
+// The keys whose values a strip unit holds.
+const std::unordered_map<std::string, Value>& StripKeys() {
+  static const std::unordered_map<std::string, Value> keys = {
+      {KEY, &cStripUnit::key},
+      {TYPE, &cStripUnit::type},
+      {DEVKEY, &cStripUnit::devkey},
+      {PIN, &cStripUnit::pin},
+      {RTYPE, &cStripUnit::rtype},
+      {MODEL, &cStripUnit::model},
+      {IMP, &cStripUnit::imp},
+      {IO, &cStripUnit::io},
+      {jLOGIC, &cStripUnit::jlogic},
+      {PATHEND_TYPE, &cStripUnit::pathend_type},
+      {REF, &cStripUnit::ref},
+      {Linked, &cStripUnit::linked},
+      {SymbolFile, &cStripUnit::symbol_file},
+      {SymbolWidth, &cStripUnit::symbol_width},
+  };
+  return keys;
 }
 
 }  // namespace
@@ -23,24 +41,17 @@ const std::string* ValueOf(const cUnit* u, const char* key) {
 const cStripUnit* cStripUnits::Of(const cUnit* u) {
   auto found = units_.find(u);
   if (found != units_.end()) return &found->second;
-  static const std::pair<const std::string* cStripUnit::*, const char*> kValues[] = {
-      {&cStripUnit::key, KEY},
-      {&cStripUnit::type, TYPE},
-      {&cStripUnit::devkey, DEVKEY},
-      {&cStripUnit::pin, PIN},
-      {&cStripUnit::rtype, RTYPE},
-      {&cStripUnit::model, MODEL},
-      {&cStripUnit::imp, IMP},
-      {&cStripUnit::io, IO},
-      {&cStripUnit::jlogic, jLOGIC},
-      {&cStripUnit::pathend_type, PATHEND_TYPE},
-      {&cStripUnit::ref, REF},
-      {&cStripUnit::linked, Linked},
-      {&cStripUnit::symbol_file, SymbolFile},
-  };
+  // One pass over the entries: a unit has a few dozen, and looking up each
+  // value by key would walk them once per value.
+  const auto& keys = StripKeys();
   cStripUnit s;
-  for (const auto& v : kValues) s.*v.first = ValueOf(u, v.second);
-  s.width = String2Int(*ValueOf(u, SymbolWidth));
+  for (const auto& k : keys) s.*k.second = &NotHitText();
+  for (const cInfo* e = u->first->next; e; e = e->next) {
+    auto slot = keys.find(e->CAT);
+    // The first entry with a key is its value, as GetData reads it.
+    if (slot != keys.end() && s.*slot->second == &NotHitText()) s.*slot->second = &e->VAL;
+  }
+  s.width = String2Int(*s.symbol_width);
   s.is_ref = *s.type == Ref;
   s.is_pin = *s.type == Pin;
   s.is_net = *s.type == Net;

@@ -17,7 +17,7 @@
 // where it has none), and what they tell.
 struct cStripUnit {
   const std::string *key, *type, *devkey, *pin, *rtype, *model, *imp, *io, *jlogic, *pathend_type, *ref, *linked,
-      *symbol_file;
+      *symbol_file, *symbol_width;
   // SymbolWidth as a number (0 when it is not one).
   int width;
   bool is_ref, is_pin, is_net;

@@ -3,12 +3,14 @@
 // page links) and go in as they stand.
 #include "steps/result/lib/tables.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "core/compare.h"
 #include "core/html_fragments.h"
 #include "core/keys.h"
 #include "core/text.h"
 #include "steps/result/lib/html_text.h"
-#include "steps/result/lib/page_scratch.h"
 #include "steps/result/lib/page_texts.h"
 
 namespace {
@@ -91,13 +93,17 @@ std::vector<Column> Columns(cNqColAll* columns) {
 void ListCell(std::string& out, const Column& c, const cUnit* u, const std::string& level) {
   const std::string& v = Value(u, c.key);
   switch (c.kind) {
-    case CellKind::kLink:
+    case CellKind::kLink: {
+      static thread_local std::string href;
+      href.clear();
+      AppendDataDir(href, v, level);
       out += "<td>";
-      AppendLinkStart(out, "Link", ResolveDataDir(v, level));
+      AppendLinkStart(out, "Link", href);
       out += "Link";
       AppendLinkEnd(out);
       out += "</td>";
       return;
+    }
     case CellKind::kStatus:
       if (v == OK) return TdClassTight(out, OK, v);
       if (v == NG) return TdClass(out, NG, v);
@@ -236,25 +242,49 @@ std::string _MakeRow(cNqColAll* columns, cUnit* u, const std::string& level) {
   return Text([&](std::string& out) { _MakeRow(out, columns, u, level); });
 }
 
-void MakeRowsAll(std::string& out, cUnitList* list, cUnit* filter, cNqColAll* columns, const std::string& level) {
+namespace {
+
+void RowsOf(std::string& out, cUnitList* list, cUnit* filter, const std::vector<Column>& columns,
+            const std::string& level) {
   GuardedAppend(out, "MakeRowsAll(cUnitList* ul, cUnit* filter, cNqColAll* ta, string level)", kError, [&] {
-    const std::vector<Column> cols = Columns(columns);
     for (cULPart* p = list->first->next; p; p = p->next)
-      if (!filter || CompareUnit(filter, p->unit) == 0) Row(out, cols, p->unit, level);
+      if (!filter || CompareUnit(filter, p->unit) == 0) Row(out, columns, p->unit, level);
   });
+}
+
+// The columns of a column spec, parsed once: the pages repeat a few specs
+// (every part page's pin table has its part's, mostly the same text).
+struct ParsedSpec {
+  cNqTableUA columns;
+  std::vector<Column> read;
+};
+
+ParsedSpec& Parsed(const std::string& spec) {
+  static std::unordered_map<std::string, std::unique_ptr<ParsedSpec>> specs;
+  std::unique_ptr<ParsedSpec>& parsed = specs[spec];
+  if (!parsed) {
+    parsed = std::make_unique<ParsedSpec>();
+    parsed->columns.Make_Cols(spec);
+    parsed->read = Columns(&parsed->columns);
+  }
+  return *parsed;
+}
+
+}  // namespace
+
+void MakeRowsAll(std::string& out, cUnitList* list, cUnit* filter, cNqColAll* columns, const std::string& level) {
+  RowsOf(out, list, filter, Columns(columns), level);
 }
 
 void cTable::MakeTableDevice(std::string& out, cUnitList* list, cUnit* filter, const std::string& level,
                              const std::string& title, const std::string& spec) {
   GuardedAppend(out, "cTable::MakeTableDevice(cUnitList* ul, cUnit* filter, string level, string title, string col)",
                 kError, [&] {
-                  cNqTableUA columns;
-                  columns.Make_Cols(spec);
+                  ParsedSpec& parsed = Parsed(spec);
                   MakeTableTitle(out, title);
-                  MakeRowHeader(out, &columns);
-                  MakeRowsAll(out, list, filter, &columns, level);
+                  MakeRowHeader(out, &parsed.columns);
+                  RowsOf(out, list, filter, parsed.read, level);
                   out += MakeRowFooter();
-                  ReleaseNodes(&columns, true);
                 });
 }
 
