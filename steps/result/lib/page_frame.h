@@ -1,7 +1,7 @@
 // The frame of every result and check page: the head linking the style
 // sheet, the header with the title, the content and menu columns, the footer,
-// and the side menu of the parts. Pieces return text and keep no state. The
-// whole-design checks step builds its pages from the same pieces.
+// and the side menu of the parts. Pieces return or append text and keep no
+// state. The whole-design checks step builds its pages from the same pieces.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The tables of the result and check pages: list tables (one row per unit
 // of a list, one cell per column of a column spec) and property tables (the
-// entries of one unit named by a column spec). Builders return text.
+// entries of one unit named by a column spec). Builders append text to a
+// page; a column spec is read once per text.
 #pragma once
 
 #include <string>
