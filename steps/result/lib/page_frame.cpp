@@ -1,6 +1,8 @@
 // The page frame and the side menu of the result and check pages.
 #include "steps/result/lib/page_frame.h"
 
+#include <unordered_map>
+
 #include "core/html_fragments.h"
 #include "core/keys.h"
 #include "steps/result/lib/html_text.h"
@@ -16,14 +18,43 @@ std::string HeadLine(const std::string& level) {
          "\" ><!-- a:hover { color:#ff0000; position:relative; top:2; left:2; } --></style></head>\n";
 }
 
-std::string HeadToWrap(const std::string& title, const std::string& level) {
-  return HeadLine(level) + "<title>" + title + "</title>\n" + "<body>\n" + "<div id = \"wrap\">\n";
+// The head line of a level, made once: every page of a run repeats it.
+const std::string& HeadLineOf(const std::string& level) {
+  static std::unordered_map<std::string, std::string> lines;
+  auto found = lines.find(level);
+  if (found == lines.end()) found = lines.emplace(level, HeadLine(level)).first;
+  return found->second;
 }
 
-std::string HeaderBlock(const std::string& title) { return "<div id=\"header\"><h1>" + title + "</h1></div><br>\n"; }
+void AppendHeadToWrap(std::string& out, const std::string& title, const std::string& level) {
+  out += HeadLineOf(level);
+  out += "<title>";
+  out += title;
+  out += "</title>\n<body>\n<div id = \"wrap\">\n";
+}
 
-std::string FooterToEnd() {
-  return std::string("<div id=\"footer\">") + kFooterLine + "</div>\n" + "</div>\n" + "</body>\n</html>\n";
+std::string HeadToWrap(const std::string& title, const std::string& level) {
+  std::string s;
+  AppendHeadToWrap(s, title, level);
+  return s;
+}
+
+void AppendHeaderBlock(std::string& out, const std::string& title) {
+  out += "<div id=\"header\"><h1>";
+  out += title;
+  out += "</h1></div><br>\n";
+}
+
+std::string HeaderBlock(const std::string& title) {
+  std::string s;
+  AppendHeaderBlock(s, title);
+  return s;
+}
+
+const std::string& FooterToEnd() {
+  static const std::string footer =
+      std::string("<div id=\"footer\">") + kFooterLine + "</div>\n" + "</div>\n" + "</body>\n</html>\n";
+  return footer;
 }
 
 // The wrappers' own texts before and after what they wrap.
@@ -106,8 +137,8 @@ std::string HTML_PageFooter(bool fHTML) {
 }
 
 void AppendFrameStart(std::string& out, const std::string& title, const std::string& level) {
-  out += HeadToWrap(title, level);
-  out += HeaderBlock(title);
+  AppendHeadToWrap(out, title, level);
+  AppendHeaderBlock(out, title);
   out += kInnerStart;
   out += kMainStart;
 }
