@@ -67,10 +67,10 @@ bool ComparePaths(const cStripPath& a, const cStripPath& b, const std::string& m
     }
     const cStripUnit* u = a[i];
     const cStripUnit* v = b[i];
-    if (*u->key == *v->key) continue;
+    if (u->key_id == v->key_id) continue;
     if (*u->type != *v->type) return TextBefore(*u->type, *v->type, m1);
     if (!u->is_pin) return false;
-    if (*u->devkey == *v->devkey) {
+    if (u->devkey_id == v->devkey_id) {
       // Only a's PIN chooses how the two names compare.
       if (u->pin_name.ball) return PinBeforeBGA(u->pin_name, v->pin_name, m0);
       if (u->pin_name.numeric) return PinBeforeInt(u->pin_name, v->pin_name, m0);

@@ -18,10 +18,8 @@ const std::string* StripBitmap(const char* name) {
 void SetSymbolCellData(const cStripPath& path, cStripRow& row) {
   row.clear();
   for (const cStripUnit* u : path) {
-    cStripCell c{u, nullptr, u->symbol_file, u->width};
     // Transistors, oscillators and units are drawn as ICs.
-    if (u->is_ref && (*u->rtype == RT_U || *u->rtype == RT_Q || *u->rtype == RT_X)) c.bitmap = StripBitmap(BMP_IC);
-    row.push_back(c);
+    row.push_back({u, nullptr, u->drawn_as_ic ? StripBitmap(BMP_IC) : u->symbol_file, u->width});
   }
 }
 
@@ -48,22 +46,12 @@ void SetPathEndCells(cStripRow& row) {
     const cStripUnit* u = c.unit;
     if (i + 2 == n && (n > 3 || (from_net && n > 2))) {
       if (!u->is_pin) continue;
-      if (*u->io == In)
+      if (u->io == cStripUnit::Io::kIn)
         c.bitmap = StripBitmap(BMP_TANSI_MIGI);
-      else if (*u->io == Out)
+      else if (u->io == cStripUnit::Io::kOut)
         c.bitmap = StripBitmap(BMP_TANSI_HIDARI);
-    } else if (i + 1 == n && u->is_net) {
-      const char* end = nullptr;
-      if (*u->pathend_type == ET_Passed)
-        end = BMP_PASSED;
-      else if (*u->jlogic == LV_H)
-        end = BMP_POW;
-      else if (*u->jlogic == LV_L)
-        end = BMP_GND;
-      else if (*u->pathend_type == ET_NonConnect)
-        end = BMP_NET_NC;
-      if (!end) continue;
-      c.bitmap = StripBitmap(end);
+    } else if (i + 1 == n && u->is_net && u->end_bitmap) {
+      c.bitmap = StripBitmap(u->end_bitmap);
       c.width = String2Int(WIDTH_60);
     }
   }

@@ -35,16 +35,12 @@ void Place(std::string& out, const char* start, int x, int y) {
   Num(out, y);
 }
 
-bool IsPassive(const cStripUnit* u) { return *u->rtype == RT_R || *u->rtype == RT_L || *u->rtype == RT_C; }
-
-bool IsOpen(const cStripUnit* u) { return *u->imp == "0"; }
-
 const std::string& LinkStart(const cStripUnit* u, const std::string& level) {
   if (u->drawn_level != level || u->link_start.empty()) {
     std::string link;
     AppendDataDir(link, *u->linked, level);
     std::string title = *u->key + "|" + *u->model;
-    if (IsOpen(u)) title += " [OPEN]";
+    if (u->open) title += " [OPEN]";
     u->link_start.clear();
     AppendLinkStart(u->link_start, title, link);
     u->drawn_level = level;
@@ -90,20 +86,18 @@ void ULStr_SimpleSymbolHTML(std::string& out, const cStripCell& cell, int& x, in
     out += image.tag;
     AppendLinkEnd(out);
     out += kDivEnd;
-    if (IsOpen(u)) {
+    if (u->open) {
       Place(out, kPinLabelStart, x + w + 3, y);
       out += kOpenLabelEnd;
     }
-    if (!image.blank && u->is_pin && *u->pin != NotHit) {
-      Place(out, kPinLabelStart, x + 2, y - 6);
+    if (!image.blank && u->labelled) {
+      if (u->is_pin)
+        Place(out, kPinLabelStart, x + 2, y - 6);
+      else
+        // Passive parts sit higher: their label stands above the drawn body.
+        Place(out, kRefLabelStart, x + 6, u->passive ? y - 9 : y);
       out += kTagEnd;
-      AppendHtmlEscaped(out, *u->pin);
-      out += kDivEnd;
-    } else if (!image.blank && u->is_ref) {
-      // Passive parts sit higher: their label stands above the drawn body.
-      Place(out, kRefLabelStart, x + 6, IsPassive(u) ? y - 9 : y);
-      out += kTagEnd;
-      AppendHtmlEscaped(out, *u->ref);
+      out += u->label;
       out += kDivEnd;
     } else {
       Place(out, kCellStart, x, y);

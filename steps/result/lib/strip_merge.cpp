@@ -17,7 +17,7 @@ bool Is(const cStripCell& c, const char* state) { return c.status && std::strcmp
 
 bool IsBlank(const cStripCell& c) { return c.bitmap->find(BMP_NON_40) != std::string::npos; }
 
-bool SameKey(const cStripCell& a, const cStripCell& b) { return *a.unit->key == *b.unit->key; }
+bool SameKey(const cStripCell& a, const cStripCell& b) { return a.unit->key_id == b.unit->key_id; }
 
 // The spanning pictures of a part: IC-like parts and connectors only.
 struct SpanBitmaps {
@@ -29,9 +29,8 @@ struct SpanBitmaps {
 const SpanBitmaps* SpanKind(const cStripUnit* u) {
   static const SpanBitmaps ic = {BMP_IC_ST, BMP_IC_KP, BMP_IC_ED};
   static const SpanBitmaps cn = {BMP_CN_ST, BMP_CN_KP, BMP_CN_ED};
-  const std::string& r = *u->rtype;
-  if (r == RT_IC || r == RT_U || r == RT_X) return &ic;
-  if (r == RT_CN) return &cn;
+  if (u->span == cStripUnit::Span::kIc) return &ic;
+  if (u->span == cStripUnit::Span::kConnector) return &cn;
   return nullptr;
 }
 
