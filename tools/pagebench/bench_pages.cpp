@@ -108,41 +108,50 @@ int main(int argc, char** argv) {
   const fs::path floor = fs::path(html) / "floor";
   fs::create_directories(floor);
 
-  // Every run writes fresh files, as the first check of a board does: an
-  // overwritten file costs the file system more (its old blocks are freed
-  // and discarded), which would swamp both measures. Pages of an earlier
-  // run go before the first run too.
+  // Every measure writes fresh files, as the first check of a board does:
+  // an overwritten file costs the file system more (its old blocks are freed
+  // and discarded), which would swamp both measures. Each starts with the
+  // files of its last run removed and nothing left to write back, and the
+  // two take turns at going first, so neither pays for the other's bytes.
   const std::vector<std::string> pages = WrittenFiles(m);
   std::vector<size_t> sizes;
   size_t bytes = 0;
+  std::string buffer;
   Times best_pages{1e30}, best_floor{1e30};
-  for (int r = 0; r < runs; ++r) {
+  auto measure_pages = [&] {
     for (const std::string& page : pages) fs::remove(page);
-    fs::remove_all(floor);
-    fs::create_directories(floor);
     std::fflush(stdout);
     SyncFolder(floor);
     Clock clock;
-    if (CorvishWork(m) != 0) {
-      std::fprintf(stderr, "the pages could not be written\n");
-      return 1;
-    }
-    const Times pages_t = clock.Since();
-    if (pages_t.wall < best_pages.wall) best_pages = pages_t;
+    if (CorvishWork(m) != 0) return false;
+    const Times t = clock.Since();
+    if (t.wall < best_pages.wall) best_pages = t;
     if (sizes.empty()) {
       for (const std::string& page : pages) sizes.push_back(fs::file_size(page));
       for (size_t size : sizes) bytes += size;
+      buffer.assign(*std::max_element(sizes.begin(), sizes.end()), 'x');
     }
-    const std::string buffer(*std::max_element(sizes.begin(), sizes.end()), 'x');
+    std::fprintf(stderr, "pages %.2f s\n", t.wall);
+    return true;
+  };
+  auto measure_floor = [&] {
+    fs::remove_all(floor);
+    fs::create_directories(floor);
     SyncFolder(floor);
-    clock = Clock();
-    if (!WriteFloor(floor, sizes, buffer)) {
-      std::fprintf(stderr, "the floor files could not be written in %s\n", floor.c_str());
+    Clock clock;
+    if (!WriteFloor(floor, sizes, buffer)) return false;
+    const Times t = clock.Since();
+    if (t.wall < best_floor.wall) best_floor = t;
+    std::fprintf(stderr, "floor %.2f s\n", t.wall);
+    return true;
+  };
+  for (int r = 0; r < runs; ++r) {
+    // The pages go first on the first run: they give the sizes.
+    const bool pages_first = r % 2 == 0;
+    if (!(pages_first ? measure_pages() : measure_floor()) || !(pages_first ? measure_floor() : measure_pages())) {
+      std::fprintf(stderr, "the pages or the floor files could not be written in %s\n", html.c_str());
       return 1;
     }
-    const Times floor_t = clock.Since();
-    if (floor_t.wall < best_floor.wall) best_floor = floor_t;
-    std::fprintf(stderr, "run %d: pages %.2f s, floor %.2f s\n", r + 1, pages_t.wall, floor_t.wall);
   }
   fs::remove_all(floor);
   std::printf(
