@@ -2,7 +2,10 @@
 // the icon row that shows a pin's end words.
 #include "core/html_fragments.h"
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
+#include <vector>
 
 #include "core/keys.h"
 #include "core/text.h"
@@ -25,16 +28,46 @@ constexpr IconTest kIconTests[] = {
     {"-U", "U_x.bmp"},         {"-CN", "CN_x.bmp"},           {OPEN, "OPEN.bmp"},
 };
 
+const IconTest* IconTestOf(std::string_view word) {
+  for (const IconTest& t : kIconTests)
+    if (word.find(t.contains) != std::string_view::npos) return &t;
+  return nullptr;
+}
+
+// The image tag of a test's icon, made once.
+const std::string& IconImage(const IconTest* t) {
+  static const std::vector<std::string> tags = [] {
+    std::vector<std::string> v;
+    for (const IconTest& i : kIconTests) {
+      v.emplace_back();
+      AppendImgTag(v.back(), std::string(PH_DATA_DIR) + PH_IMAGE_DIR + i.bitmap);
+    }
+    return v;
+  }();
+  return tags[static_cast<size_t>(t - kIconTests)];
+}
+
 std::string IconRow(const cUnit* pin, const std::string& text) {
   const std::string key = pin->GetData(KEY);
   const std::string link = pin->GetData(Linked);
   std::string row;
-  for (const std::string& word : SplitAll(text, ' ')) {
-    const std::string bitmap = PathTermIconFile(word);
-    if (bitmap.empty())
-      row += HtmlEscape(word) + " ";
-    else
-      row += LinkTagHTML(ImgTagHTML(std::string(PH_DATA_DIR) + PH_IMAGE_DIR + bitmap), key, link);
+  // Every piece between blanks is a word, empty ones included, as SplitAll
+  // cuts it; every pin's row is rebuilt on every run, so it is appended in
+  // place.
+  const std::string_view words(text);
+  for (size_t start = 0;;) {
+    const size_t end = std::min(words.find(' ', start), words.size());
+    const std::string_view word = words.substr(start, end - start);
+    if (const IconTest* t = IconTestOf(word)) {
+      AppendLinkStart(row, key, link);
+      row += IconImage(t);
+      AppendLinkEnd(row);
+    } else {
+      AppendHtmlEscaped(row, word);
+      row += " ";
+    }
+    if (end == words.size()) break;
+    start = end + 1;
   }
   return row;
 }
@@ -44,30 +77,71 @@ std::string IconRow(const cUnit* pin, const std::string& text) {
 std::string HtmlEscape(const std::string& text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
+  AppendHtmlEscaped(out, text);
   return out;
+}
+
+void AppendHtmlEscaped(std::string& out, std::string_view text) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char* entity;
+    switch (text[i]) {
+      case '&':
+        entity = "&amp;";
+        break;
+      case '<':
+        entity = "&lt;";
+        break;
+      case '>':
+        entity = "&gt;";
+        break;
+      case '"':
+        entity = "&quot;";
+        break;
+      default:
+        continue;
+    }
+    out.append(text, start, i - start);
+    out += entity;
+    start = i + 1;
+  }
+  out.append(text, start, std::string::npos);
+}
+
+void AppendImgTag(std::string& out, const std::string& file) {
+  out += "<img src = \"";
+  AppendHtmlEscaped(out, file);
+  out += "\">";
 }
 
 std::string ImgTagHTML(const std::string& file) {
   try {
-    return "<img src = \"" + HtmlEscape(file) + "\">";
+    std::string out;
+    AppendImgTag(out, file);
+    return out;
   } catch (const std::exception&) {
     platform::ReportFailure("ImgTagHTML(string file)");
     return "";
   }
 }
 
+void AppendLinkStart(std::string& out, const std::string& title, const std::string& href) {
+  out += "<A Href=";
+  out += href;
+  out += " Title=\"";
+  AppendHtmlEscaped(out, title);
+  out += "\">";
+}
+
+void AppendLinkEnd(std::string& out) { out += "</A>"; }
+
 std::string LinkTagHTML(const std::string& text, const std::string& title, const std::string& href) {
   try {
-    return "<A Href=" + href + " Title=\"" + HtmlEscape(title) + "\">" + text + "</A>";
+    std::string out;
+    AppendLinkStart(out, title, href);
+    out += text;
+    AppendLinkEnd(out);
+    return out;
   } catch (const std::exception&) {
     platform::ReportFailure("LinkTagHTML(string txt, string title, string href)");
     return "";
@@ -75,9 +149,8 @@ std::string LinkTagHTML(const std::string& text, const std::string& title, const
 }
 
 std::string PathTermIconFile(const std::string& word) {
-  for (const IconTest& t : kIconTests)
-    if (word.find(t.contains) != std::string::npos) return t.bitmap;
-  return "";
+  const IconTest* t = IconTestOf(word);
+  return t ? t->bitmap : "";
 }
 
 std::string PathTermsIconsText(const cUnit* pin, const std::string& text) {

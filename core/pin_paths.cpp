@@ -9,38 +9,46 @@
 
 namespace {
 
-// The path as seen from the pin, or null when the pin is not on it with its
-// own part beside it.
-cUnitList* TurnAtPin(const std::string& key, cUnitList* path) {
+// The stretch of the path as seen from the pin, or false when the pin is not
+// on it with its own part beside it.
+bool TurnAtPin(const std::string& key, cUnitList* path, cPathStretch* turned) {
+  int i = 0;
   cULPart* at = path->first->next;
-  while (at && (at->unit->Is(TYPE, Net) || !at->unit->Is(KEY, key))) at = at->next;
+  while (at && (at->unit->Is(TYPE, Net) || !at->unit->Is(KEY, key))) {
+    at = at->next;
+    ++i;
+  }
   // Only the first occurrence of the pin counts. A pin ending its path has
   // nothing after it to turn towards; the path search never stores one.
-  if (!at || !at->next) return nullptr;
+  if (!at || !at->next) return false;
   const std::string devkey = at->unit->GetData(DEVKEY);
   if (at->next->unit->Is(DEVKEY, devkey)) {
-    // Own part, the pin, and back along the path to its first unit; a unit
-    // without KEY cuts it there, as turning with CopyKeyedReversed does.
-    cUnitList* turned = new cUnitList;
-    for (cULPart* p = at->next; p != path->first && !p->unit->Is(KEY, NotHit); p = p->prev) turned->Add(p->unit);
-    return turned;
+    // Own part, the pin, and back along the path to its first unit.
+    *turned = StretchBackFrom(path, at->next, i + 1);
+    return true;
   }
   if (at->prev != path->first && at->prev->unit->Is(DEVKEY, devkey)) {
-    cUnitList* tail = new cUnitList;
-    for (cULPart* p = at->prev; p; p = p->next) tail->Add(p->unit);
-    return tail;
+    *turned = {path, i - 1, path->count - 1, false};
+    return true;
   }
-  return nullptr;
+  return false;
+}
+
+template <class Paths>
+void StretchesAt(cUnit* pin, const Paths& paths, std::vector<cPathStretch>& out) {
+  const std::string key = pin->GetData(KEY);
+  cPathStretch turned;
+  for (cUnitList* path : paths)
+    if (TurnAtPin(key, path, &turned)) out.push_back(turned);
 }
 
 template <class Paths>
 cULList* CollectAt(cUnit* pin, const Paths& paths) {
   cULList* out = new cULList;
   try {
-    const std::string key = pin->GetData(KEY);
-    for (cUnitList* path : paths) {
-      if (cUnitList* turned = TurnAtPin(key, path)) out->Append(turned);
-    }
+    std::vector<cPathStretch> stretches;
+    StretchesAt(pin, paths, stretches);
+    for (const cPathStretch& s : stretches) out->Append(StretchUnits(s));
     return out;
   } catch (const std::exception&) {
     platform::ReportFailure("CollectPinPaths(cUnit* pin, cULList* pll)");
@@ -114,6 +122,29 @@ cULList* CollectPinPaths(cUnit* pin, cULList* path_list) { return CollectAt(pin,
 
 cULList* CollectPinPaths(cUnit* pin, const cPathIndex& index) {
   return CollectAt(pin, index.Paths(pin->GetData(KEY)));
+}
+
+void CollectPinPathStretches(cUnit* pin, const std::vector<cUnitList*>& paths, std::vector<cPathStretch>& out) {
+  StretchesAt(pin, paths, out);
+}
+
+cPathStretch StretchBackFrom(cUnitList* path, cULPart* at, int cut) {
+  int first = cut + 1;
+  for (cULPart* p = at; p != path->first && !p->unit->Is(KEY, NotHit); p = p->prev) --first;
+  return {path, first, cut, true};
+}
+
+cUnitList* StretchUnits(const cPathStretch& s) {
+  cUnitList* out = new cUnitList;
+  std::vector<cUnit*> units;
+  int i = 0;
+  for (cULPart* p = s.path->first->next; p && i <= s.last; p = p->next, ++i)
+    if (i >= s.first) units.push_back(p->unit);
+  if (s.reversed)
+    for (auto u = units.rbegin(); u != units.rend(); ++u) out->Add(*u);
+  else
+    for (cUnit* u : units) out->Add(u);
+  return out;
 }
 
 cULList* CollectPinRefPaths(cUnit* unit, cULList* path_list) {

@@ -202,14 +202,28 @@ TEST(PathList, DropContainedPathsCases) {
       {{{}, {a}}, V{"a"}},
       {{{a}, {}}, V{"a", ""}},
   };
+  // Pages compare a few paths pair by pair and hash the prefixes of many:
+  // twenty paths of their own in front give the same answer the long way.
+  std::vector<std::vector<cUnit*>> others;
+  V other_keys;
+  for (int i = 0; i < 20; ++i) {
+    others.push_back({net("x" + std::to_string(i))});
+    other_keys.push_back("x" + std::to_string(i));
+  }
   for (const auto& cs : cases) {
-    cULList pl;
-    for (const auto& p : cs.in) {
-      cUnitList l;
-      for (cUnit* u : p) l.Add(u);
-      pl.Add(&l);
+    for (bool many : {false, true}) {
+      cULList pl;
+      std::vector<std::vector<cUnit*>> in = many ? others : std::vector<std::vector<cUnit*>>{};
+      in.insert(in.end(), cs.in.begin(), cs.in.end());
+      for (const auto& p : in) {
+        cUnitList l;
+        for (cUnit* u : p) l.Add(u);
+        pl.Add(&l);
+      }
+      V out = many ? other_keys : V{};
+      out.insert(out.end(), cs.out.begin(), cs.out.end());
+      EXPECT_EQ(PathKeys(DropContainedPaths(&pl)), out) << (many ? "many" : "few");
     }
-    EXPECT_EQ(PathKeys(DropContainedPaths(&pl)), cs.out);
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "core/html_fragments.h"
 #include "core/keys.h"
-#include "core/path_list.h"
 #include "core/project.h"
 #include "core/text.h"
 #include "platform/platform.h"
@@ -13,26 +12,16 @@
 #include "steps/result/lib/page_frame.h"
 #include "steps/result/lib/page_order.h"
 #include "steps/result/lib/page_scratch.h"
+#include "steps/result/lib/page_texts.h"
 #include "steps/result/lib/pin_icons.h"
 #include "steps/result/lib/style_sheet.h"
 #include "steps/result/lib/symbol_strips.h"
 #include "steps/result/lib/tables.h"
-#include "steps/result/lib/page_texts.h"
 
 namespace {
 
-std::string Br() { return HTML_Ret(true); }
-
-// The strips of a page's collected paths; everything built for them is
-// released once the text is made.
-std::string Strips(cULList* collected) {
-  cULList* simple = SimplifyPathList(collected);
-  cULList* rows = PrepareSymbolCells(simple);
-  std::string text = PStr_SimplePath(rows, RDATA);
-  ReleaseLists(rows, true);
-  ReleaseLists(simple, false);
-  ReleaseLists(collected, false);
-  return text;
+void Br(std::string& out, int times = 1) {
+  while (times-- > 0) out += HTML_Ret(true);
 }
 
 // A literal column spec: "key/header " per column; the header is the key but
@@ -41,6 +30,21 @@ std::string Spec(std::initializer_list<std::pair<const char*, const char*>> colu
   std::string s;
   for (const auto& c : columns) s += std::string(c.first) + "/" + (c.second ? c.second : c.first) + " ";
   return s;
+}
+
+// The page of a writer that builds one page: the file is opened first, and a
+// builder that failed (reported, its text "") leaves it empty.
+template <class Build>
+bool WriteBuiltPage(const std::string& path, const char* signature, Build build) {
+  cPageFile file;
+  if (!file.Open(path)) return false;
+  std::string page;
+  GuardedAppend(page, signature, "", [&] { build(page); });
+  if (!page.empty()) {
+    EndPage(page);
+    file.Write(page);
+  }
+  return file.Close();
 }
 
 const std::string& PartTableSpec() {
@@ -57,70 +61,68 @@ const std::string& PartTableSpec() {
 }  // namespace
 
 std::string UnitPagePath(const std::string& result_folder, const cUnit* u) {
-  const std::string linked = u->GetData(Linked);
+  return UnitPagePath(result_folder, u->GetData(Linked));
+}
+
+std::string UnitPagePath(const std::string& result_folder, const std::string& linked) {
   if (linked == NotHit) return "";
-  const std::string page = Replace(linked, PH_DATA_DIR, DIR_DATA);
+  std::string path = result_folder + DIR_HTML;
+  const size_t page_at = path.size();
+  AppendReplaced(path, linked, PH_DATA_DIR, DIR_DATA);
   // Linked is a safe name when the judge preparation made it; a list file
   // edited by hand could still climb out of the result folder.
-  std::string segment;
-  for (size_t i = 0; i <= page.size(); ++i) {
-    if (i == page.size() || page[i] == '\\' || page[i] == '/') {
-      if (segment == "..") return "";
-      segment.clear();
-    } else {
-      segment += page[i];
-    }
+  size_t segment = page_at;
+  for (size_t i = page_at; i <= path.size(); ++i) {
+    if (i < path.size() && path[i] != '\\' && path[i] != '/') continue;
+    if (i - segment == 2 && path[segment] == '.' && path[segment + 1] == '.') return "";
+    segment = i + 1;
   }
-  return result_folder + DIR_HTML + page;
+  return path;
 }
 
 bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path) {
-  if (!ClearPage(path)) return false;
-  const std::string text =
-      GuardedText("cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", "", [&] {
-        std::string main = Br() + Br();
-        main += cTable::MakeTableDevice(allResults, nullptr, RTOP, pagetext::ALL_CHECK_RESULTS,
-                                        Spec({{R_CATEGORY, nullptr},
-                                              {R_TITLE, nullptr},
-                                              {R_TARGET, nullptr},
-                                              {R_JUDGE, nullptr},
-                                              {R_JOTAI, nullptr},
-                                              {R_JOTAI_SHOSAI, nullptr},
-                                              {R_KIKAKU, nullptr}})) +
-                Br();
-        const std::pair<const char*, const char*> tables[] = {
-            {RT_IC, pagetext::ALL_IC}, {RT_U, pagetext::ALL_UNITS}, {RT_CN, pagetext::ALL_CONNECTORS}, {RT_X, pagetext::ALL_OSCILLATORS}};
-        for (const auto& t : tables)
-          main += cTable::MakeTableDevice(SelectUnitsByRType(ua, t.first), nullptr, RTOP, t.second, PartTableSpec());
-        main += Br() + Br() + Br() + Br();
-        return FramedPage(main, OStr_ObjectALL(ua, true, RTOP), "Tarvex result page", RTOP);
+  return WriteBuiltPage(
+      path, "cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", [&](std::string& page) {
+        AppendFrameStart(page, "Tarvex result page", RTOP);
+        Br(page, 2);
+        cTable::MakeTableDevice(page, allResults, nullptr, RTOP, pagetext::ALL_CHECK_RESULTS,
+                                Spec({{R_CATEGORY, nullptr},
+                                      {R_TITLE, nullptr},
+                                      {R_TARGET, nullptr},
+                                      {R_JUDGE, nullptr},
+                                      {R_JOTAI, nullptr},
+                                      {R_JOTAI_SHOSAI, nullptr},
+                                      {R_KIKAKU, nullptr}}));
+        Br(page);
+        const std::vector<cUnitList*> parts = SelectUnitsByRTypes(ua, {RT_IC, RT_U, RT_CN, RT_X});
+        const char* titles[] = {pagetext::ALL_IC, pagetext::ALL_UNITS, pagetext::ALL_CONNECTORS,
+                                pagetext::ALL_OSCILLATORS};
+        for (size_t i = 0; i < parts.size(); ++i)
+          cTable::MakeTableDevice(page, parts[i], nullptr, RTOP, titles[i], PartTableSpec());
+        Br(page, 4);
+        AppendFrameEnd(page, OStr_ObjectALL(ua, true, RTOP));
       });
-  // A writer that failed leaves its file empty.
-  if (text.empty()) return true;
-  return WritePage(path, text);
 }
 
-bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua) {
+bool cOutputObjectList::OutTXT_ObjectListTop(cUnit* pd) {
   const std::string path = ResultFolder(pd) + DIR_HTML + DIR_DATA + PG_ALL_DEVICE_TOP;
-  if (!ClearPage(path)) return false;
-  const std::string text = GuardedText("OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", "", [&] {
-    std::string main = Br() + Br();
-    MakePathTermsIcons(ua);
-    main += cTable::MakeTableDevice(ua, nullptr, RDATA, pagetext::ALL_STATUS,
-                                    Spec({{KEY, nullptr},
-                                          {MODEL, nullptr},
-                                          {VALUE, nullptr},
-                                          {MAKER, nullptr},
-                                          {stDBHIT, COLH_DB_HIT},
-                                          {NAME, nullptr},
-                                          {stLOGIC, nullptr},
-                                          {stPOWLOGIC, PowStatus},
-                                          {Linked, nullptr}})) +
-            Br() + Br();
-    return FramedPage(main, OStr_ObjectALL(ua, true, RDATA), "Top of all units", RDATA);
+  return WriteBuiltPage(path, "OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", [&](std::string& page) {
+    AppendFrameStart(page, "Top of all units", RDATA);
+    Br(page, 2);
+    RefreshIcons();
+    cTable::MakeTableDevice(page, ua_, nullptr, RDATA, pagetext::ALL_STATUS,
+                            Spec({{KEY, nullptr},
+                                  {MODEL, nullptr},
+                                  {VALUE, nullptr},
+                                  {MAKER, nullptr},
+                                  {stDBHIT, COLH_DB_HIT},
+                                  {NAME, nullptr},
+                                  {stLOGIC, nullptr},
+                                  {stPOWLOGIC, PowStatus},
+                                  {Linked, nullptr}}));
+    Br(page, 2);
+    AppendFrameEnd(page, menu_);
   });
-  if (text.empty()) return true;
-  return WritePage(path, text);
 }
 
 void OpenResultPage(cUnit* pd) {
@@ -128,16 +130,22 @@ void OpenResultPage(cUnit* pd) {
   platform::OpenPage(ResultFolder(pd) + DIR_HTML + PG_RESULT);
 }
 
-cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths)
-    : ua_(ua), menu_(OStr_ObjectALL(ua, true, RDATA)), pin_paths_(paths) {
+cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths) : ua_(ua), menu_(OStr_ObjectALL(ua, true, RDATA)) {
   for (cUnitList* path = paths->first->next; path; path = path->next) {
-    for (cULPart* p = path->first->next; p; p = p->next) {
-      std::vector<cUnitList*>& v = paths_by_key_[p->unit->GetData(KEY)];
-      if (v.empty() || v.back() != path) v.push_back(path);
+    for (const cStripUnit* u : strip_units_.Path(path)) {
+      cKeyedPaths& keyed = paths_by_key_[*u->key];
+      if (keyed.any.empty() || keyed.any.back() != path) keyed.any.push_back(path);
+      if (!u->is_net && (keyed.off_nets.empty() || keyed.off_nets.back() != path)) keyed.off_nets.push_back(path);
     }
   }
   for (cULPart* p = ua->first->next; p; p = p->next)
     if (p->unit->Is(TYPE, Pin)) pins_by_devkey_[p->unit->GetData(DEVKEY)].push_back(p->unit);
+}
+
+const cOutputObjectList::cKeyedPaths& cOutputObjectList::PathsWith(const std::string& key) const {
+  static const cKeyedPaths none;
+  auto found = paths_by_key_.find(key);
+  return found == paths_by_key_.end() ? none : found->second;
 }
 
 void cOutputObjectList::RefreshIcons() {
@@ -146,27 +154,45 @@ void cOutputObjectList::RefreshIcons() {
   icons_fresh_ = true;
 }
 
-std::string cOutputObjectList::PStr_PinPage(cUnit* pin) {
-  return GuardedText("PStr_PinPage(cUnitList* ua, cUnit* u, cULList* pl)", "", [&] {
-    std::string main = HTML_MainFooter(true) + Br() + Br();
-    main += cTable::MakePropTable(pin, "Status", pin->GetData(CF_PIN_STATUS)) + Br();
-    main += cTable::MakePropTable(pin, "", pin->GetData(CF_PIN_DETAIL)) + Br();
-    main += Strips(CollectPinPaths(pin, pin_paths_));
-    main += HTML_MainFooter(true) + Br() + Br();
-    return FramedPage(main, menu_, HtmlEscape(pin->GetData(KEY)), RDATA);
+void cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
+  GuardedAppend(page, "PStr_PinPage(cUnitList* ua, cUnit* u, cULList* pl)", "", [&] {
+    AppendFrameStart(page, HtmlEscape(pin->GetData(KEY)), RDATA);
+    page += HTML_MainFooter(true);
+    Br(page, 2);
+    cTable::MakePropTable(page, pin, "Status", pin->GetData(CF_PIN_STATUS));
+    Br(page);
+    cTable::MakePropTable(page, pin, "", pin->GetData(CF_PIN_DETAIL));
+    Br(page);
+    stretches_.clear();
+    CollectPinPathStretches(pin, PathsWith(*strip_units_.Of(pin)->key).off_nets, stretches_);
+    Strips(page);
+    page += HTML_MainFooter(true);
+    Br(page, 2);
+    AppendFrameEnd(page, menu_);
   });
 }
 
-std::string cOutputObjectList::PartAndNetHead(cUnit* unit) {
-  RefreshIcons();
-  return cTable::MakePropTable(unit, pagetext::RESULT, unit->GetData(CF_OB_STATUS)) + Br() +
-         cTable::MakePropTable(unit, pagetext::DEVICE_DETAIL, unit->GetData(CF_OB_DETAIL)) + Br() + Br() + "<hr/>\n" + Br() +
-         Br() + Br();
+void cOutputObjectList::Strips(std::string& page) {
+  strip_units_.Paths(stretches_, strip_paths_);
+  SimplifyStripPaths(strip_paths_);
+  PrepareSymbolCells(strip_paths_, strip_rows_);
+  PStr_SimplePath(page, strip_rows_, RDATA);
 }
 
-std::string cOutputObjectList::OStr_ObjectPage(cUnit* unit) {
-  return GuardedText("OStr_ObjectPage(cUnitList* ua, cUnit* u)", "Error", [&] {
-    std::string main = PartAndNetHead(unit);
+void cOutputObjectList::PartAndNetHead(cUnit* unit, std::string& page) {
+  RefreshIcons();
+  cTable::MakePropTable(page, unit, pagetext::RESULT, unit->GetData(CF_OB_STATUS));
+  Br(page);
+  cTable::MakePropTable(page, unit, pagetext::DEVICE_DETAIL, unit->GetData(CF_OB_DETAIL));
+  Br(page, 2);
+  page += "<hr/>\n";
+  Br(page, 3);
+}
+
+void cOutputObjectList::OStr_ObjectPage(cUnit* unit, std::string& page) {
+  GuardedAppend(page, "OStr_ObjectPage(cUnitList* ua, cUnit* u)", "Error", [&] {
+    AppendFrameStart(page, HtmlEscape(unit->GetData(DEVKEY)), RDATA);
+    PartAndNetHead(unit, page);
     cUnit* filter = new cUnit;
     filter->SetData(TYPE, Pin);
     // The pins of the device in unit-array order, as a walk of the array
@@ -176,43 +202,50 @@ std::string cOutputObjectList::OStr_ObjectPage(cUnit* unit) {
     if (it != pins_by_devkey_.end())
       for (cUnit* p : it->second) pins.Add(p);
     SortPinsByName(&pins, "up");
-    main += cTable::MakeTableDevice(&pins, filter, RDATA, pagetext::PIN_STATUS, unit->GetData(CF_OB_PINLIST));
+    cTable::MakeTableDevice(page, &pins, filter, RDATA, pagetext::PIN_STATUS, unit->GetData(CF_OB_PINLIST));
     ReleaseNodes(&pins, false);
     ReleaseUnit(filter);
-    main += Br() + Br() + "<hr/>\n" + Br() + Br();
-    return FramedPage(main, menu_, HtmlEscape(unit->GetData(DEVKEY)), RDATA);
+    Br(page, 2);
+    page += "<hr/>\n";
+    Br(page, 2);
+    AppendFrameEnd(page, menu_);
   });
 }
 
-std::string cOutputObjectList::OStr_NetPage(cUnit* net) {
-  return GuardedText("OStr_NetPage(cUnitList* ua, cUnit* u, cULList* pl)", "Error", [&] {
-    std::string main = PartAndNetHead(net);
-    static const std::vector<cUnitList*> none;
-    auto it = paths_by_key_.find(net->GetData(KEY));
-    main += Strips(CollectNetPaths(net, it == paths_by_key_.end() ? none : it->second));
-    main += Br() + Br() + "<hr/>\n" + Br() + Br();
-    return FramedPage(main, menu_, HtmlEscape(net->GetData(DEVKEY)), RDATA);
+void cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
+  GuardedAppend(page, "OStr_NetPage(cUnitList* ua, cUnit* u, cULList* pl)", "Error", [&] {
+    AppendFrameStart(page, HtmlEscape(net->GetData(DEVKEY)), RDATA);
+    PartAndNetHead(net, page);
+    stretches_.clear();
+    CollectNetPathStretches(net, PathsWith(*strip_units_.Of(net)->key).any, stretches_);
+    Strips(page);
+    Br(page, 2);
+    page += "<hr/>\n";
+    Br(page, 2);
+    AppendFrameEnd(page, menu_);
   });
 }
 
 bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
   const std::string folder = ResultFolder(pd);
+  cPageFile file;
   for (cULPart* p = ua_->first->next; p; p = p->next) {
     cUnit* u = p->unit;
-    const std::string path = UnitPagePath(folder, u);
+    const cStripUnit* view = strip_units_.Of(u);
+    const std::string path = UnitPagePath(folder, *view->linked);
     if (path.empty()) continue;
-    if (!ClearPage(path)) return false;
-    std::string text;
-    if (u->Is(TYPE, Pin))
-      text = PStr_PinPage(u);
-    else if (u->Is(TYPE, Net))
-      text = OStr_NetPage(u);
+    if (!file.Open(path)) return false;
+    // One text for every page, so its memory is taken once for the run.
+    page_.clear();
+    if (view->is_pin)
+      PStr_PinPage(u, page_);
+    else if (view->is_net)
+      OStr_NetPage(u, page_);
     else
-      text = OStr_ObjectPage(u);
-    if (!OutTxtRet(path, text, true)) {
-      ReportUnwritablePage(path);
-      return false;
-    }
+      OStr_ObjectPage(u, page_);
+    EndPage(page_);
+    file.Write(page_);
+    if (!file.Close()) return false;
   }
   return true;
 }
@@ -238,7 +271,7 @@ int CorvishWork(cModel& m) {
   cOutputObjectList pages(m.UA, m.PathList);
   if (!pages.OutTXT_ObjectList(pd)) return 1;
   platform::ConsoleOut("OutTXT_ObjectListTop\n");
-  if (!OutTXT_ObjectListTop(pd, m.UA)) return 1;
+  if (!pages.OutTXT_ObjectListTop(pd)) return 1;
   OpenResultPage(pd);
   return 0;
 }

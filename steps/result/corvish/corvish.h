@@ -10,44 +10,67 @@
 #include "core/pin_paths.h"
 #include "core/project.h"
 #include "core/step_frame.h"
+#include "steps/result/lib/symbol_strips.h"
 
 // The file of a unit's page, below the result folder's HTML\, from its
 // Linked; "" when the unit has no Linked or its page would lie outside the
 // result folder.
 std::string UnitPagePath(const std::string& result_folder, const cUnit* u);
+// The same from the unit's Linked.
+std::string UnitPagePath(const std::string& result_folder, const std::string& linked);
 
 // The top page: all results and the part tables of four reference types.
 bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path);
-// The all-units page in HTML\DATA\ (the pins' icon rows refreshed first).
-bool OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua);
 // Opens the top page when the result type is "HTML".
 void OpenResultPage(cUnit* pd);
 
-// The page of every unit. The side menu, the pins of each device and the
-// paths through each unit are worked out once for all pages, so a page costs
-// what it shows, not the size of the design.
+// The page of every unit and the all-units page. The side menu, the pins of
+// each device and the paths through each unit are worked out once for all
+// pages, so a page costs what it shows, not the size of the design; each
+// page is built into one text kept for the run and written with one open.
 class cOutputObjectList {
  public:
   cOutputObjectList(cUnitList* ua, cULList* paths);
   // False when a page could not be written; the pages after it are not.
   bool OutTXT_ObjectList(cUnit* pd);
+  // The all-units page in HTML\DATA\, with the pins' icon rows refreshed
+  // first (once per run) and the menu of the unit pages.
+  bool OutTXT_ObjectListTop(cUnit* pd);
 
-  std::string PStr_PinPage(cUnit* pin);
-  std::string OStr_ObjectPage(cUnit* unit);
-  std::string OStr_NetPage(cUnit* net);
+  // The pages' texts, appended to `page`.
+  void PStr_PinPage(cUnit* pin, std::string& page);
+  void OStr_ObjectPage(cUnit* unit, std::string& page);
+  void OStr_NetPage(cUnit* net, std::string& page);
 
  private:
-  // The pins' icon rows are rebuilt before the first part or net page, as
-  // every such page asks; the rows cannot change between pages.
+  // The pins' icon rows are rebuilt before the first part or net page and
+  // before the all-units page, as each of them asks; the rows are made from
+  // values no page changes, so one rebuild serves them all.
   void RefreshIcons();
-  std::string PartAndNetHead(cUnit* unit);
+  void PartAndNetHead(cUnit* unit, std::string& page);
+  // The strips of the paths collected in stretches_.
+  void Strips(std::string& page);
 
   cUnitList* ua_;
   std::string menu_;
+  std::string page_;
   bool icons_fresh_ = false;
-  cPathIndex pin_paths_;
-  std::unordered_map<std::string, std::vector<cUnitList*>> paths_by_key_;
+  // The stored paths holding a KEY, each once and in list order: on any unit
+  // (a net page's paths) and on a unit that is not a net (a pin page's).
+  struct cKeyedPaths {
+    std::vector<cUnitList*> any, off_nets;
+  };
+  const cKeyedPaths& PathsWith(const std::string& key) const;
+
+  // What the strips read of the model, made once per run; the pages also
+  // take each unit's KEY, TYPE and Linked from it.
+  cStripUnits strip_units_;
+  std::unordered_map<std::string, cKeyedPaths> paths_by_key_;
   std::unordered_map<std::string, std::vector<cUnit*>> pins_by_devkey_;
+  // A page's paths and rows; the lists keep their memory from page to page.
+  std::vector<cPathStretch> stretches_;
+  std::vector<cStripPath> strip_paths_;
+  std::vector<cStripRow> strip_rows_;
 };
 
 // The step's work: 1 when the page paths are missing or a page or the style

@@ -1,15 +1,34 @@
 // Writing a page file the way every result and check page is written: the
-// file is emptied, then the whole page is appended once with "<br>" and a
-// line end. A page that cannot be written is reported, naming the file, and
-// the caller ends its step.
+// file is opened once, which creates or empties it, and the page is written
+// into it with "<br>" and a line end after it. A page that cannot be written
+// is reported, naming the file, and the caller ends its step.
 #pragma once
 
+#include <fstream>
 #include <string>
 
-// False (reported) when the file cannot be emptied or written.
+// A page file. The writers open it before they build the page, so a file
+// that cannot be written ends the step before any work is spent on it, and a
+// page whose builder failed leaves the file empty.
+class cPageFile {
+ public:
+  // Creates or empties the file. False (reported) when it cannot.
+  bool Open(const std::string& path);
+  // Writes the text as it stands; every page ends with EndPage's text.
+  void Write(const std::string& text);
+  // False (reported) when anything could not be written.
+  bool Close();
+
+ private:
+  std::string path_;
+  std::ofstream out_;
+};
+
+// The end of every page file: "<br>" and a line end.
+void EndPage(std::string& page);
+
+// A whole page: opened, the text and its end written, closed. False
+// (reported) when the file cannot be emptied or written.
 bool WritePage(const std::string& path, const std::string& text);
-// Empties the file only: a writer whose page could not be built leaves it
-// empty. False (reported) when the file cannot be written.
-bool ClearPage(const std::string& path);
 // The report of a page or style sheet that cannot be written.
 void ReportUnwritablePage(const std::string& path);

@@ -1,6 +1,8 @@
 // The page frame and the side menu of the result and check pages.
 #include "steps/result/lib/page_frame.h"
 
+#include <unordered_map>
+
 #include "core/html_fragments.h"
 #include "core/keys.h"
 #include "steps/result/lib/html_text.h"
@@ -18,15 +20,51 @@ std::string HeadLine(const std::string& level) {
          "\" ><!-- a:hover { color:#ff0000; position:relative; top:2; left:2; } --></style></head>\n";
 }
 
+// The head line of a level, made once: every page of a run repeats it.
+const std::string& HeadLineOf(const std::string& level) {
+  static std::unordered_map<std::string, std::string> lines;
+  auto found = lines.find(level);
+  if (found == lines.end()) found = lines.emplace(level, HeadLine(level)).first;
+  return found->second;
+}
+
+void AppendHeadToWrap(std::string& out, const std::string& title, const std::string& level) {
+  out += HeadLineOf(level);
+  out += "<title>";
+  out += title;
+  out += "</title>\n<body>\n<div id = \"wrap\">\n";
+}
+
 std::string HeadToWrap(const std::string& title, const std::string& level) {
-  return HeadLine(level) + "<title>" + title + "</title>\n" + "<body>\n" + "<div id = \"wrap\">\n";
+  std::string s;
+  AppendHeadToWrap(s, title, level);
+  return s;
 }
 
-std::string HeaderBlock(const std::string& title) { return "<div id=\"header\"><h1>" + title + "</h1></div><br>\n"; }
-
-std::string FooterToEnd() {
-  return std::string("<div id=\"footer\">") + kFooterLine + "</div>\n" + "</div>\n" + "</body>\n</html>\n";
+void AppendHeaderBlock(std::string& out, const std::string& title) {
+  out += "<div id=\"header\"><h1>";
+  out += title;
+  out += "</h1></div><br>\n";
 }
+
+std::string HeaderBlock(const std::string& title) {
+  std::string s;
+  AppendHeaderBlock(s, title);
+  return s;
+}
+
+const std::string& FooterToEnd() {
+  static const std::string footer =
+      std::string("<div id=\"footer\">") + kFooterLine + "</div>\n" + "</div>\n" + "</body>\n</html>\n";
+  return footer;
+}
+
+// The wrappers' own texts before and after what they wrap.
+const char kInnerStart[] = "<div id = \"inner\">\n";
+const char kInnerEnd[] = "<div class=\"clear\">\n<hr/>\n</div>\n</div>\n";
+const char kMainStart[] = "<div id = \"mainWrap\">\n";
+const char kSideStart[] = "<div id = \"sideWrap\">\n";
+const char kColumnEnd[] = "</div>\n";
 
 }  // namespace
 
@@ -38,21 +76,17 @@ std::string HTML_Page(bool fHTML, const std::string& body, const std::string& ti
 
 std::string HTML_InnerHeader(bool fHTML, const std::string& content) {
   if (!fHTML) return "";
-  return GuardedText("HTML_InnerHeader(bool fHTML, string str)", "", [&] {
-    return "<div id = \"inner\">\n" + content + "<div class=\"clear\">\n" + "<hr/>\n" + "</div>\n" + "</div>\n";
-  });
+  return GuardedText("HTML_InnerHeader(bool fHTML, string str)", "", [&] { return kInnerStart + content + kInnerEnd; });
 }
 
 std::string HTML_MainHeader(bool fHTML, const std::string& content) {
   if (!fHTML) return "";
-  return GuardedText("HTML_MainHeader(bool fHTML, string str)", "",
-                     [&] { return "<div id = \"mainWrap\">\n" + content + "</div>\n"; });
+  return GuardedText("HTML_MainHeader(bool fHTML, string str)", "", [&] { return kMainStart + content + kColumnEnd; });
 }
 
 std::string HTML_SideHeader(bool fHTML, const std::string& content) {
   if (!fHTML) return "";
-  return GuardedText("HTML_SideHeader(bool fHTML, string str)", "",
-                     [&] { return "<div id = \"sideWrap\">\n" + content + "</div>\n"; });
+  return GuardedText("HTML_SideHeader(bool fHTML, string str)", "", [&] { return kSideStart + content + kColumnEnd; });
 }
 
 std::string HTML_MainFooter(bool) { return "<hr>\n"; }
@@ -104,8 +138,18 @@ std::string HTML_PageFooter(bool fHTML) {
   return GuardedText("HTML_PageFooter(bool fHTML)", "", FooterToEnd);
 }
 
-std::string FramedPage(const std::string& content, const std::string& menu, const std::string& title,
-                       const std::string& level) {
-  const std::string body = HTML_InnerHeader(true, HTML_MainHeader(true, content) + HTML_SideHeader(true, menu));
-  return HTML_Page(true, body, title, level);
+void AppendFrameStart(std::string& out, const std::string& title, const std::string& level) {
+  AppendHeadToWrap(out, title, level);
+  AppendHeaderBlock(out, title);
+  out += kInnerStart;
+  out += kMainStart;
+}
+
+void AppendFrameEnd(std::string& out, const std::string& menu) {
+  out += kColumnEnd;
+  out += kSideStart;
+  out += menu;
+  out += kColumnEnd;
+  out += kInnerEnd;
+  out += FooterToEnd();
 }

@@ -1,7 +1,7 @@
 // The frame of every result and check page: the head linking the style
 // sheet, the header with the title, the content and menu columns, the footer,
-// and the side menu of the parts. Pieces return text and keep no state. The
-// whole-design checks step builds its pages from the same pieces.
+// and the side menu of the parts. Pieces return or append text and keep no
+// state. The whole-design checks step builds its pages from the same pieces.
 #pragma once
 
 #include <string>
@@ -33,8 +33,12 @@ std::string PStr_Header(bool fHTML, const std::string& title, const std::string&
 std::string Default_Header(bool fHTML, const std::string& title);
 std::string HTML_PageFooter(bool fHTML);
 
-// A page as the result pages finish it: content and menu in the two columns
-// inside the frame. `menu` is OStr_ObjectALL's text, which callers writing
-// many pages of one level build once.
-std::string FramedPage(const std::string& content, const std::string& menu, const std::string& title,
-                       const std::string& level);
+// A result page written piece by piece into its text, for writers of many
+// pages: everything before the page's own content (head, header, the start
+// of the inner block and of the main column), then, once the content is
+// appended, everything after it (the end of the main column, the side column
+// with `menu`, the end of the page). The page reads as
+// HTML_Page(HTML_InnerHeader(HTML_MainHeader(content) + HTML_SideHeader(menu))).
+// `menu` is OStr_ObjectALL's text, which callers build once per page level.
+void AppendFrameStart(std::string& out, const std::string& title, const std::string& level);
+void AppendFrameEnd(std::string& out, const std::string& menu);

@@ -61,9 +61,9 @@ std::vector<std::string> SplitAlnum(const std::string& text) {
 
 int RunNumber(const std::vector<std::string>& runs, size_t i) { return i < runs.size() ? String2Int(runs[i]) : -1; }
 
-bool IsBallName(const std::string& name) { return !name.empty() && !IsDigit(name[0]) && SplitAlnum(name).size() == 2; }
+bool IsBallName(const std::string& name) { return ReadPinName(name).ball; }
 
-bool IsNumberName(const std::string& name) { return !name.empty() && IsDigit(name[0]) && SplitAlnum(name).size() == 1; }
+bool IsNumberName(const std::string& name) { return ReadPinName(name).numeric; }
 
 void SortUnitsByKey(cUnitList* list, const std::string& mode) {
   if (list->count == 0 || (mode != "up" && mode != "down")) return;
@@ -94,47 +94,73 @@ void SortUnitsByKey(cUnitList* list, const std::string& mode) {
   }
 }
 
-bool PinBeforeInt(const cUnit* a, const cUnit* b, const std::string& mode) {
-  const int x = String2Int(a->GetData(PIN)), y = String2Int(b->GetData(PIN));
-  if (mode == "up") return x < y;
-  if (mode == "down") return x > y;
+cPinName ReadPinName(const std::string& name) {
+  const std::vector<std::string> runs = SplitAlnum(name);
+  cPinName p;
+  p.row = RunText(runs, 0);
+  p.row_number = RunNumber(runs, 1);
+  p.number = String2Int(name);
+  p.ball = !name.empty() && !IsDigit(name[0]) && runs.size() == 2;
+  p.numeric = !name.empty() && IsDigit(name[0]) && runs.size() == 1;
+  return p;
+}
+
+bool PinBeforeInt(const cPinName& a, const cPinName& b, const std::string& mode) {
+  if (mode == "up") return a.number < b.number;
+  if (mode == "down") return a.number > b.number;
   return false;
 }
 
-bool PinBeforeBGA(const cUnit* a, const cUnit* b, const std::string& mode) {
-  const std::vector<std::string> A = SplitAlnum(a->GetData(PIN)), B = SplitAlnum(b->GetData(PIN));
-  const std::string a1 = RunText(A, 0), b1 = RunText(B, 0);
-  if (mode == "up") return (a1 == b1 && RunNumber(A, 1) < RunNumber(B, 1)) || a1 < b1;
-  if (mode == "down") return (a1 == b1 && RunNumber(A, 1) > RunNumber(B, 1)) || b1 < a1;
+bool PinBeforeBGA(const cPinName& a, const cPinName& b, const std::string& mode) {
+  if (mode == "up") return (a.row == b.row && a.row_number < b.row_number) || a.row < b.row;
+  if (mode == "down") return (a.row == b.row && a.row_number > b.row_number) || b.row < a.row;
   return false;
 }
 
 void SortPinsByName(cUnitList* list, const std::string& mode) {
   if (list->count == 0) return;
   try {
-    std::vector<cUnit*> units = Units(list);
-    std::vector<cUnit*> scratch(units.size());
-    const bool ball = IsBallName(units.front()->GetData(PIN));
-    MergeSortHalves(units, 0, units.size(), scratch, [&](const cUnit* a, const cUnit* b) {
-      return ball ? PinBeforeBGA(a, b, mode) : PinBeforeInt(a, b, mode);
+    struct Named {
+      cPinName name;
+      cUnit* unit;
+    };
+    std::vector<Named> named;
+    for (cUnit* u : Units(list)) named.push_back({ReadPinName(u->GetData(PIN)), u});
+    std::vector<Named> scratch(named.size());
+    const bool ball = named.front().name.ball;
+    MergeSortHalves(named, 0, named.size(), scratch, [&](const Named& a, const Named& b) {
+      return ball ? PinBeforeBGA(a.name, b.name, mode) : PinBeforeInt(a.name, b.name, mode);
     });
+    std::vector<cUnit*> units;
+    for (const Named& n : named) units.push_back(n.unit);
     PutBack(list, units);
   } catch (...) {
     platform::ReportFailure("SortPinsByName(cUnitList* ul, string mode)");
   }
 }
 
-cUnitList* SelectUnitsByRType(cUnitList* list, const std::string& rtype) {
-  cUnitList* out = new cUnitList;
+std::vector<cUnitList*> SelectUnitsByRTypes(cUnitList* list, const std::vector<std::string>& rtypes) {
+  std::vector<cUnitList*> out;
   try {
-    for (cULPart* p = list->first->next; p; p = p->next)
-      if (p->unit->Is(TYPE, Ref) && p->unit->Is(RTYPE, rtype)) out->Add(p->unit);
-    SortUnitsByKey(out, "up");
+    for (size_t i = 0; i < rtypes.size(); ++i) out.push_back(new cUnitList);
+    for (cULPart* p = list->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Ref)) continue;
+      const std::string rtype = p->unit->GetData(RTYPE);
+      for (size_t i = 0; i < rtypes.size(); ++i)
+        if (rtype == rtypes[i]) out[i]->Add(p->unit);
+    }
+    for (cUnitList* l : out) SortUnitsByKey(l, "up");
     return out;
   } catch (...) {
     platform::ReportFailure("SelectUnitsByRType(cUnitList* ul, string rtype)");
-    return new cUnitList;
+    out.clear();
+    for (size_t i = 0; i < rtypes.size(); ++i) out.push_back(new cUnitList);
+    return out;
   }
+}
+
+cUnitList* SelectUnitsByRType(cUnitList* list, const std::string& rtype) {
+  return SelectUnitsByRTypes(list, {rtype}).front();
 }
 
 cUnitList* SelectPinsOfDevice(const cUnit* device, cUnitList* list) {
@@ -153,24 +179,18 @@ cUnitList* SelectPinsOfDevice(const cUnit* device, cUnitList* list) {
 
 namespace {
 
-// Cuts one path at its first unit with the KEY and adds both halves.
-void AddNetHalves(const std::string& key, cUnitList* path, cULList* out) {
-  cUnitList head, tail;
-  bool cut = false;
-  for (cULPart* p = path->first->next; p; p = p->next) {
-    if (cut) {
-      tail.Add(p->unit);
-    } else if (p->unit->Is(KEY, key)) {
-      head.Add(p->unit);
-      tail.Add(p->unit);
-      cut = true;
-    } else {
-      head.Add(p->unit);
-    }
+// Cuts one path at its first unit with the KEY and gives both halves: the
+// part before the cut reversed (from the cut unit back), then the rest.
+void AddNetHalves(const std::string& key, cUnitList* path, std::vector<cPathStretch>& out) {
+  int cut = 0;
+  cULPart* at = path->first->next;
+  while (at && !at->unit->Is(KEY, key)) {
+    at = at->next;
+    ++cut;
   }
-  if (!cut) return;
-  out->Add(head.CopyKeyedReversed());
-  out->Add(&tail);
+  if (!at) return;
+  out.push_back(StretchBackFrom(path, at, cut));
+  out.push_back({path, cut, path->count - 1, false});
 }
 
 }  // namespace
@@ -181,11 +201,18 @@ cULList* CollectNetPaths(const cUnit* net, cULList* paths) {
   return CollectNetPaths(net, all);
 }
 
+void CollectNetPathStretches(const cUnit* net, const std::vector<cUnitList*>& candidates,
+                             std::vector<cPathStretch>& out) {
+  const std::string key = net->GetData(KEY);
+  for (cUnitList* path : candidates) AddNetHalves(key, path, out);
+}
+
 cULList* CollectNetPaths(const cUnit* net, const std::vector<cUnitList*>& candidates) {
   try {
-    const std::string key = net->GetData(KEY);
+    std::vector<cPathStretch> stretches;
+    CollectNetPathStretches(net, candidates, stretches);
     cULList* out = new cULList;
-    for (cUnitList* path : candidates) AddNetHalves(key, path, out);
+    for (const cPathStretch& s : stretches) out->Append(StretchUnits(s));
     return out;
   } catch (...) {
     platform::ReportFailure("CollectNetPaths(cUnit* net, cULList* pl)");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/pin_paths.h"
 #include "core/unit_list.h"
 
 // The runs of a name: maximal stretches of digit bytes or of non-digit bytes
@@ -23,11 +24,28 @@ void SortUnitsByKey(cUnitList* list, const std::string& mode);
 // ties come out as its merge leaves them.
 void SortPinsByName(cUnitList* list, const std::string& mode);
 
-bool PinBeforeInt(const cUnit* a, const cUnit* b, const std::string& mode);
-bool PinBeforeBGA(const cUnit* a, const cUnit* b, const std::string& mode);
+// A pin name as the orders read it, taken apart once: its first run and the
+// number of its second run (-1 without one), the name read as a number, and
+// whether it is a ball name or a plain number.
+struct cPinName {
+  std::string row;
+  int row_number = -1;
+  int number = 0;
+  bool ball = false;
+  bool numeric = false;
+};
+cPinName ReadPinName(const std::string& name);
+
+// The number order and the ball order (first run as text, then the number of
+// the second run) of two pin names.
+bool PinBeforeInt(const cPinName& a, const cPinName& b, const std::string& mode);
+bool PinBeforeBGA(const cPinName& a, const cPinName& b, const std::string& mode);
 
 // The parts (TYPE "Ref") of the reference type, in a new list sorted "up".
 cUnitList* SelectUnitsByRType(cUnitList* list, const std::string& rtype);
+// The same for several reference types in one walk of the list: a new list
+// per type, in the order of `rtypes`.
+std::vector<cUnitList*> SelectUnitsByRTypes(cUnitList* list, const std::vector<std::string>& rtypes);
 // The pins of the device (DEVKEY equal to the device's), sorted "up".
 cUnitList* SelectPinsOfDevice(const cUnit* device, cUnitList* list);
 
@@ -37,6 +55,9 @@ cULList* CollectNetPaths(const cUnit* net, cULList* paths);
 // The same over the paths that may hold the net, in path-list order: the
 // page writer passes the paths its index holds for the net's KEY.
 cULList* CollectNetPaths(const cUnit* net, const std::vector<cUnitList*>& candidates);
+// The same paths as stretches of the stored paths, appended to `out`.
+void CollectNetPathStretches(const cUnit* net, const std::vector<cUnitList*>& candidates,
+                             std::vector<cPathStretch>& out);
 
 // The number of a run as the comparisons read it; a run that is not there
 // reads -1, so a name without a second run goes before those that have one

@@ -4,44 +4,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "core/unit_list.h"
+#include "steps/result/lib/strip_units.h"
 
-// An ordered list of paths behind a sentinel node; it neither copies nor
-// frees the paths.
-class cList {
+// The merge sort of a page's paths; it neither copies nor frees them.
+class cSortMS {
  public:
-  struct Node {
-    Node* prev = nullptr;
-    Node* next = nullptr;
-    cUnitList* item = nullptr;
-  };
-  Node* first;  // sentinel
-  Node* last;
-  int count = 0;
+  void Add(const cStripPath* path) { paths_.push_back(path); }
+  // The paths in drawing order. Passes merge neighbouring runs until one is
+  // left; in a pass each merge takes the run after the current one, then the
+  // current one skips a run, which waits for a later pass: with six paths
+  // (1,2) and (3,5) first, then (12,35), then 4, then 6. Only paths that
+  // compare unordered both ways feel the pairing.
+  std::vector<const cStripPath*> MergeSort() const;
 
-  cList();
-  // Frees the nodes, never the paths.
-  ~cList();
-  cList(const cList&) = delete;
-  cList& operator=(const cList&) = delete;
-  void Add(cUnitList* item);
-  void RemoveLast();
-  // Drops the node when it belongs to this list; any other node changes
-  // nothing.
-  void Remove(Node* node);
-};
-
-// The merge sort of a list of paths.
-class cSortMS : public cList {
- public:
-  // A new list of the same paths in drawing order; the caller deletes it.
-  cList* MergeSort();
+ private:
+  std::vector<const cStripPath*> paths_;
 };
 
 // Whether path a goes before path b, deciding at the first unit where their
 // KEYs differ. m0 orders pins of one part by name, m1 unit kinds and path
 // lengths, m2 the reference types of the units after pins of two parts and
 // m3 their KEYs. The strips sort with "up", "down", "down", "up".
-bool ComparePaths(cUnitList* a, cUnitList* b, const std::string& m0, const std::string& m1, const std::string& m2,
-                  const std::string& m3);
+bool ComparePaths(const cStripPath& a, const cStripPath& b, const std::string& m0, const std::string& m1,
+                  const std::string& m2, const std::string& m3);

@@ -1,8 +1,10 @@
 // Writing the symbol strips: each row a relatively positioned block, each
 // cell an absolutely positioned linked bitmap with its label.
+#include <charconv>
+#include <unordered_map>
+
 #include "core/html_fragments.h"
 #include "core/keys.h"
-#include "core/text.h"
 #include "steps/result/lib/html_text.h"
 #include "steps/result/lib/symbol_strips.h"
 
@@ -19,63 +21,115 @@ const char kOpenLabelEnd[] = "px; \">[OPEN]</div>\n";
 const char kRefLabelStart[] = "<div class=\"TREE_REF\" style=\"position:absolute; left:";
 const char kDivEnd[] = "</div>\n";
 
-std::string Num(int n) { return Int2String(n); }
+void Num(std::string& out, int n) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+// "start" x "top" y, the opening of a positioned block.
+void Place(std::string& out, const char* start, int x, int y) {
+  out += start;
+  Num(out, x);
+  out += kTop;
+  Num(out, y);
+}
+
+const std::string& LinkStart(const cStripUnit* u, const std::string& level) {
+  if (u->drawn_level != level || u->link_start.empty()) {
+    std::string link;
+    AppendDataDir(link, *u->linked, level);
+    std::string title = *u->key + "|" + *u->model;
+    if (u->open) title += " [OPEN]";
+    u->link_start.clear();
+    AppendLinkStart(u->link_start, title, link);
+    u->drawn_level = level;
+  }
+  return u->link_start;
+}
+
+// The image tag of a cell's picture and whether it draws a blank, on pages
+// of one level. Pictures are few (the bitmaps of the strips and the symbol
+// files of the units), so they are kept by their text.
+struct Image {
+  std::string tag;
+  bool blank;
+};
+
+const Image& ImageOf(const std::string& bitmap, const std::string& level) {
+  static thread_local std::string images_level;
+  static thread_local std::unordered_map<std::string, Image> images;
+  if (images_level != level) {
+    images.clear();
+    images_level = level;
+  }
+  auto found = images.find(bitmap);
+  if (found != images.end()) return found->second;
+  std::string resolved;
+  AppendBothDirs(resolved, bitmap, level);
+  Image image;
+  AppendImgTag(image.tag, resolved);
+  image.blank = resolved.find(BMP_NON_40) != std::string::npos || resolved.find(BMP_NON_20) != std::string::npos;
+  return images.emplace(bitmap, std::move(image)).first->second;
+}
 
 }  // namespace
 
-std::string ULStr_SimpleSymbolHTML(cUnit* cell, int& x, int y, const std::string& level) {
-  return GuardedText("ULStr_SimpleSymbolHTML(cUnit* u, int& x, int y, string level)", "", [&] {
-    const std::string link = ResolveDataDir(cell->GetData(IP_Linked), level);
-    const std::string bitmap = ResolveBothDirs(cell->GetData(IP_BmpFile), level);
-    // A width that is not a number (a unit without SymbolWidth) steps by 0.
-    const int w = String2Int(cell->GetData(IP_BmpWidth));
-    const bool open = cell->Is(IMP, "0");
-    std::string title = cell->GetData(KEY) + "|" + cell->GetData(MODEL);
-    if (open) title += " [OPEN]";
-    std::string s =
-        kCellStart + Num(x) + kTop + Num(y - 6) + kTagEnd + LinkTagHTML(ImgTagHTML(bitmap), title, link) + kDivEnd;
-    if (open) s += kPinLabelStart + Num(x + w + 3) + kTop + Num(y) + kOpenLabelEnd;
-    const bool blank = bitmap.find(BMP_NON_40) != std::string::npos || bitmap.find(BMP_NON_20) != std::string::npos;
-    const std::string empty_label = kCellStart + Num(x) + kTop + Num(y) + kEmptyEnd;
-    if (blank) {
-      s += empty_label;
-    } else if (cell->Is(TYPE, Pin) && !cell->Is(PIN, NotHit)) {
-      s += kPinLabelStart + Num(x + 2) + kTop + Num(y - 6) + kTagEnd + HtmlEscape(cell->GetData(PIN)) + kDivEnd;
-    } else if (cell->Is(TYPE, Ref)) {
-      // Passive parts sit higher: their label stands above the drawn body.
-      const bool passive = cell->Is(RTYPE, RT_R) || cell->Is(RTYPE, RT_L) || cell->Is(RTYPE, RT_C);
-      s += kRefLabelStart + Num(x + 6) + kTop + Num(passive ? y - 9 : y) + kTagEnd + HtmlEscape(cell->GetData(REF)) +
-           kDivEnd;
+void ULStr_SimpleSymbolHTML(std::string& out, const cStripCell& cell, int& x, int y, const std::string& level) {
+  GuardedAppend(out, "ULStr_SimpleSymbolHTML(cUnit* u, int& x, int y, string level)", "", [&] {
+    const cStripUnit* u = cell.unit;
+    const Image& image = ImageOf(*cell.bitmap, level);
+    const int w = cell.width;
+    Place(out, kCellStart, x, y - 6);
+    out += kTagEnd;
+    out += LinkStart(u, level);
+    out += image.tag;
+    AppendLinkEnd(out);
+    out += kDivEnd;
+    if (u->open) {
+      Place(out, kPinLabelStart, x + w + 3, y);
+      out += kOpenLabelEnd;
+    }
+    if (!image.blank && u->labelled) {
+      if (u->is_pin)
+        Place(out, kPinLabelStart, x + 2, y - 6);
+      else
+        // Passive parts sit higher: their label stands above the drawn body.
+        Place(out, kRefLabelStart, x + 6, u->passive ? y - 9 : y);
+      out += kTagEnd;
+      out += u->label;
+      out += kDivEnd;
     } else {
-      s += empty_label;
+      Place(out, kCellStart, x, y);
+      out += kEmptyEnd;
     }
     x += w;
-    return s;
   });
 }
 
-std::string ULStr_SimpleSymbolRow(cUnitList* row, const std::string& level) {
-  return GuardedText("ULStr_SimpleSymbolRow(cUnitList* ul, string level)", "", [&] {
+void ULStr_SimpleSymbolRow(std::string& out, const cStripRow& row, const std::string& level) {
+  GuardedAppend(out, "ULStr_SimpleSymbolRow(cUnitList* ul, string level)", "", [&] {
     int x = 0;
     const int y = 0;
-    std::string s;
-    for (cULPart* p = row->first->next; p; p = p->next) s += ULStr_SimpleSymbolHTML(p->unit, x, y, level);
-    return s;
+    for (const cStripCell& c : row) ULStr_SimpleSymbolHTML(out, c, x, y, level);
   });
 }
 
-std::string ULStr_HTML_SimplePath(cUnitList* row, const std::string& level) {
-  return GuardedText("ULStr_HTML_SimplePath(cUnitList* ul, string level)", "", [&] {
-    return kRowStart + std::string("25") + kRowStartEnd + ULStr_SimpleSymbolRow(row, level) + kDivEnd;
+void ULStr_HTML_SimplePath(std::string& out, const cStripRow& row, const std::string& level) {
+  GuardedAppend(out, "ULStr_HTML_SimplePath(cUnitList* ul, string level)", "", [&] {
+    out += kRowStart;
+    out += "25";
+    out += kRowStartEnd;
+    ULStr_SimpleSymbolRow(out, row, level);
+    out += kDivEnd;
   });
 }
 
-std::string PStr_SimplePath(cULList* rows, const std::string& level) {
-  return GuardedText("PStr_SimplePath(cULList* ull, string level)", "", [&] {
-    for (cUnitList* r = rows->first->next; r; r = r->next) SetPathEndCells(r);
+void PStr_SimplePath(std::string& out, std::vector<cStripRow>& rows, const std::string& level) {
+  GuardedAppend(out, "PStr_SimplePath(cULList* ull, string level)", "", [&] {
+    for (cStripRow& r : rows) SetPathEndCells(r);
     MergeSimplePathRows(rows);
-    std::string s;
-    for (cUnitList* r = rows->first->next; r; r = r->next) s += ULStr_HTML_SimplePath(r, level);
-    return s + "<br>\n";
+    for (const cStripRow& r : rows) ULStr_HTML_SimplePath(out, r, level);
+    out += "<br>\n";
   });
 }

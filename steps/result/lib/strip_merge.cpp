@@ -1,6 +1,6 @@
 // Merging neighbouring rows of the symbol strips: repeated beginnings left
 // blank, branch nets joined by net lines, parts spanning rows.
-#include <vector>
+#include <cstring>
 
 #include "core/keys.h"
 #include "platform/platform.h"
@@ -8,27 +8,16 @@
 
 namespace {
 
-std::string Bitmap(const char* name) { return std::string(PH_DATA_DIR) + PH_IMAGE_DIR + name; }
-
-std::vector<cUnit*> Cells(cUnitList* row) {
-  std::vector<cUnit*> cells;
-  if (!row) return cells;
-  for (cULPart* p = row->first->next; p; p = p->next) cells.push_back(p->unit);
-  return cells;
+void SetState(cStripCell& c, const char* state, const char* bitmap) {
+  c.status = state;
+  c.bitmap = StripBitmap(bitmap);
 }
 
-std::vector<cUnitList*> Rows(cULList* rows) {
-  std::vector<cUnitList*> out;
-  for (cUnitList* r = rows->first->next; r; r = r->next) out.push_back(r);
-  return out;
-}
+bool Is(const cStripCell& c, const char* state) { return c.status && std::strcmp(c.status, state) == 0; }
 
-void SetState(cUnit* c, const char* state, const char* bitmap) {
-  c->SetData(IP_Status, state);
-  c->SetData(IP_BmpFile, Bitmap(bitmap));
-}
+bool IsBlank(const cStripCell& c) { return c.bitmap->find(BMP_NON_40) != std::string::npos; }
 
-bool IsBlank(const cUnit* c) { return c->GetData(IP_BmpFile).find(BMP_NON_40) != std::string::npos; }
+bool SameKey(const cStripCell& a, const cStripCell& b) { return a.unit->key_id == b.unit->key_id; }
 
 // The spanning pictures of a part: IC-like parts and connectors only.
 struct SpanBitmaps {
@@ -37,58 +26,57 @@ struct SpanBitmaps {
   const char* end;
 };
 
-const SpanBitmaps* SpanKind(const cUnit* c) {
+const SpanBitmaps* SpanKind(const cStripUnit* u) {
   static const SpanBitmaps ic = {BMP_IC_ST, BMP_IC_KP, BMP_IC_ED};
   static const SpanBitmaps cn = {BMP_CN_ST, BMP_CN_KP, BMP_CN_ED};
-  if (c->Is(RTYPE, RT_IC) || c->Is(RTYPE, RT_U) || c->Is(RTYPE, RT_X)) return &ic;
-  if (c->Is(RTYPE, RT_CN)) return &cn;
+  if (u->span == cStripUnit::Span::kIc) return &ic;
+  if (u->span == cStripUnit::Span::kConnector) return &cn;
   return nullptr;
 }
 
 }  // namespace
 
-void InitSymbolStatus(cULList* rows) {
-  for (cUnitList* r : Rows(rows))
-    for (cUnit* c : Cells(r)) c->SetData(IP_Status, IPS_NOTCHANGE);
+void InitSymbolStatus(std::vector<cStripRow>& rows) {
+  for (cStripRow& r : rows)
+    for (cStripCell& c : r) c.status = IPS_NOTCHANGE;
 }
 
-void MergeRepeatedCells(cUnitList* upper, cUnitList* lower) {
-  const std::vector<cUnit*> U = Cells(upper), L = Cells(lower);
-  for (size_t i = 0; i < U.size() && i < L.size(); ++i) {
-    if (U[i]->GetData(KEY) != L[i]->GetData(KEY)) {
-      if (i > 0 && L[i - 1]->Is(TYPE, Net)) SetState(L[i - 1], IPS_NET_SAME_BRANCH, BMP_NET_UE_MIGI);
+void MergeRepeatedCells(cStripRow& upper, cStripRow& lower) {
+  for (size_t i = 0; i < upper.size() && i < lower.size(); ++i) {
+    if (!SameKey(upper[i], lower[i])) {
+      if (i > 0 && lower[i - 1].unit->is_net) SetState(lower[i - 1], IPS_NET_SAME_BRANCH, BMP_NET_UE_MIGI);
       return;
     }
-    if (L[i]->Is(TYPE, Net) || L[i]->Is(TYPE, Ref))
-      SetState(L[i], IPS_WHITE, BMP_NON_40);
-    else if (L[i]->Is(TYPE, Pin))
-      SetState(L[i], IPS_WHITE, BMP_NON_20);
+    const cStripUnit* l = lower[i].unit;
+    if (l->is_net || l->is_ref)
+      SetState(lower[i], IPS_WHITE, BMP_NON_40);
+    else if (l->is_pin)
+      SetState(lower[i], IPS_WHITE, BMP_NON_20);
   }
 }
 
-void MergeSameRefCells(cUnitList* row, cUnitList* next) {
-  const std::vector<cUnit*> R = Cells(row), N = Cells(next);
+void MergeSameRefCells(cStripRow& row, cStripRow* next) {
   bool same_beginning = true;
-  for (size_t i = 0; i < R.size(); ++i) {
-    cUnit* r = R[i];
-    const SpanBitmaps* kind = r->Is(TYPE, Ref) ? SpanKind(r) : nullptr;
+  for (size_t i = 0; i < row.size(); ++i) {
+    cStripCell& r = row[i];
+    const SpanBitmaps* kind = r.unit->is_ref ? SpanKind(r.unit) : nullptr;
     if (!kind) {
       // Cells of other kinds still end the shared beginning.
-      if (next && i < N.size() && r->GetData(KEY) != N[i]->GetData(KEY)) same_beginning = false;
+      if (next && i < next->size() && !SameKey(r, (*next)[i])) same_beginning = false;
       continue;
     }
-    const bool straight = r->Is(IP_Status, IPS_REF_SAME_STRAIGHT);
-    if (!next || i >= N.size()) {
+    const bool straight = Is(r, IPS_REF_SAME_STRAIGHT);
+    if (!next || i >= next->size()) {
       if (straight) SetState(r, IPS_REF_SAME_END, kind->end);
       continue;
     }
-    cUnit* n = N[i];
-    const bool same_key = r->GetData(KEY) == n->GetData(KEY);
+    cStripCell& n = (*next)[i];
+    const bool same_key = SameKey(r, n);
     if (!same_key) same_beginning = false;
     if (same_beginning) {
       if (straight && IsBlank(n)) SetState(r, IPS_REF_SAME_END, kind->end);
     } else if (same_key) {
-      if (r->Is(IP_Status, IPS_NOTCHANGE)) {
+      if (Is(r, IPS_NOTCHANGE)) {
         SetState(r, IPS_REF_SAME_START, kind->start);
         SetState(n, IPS_REF_SAME_STRAIGHT, kind->straight);
       } else if (straight) {
@@ -105,34 +93,30 @@ void MergeSameRefCells(cUnitList* row, cUnitList* next) {
   }
 }
 
-void MergeNetBranchCells(cUnitList* upper, cUnitList* lower) {
-  const std::vector<cUnit*> U = Cells(upper), L = Cells(lower);
-  for (size_t i = 0; i < U.size() && i < L.size(); ++i) {
-    const cUnit* l = L[i];
-    if (!l->Is(TYPE, Net)) continue;
-    if (!l->Is(IP_Status, IPS_NET_SAME_BRANCH) && !l->Is(IP_Status, IPS_NET_SAME_CROSS) &&
-        !l->Is(IP_Status, IPS_NET_SAME_STRAIGHT))
-      continue;
-    cUnit* u = U[i];
-    if (u->Is(IP_Status, IPS_WHITE))
+void MergeNetBranchCells(cStripRow& upper, cStripRow& lower) {
+  for (size_t i = 0; i < upper.size() && i < lower.size(); ++i) {
+    const cStripCell& l = lower[i];
+    if (!l.unit->is_net) continue;
+    if (!Is(l, IPS_NET_SAME_BRANCH) && !Is(l, IPS_NET_SAME_CROSS) && !Is(l, IPS_NET_SAME_STRAIGHT)) continue;
+    cStripCell& u = upper[i];
+    if (Is(u, IPS_WHITE))
       SetState(u, IPS_NET_SAME_STRAIGHT, BMP_NET_UE_SITA);
-    else if (u->Is(IP_Status, IPS_NET_SAME_BRANCH))
+    else if (Is(u, IPS_NET_SAME_BRANCH))
       SetState(u, IPS_NET_SAME_CROSS, BMP_NET_UE_MIGI_SITA);
-    else if (u->Is(IP_Status, IPS_NOTCHANGE))
+    else if (Is(u, IPS_NOTCHANGE))
       SetState(u, IPS_NET_SAME_START, BMP_NET_HIDARI_MIGI_SITA);
   }
 }
 
-void MergeSimplePathRows(cULList* rows) {
+void MergeSimplePathRows(std::vector<cStripRow>& rows) {
   try {
     InitSymbolStatus(rows);
-    const std::vector<cUnitList*> R = Rows(rows);
-    if (R.size() < 2) return;
-    for (size_t i = 1; i < R.size(); ++i) MergeRepeatedCells(R[i - 1], R[i]);
-    for (size_t i = 0; i < R.size(); ++i) MergeSameRefCells(R[i], i + 1 < R.size() ? R[i + 1] : nullptr);
+    if (rows.size() < 2) return;
+    for (size_t i = 1; i < rows.size(); ++i) MergeRepeatedCells(rows[i - 1], rows[i]);
+    for (size_t i = 0; i < rows.size(); ++i) MergeSameRefCells(rows[i], i + 1 < rows.size() ? &rows[i + 1] : nullptr);
     // Bottom up, so a branch line climbs through several blank rows to the
     // net it leaves.
-    for (size_t i = R.size() - 1; i >= 1; --i) MergeNetBranchCells(R[i - 1], R[i]);
+    for (size_t i = rows.size() - 1; i >= 1; --i) MergeNetBranchCells(rows[i - 1], rows[i]);
   } catch (...) {
     platform::ReportFailure("MergeSimplePathRows(cULList* ull)");
   }

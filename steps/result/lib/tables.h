@@ -1,6 +1,7 @@
 // The tables of the result and check pages: list tables (one row per unit
 // of a list, one cell per column of a column spec) and property tables (the
-// entries of one unit named by a column spec). Builders return text.
+// entries of one unit named by a column spec). Builders append text to a
+// page; a column spec is read once per text.
 #pragma once
 
 #include <string>
@@ -18,24 +19,31 @@ class cNqTableUA : public cUnitList {
 };
 using cNqColAll = cNqTableUA;
 
+// Every builder appends to a page's text; the forms returning text give the
+// same text on its own.
 class cTable {
  public:
   // The whole list table; `filter` may be null (every unit gets a row).
+  static void MakeTableDevice(std::string& out, cUnitList* list, cUnit* filter, const std::string& level,
+                              const std::string& title, const std::string& spec);
   static std::string MakeTableDevice(cUnitList* list, cUnit* filter, const std::string& level, const std::string& title,
                                      const std::string& spec);
-  static std::string MakeTableTitle(const std::string& title);
-  static std::string MakeRowHeader(cNqTableUA* columns);
+  static void MakeTableTitle(std::string& out, const std::string& title);
+  static void MakeRowHeader(std::string& out, cNqTableUA* columns);
   static std::string MakeRowFooter();
 
   // The property table of one unit.
+  static void MakePropTable(std::string& out, cUnit* u, const std::string& title, const std::string& spec);
   static std::string MakePropTable(cUnit* u, const std::string& title, const std::string& spec);
-  static std::string MakePropTableTitle(const std::string& title);
-  static std::string MakePropRowHeader(cNqTableUA* columns);
+  static void MakePropTableTitle(std::string& out, const std::string& title);
+  static void MakePropRowHeader(std::string& out, cNqTableUA* columns);
   static std::string MakePropRowFooter();
 };
 
-std::string MakeRowsAll(cUnitList* list, cUnit* filter, cNqColAll* columns, const std::string& level);
+void MakeRowsAll(std::string& out, cUnitList* list, cUnit* filter, cNqColAll* columns, const std::string& level);
+void _MakeRow(std::string& out, cNqColAll* columns, cUnit* u, const std::string& level);
 std::string _MakeRow(cNqColAll* columns, cUnit* u, const std::string& level);
 // The rows of the unit's entries whose key occurs in the column spec (all entries
 // for an empty spec), in the unit's order.
+void MakePropertyRows(std::string& out, cUnit* u, const std::string& spec);
 std::string MakePropertyRows(cUnit* u, const std::string& spec);

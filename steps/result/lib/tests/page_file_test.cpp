@@ -1,4 +1,5 @@
-// Writing page files: emptied, then the page with "<br>" appended once.
+// Writing page files: opened once, which empties them, then the page with
+// "<br>" after it.
 #include "steps/result/lib/page_file.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,10 @@ TEST(PageFile, APageReplacesTheOldFileAndEndsWithABreak) {
   ts::WriteText(dir / "p.html", "old page\n");
   ASSERT_TRUE(WritePage(dir / "p.html", "<html>\n</html>\n"));
   EXPECT_EQ(ts::ReadText(dir / "p.html"), "<html>\n</html>\n<br>\n");
-  ASSERT_TRUE(ClearPage(dir / "p.html"));
+  // A page whose builder failed is opened and closed with nothing written.
+  cPageFile file;
+  ASSERT_TRUE(file.Open(dir / "p.html"));
+  ASSERT_TRUE(file.Close());
   EXPECT_EQ(ts::ReadText(dir / "p.html"), "");
 }
 
