@@ -23,14 +23,3 @@ void ReleaseNodes(cUnitList* l, bool units) {
   l->first = l->last = nullptr;
   l->count = 0;
 }
-
-void ReleaseLists(cULList* ll, bool units) {
-  if (!ll) return;
-  for (cUnitList* l = ll->first; l;) {
-    cUnitList* next = l->next;
-    ReleaseNodes(l, units && l != ll->first);
-    delete l;
-    l = next;
-  }
-  delete ll;
-}

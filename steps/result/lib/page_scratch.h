@@ -11,6 +11,3 @@ void ReleaseUnit(cUnit* u);
 // The list's nodes, its sentinel node and, with `units`, the units it holds;
 // the list object itself stays (it may live on the stack).
 void ReleaseNodes(cUnitList* l, bool units);
-// Every list of the list of lists with its nodes (and units), and the list
-// of lists itself.
-void ReleaseLists(cULList* ll, bool units);
