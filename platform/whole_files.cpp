@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -111,6 +112,9 @@ OutFile::~OutFile() {
 
 bool OutFile::Open(const std::string& path, bool append) {
   std::string os;
+  // A writer reused for file after file lets go of the last one first.
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
   failed_ = false;
   if (!OsPathOrSay(path, os)) {
     failed_ = true;
@@ -132,6 +136,35 @@ bool OutFile::Write(const char* data, size_t n) {
     }
     data += w;
     n -= static_cast<size_t>(w);
+  }
+  return true;
+}
+
+bool OutFile::Write(std::initializer_list<std::string_view> pieces) {
+  if (fd_ < 0 || failed_) return false;
+  constexpr size_t kMost = 8;
+  iovec vec[kMost];
+  auto next = pieces.begin();
+  while (next != pieces.end()) {
+    size_t n = 0;
+    for (; next != pieces.end() && n < kMost; ++next)
+      if (!next->empty()) vec[n++] = {const_cast<char*>(next->data()), next->size()};
+    // After a short write the batch goes on from where the kernel stopped.
+    size_t i = 0;
+    while (i < n) {
+      ssize_t w = writev(fd_, vec + i, static_cast<int>(n - i));
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) {
+        failed_ = true;
+        return false;
+      }
+      size_t done = static_cast<size_t>(w);
+      while (i < n && done >= vec[i].iov_len) done -= vec[i++].iov_len;
+      if (i < n) {
+        vec[i].iov_base = static_cast<char*>(vec[i].iov_base) + done;
+        vec[i].iov_len -= done;
+      }
+    }
   }
   return true;
 }

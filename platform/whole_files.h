@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -56,6 +58,9 @@ class OutFile {
   // Creates or empties the file, or opens it for appending.
   bool Open(const std::string& path, bool append);
   bool Write(const char* data, size_t n);
+  // The texts one after another, in one system call where the kernel takes
+  // them all: a page goes out in pieces that live in different texts.
+  bool Write(std::initializer_list<std::string_view> pieces);
   // True when the file was opened and every byte reached it.
   bool Close();
 

@@ -130,7 +130,9 @@ void OpenResultPage(cUnit* pd) {
   platform::OpenPage(ResultFolder(pd) + DIR_HTML + PG_RESULT);
 }
 
-cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths) : ua_(ua), menu_(OStr_ObjectALL(ua, true, RDATA)) {
+cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths)
+    : ua_(ua), menu_(OStr_ObjectALL(ua, true, RDATA)), page_end_(FrameEndAfterMenu()) {
+  EndPage(page_end_);
   for (cUnitList* path = paths->first->next; path; path = path->next) {
     for (const cStripUnit* u : strip_units_.Path(path)) {
       cKeyedPaths& keyed = paths_by_key_[*u->key];
@@ -154,7 +156,8 @@ void cOutputObjectList::RefreshIcons() {
   icons_fresh_ = true;
 }
 
-void cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
+bool cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
+  bool framed = false;
   GuardedAppend(page, "PStr_PinPage(cUnitList* ua, cUnit* u, cULList* pl)", "", [&] {
     AppendFrameStart(page, HtmlEscape(pin->GetData(KEY)), RDATA);
     page += HTML_MainFooter(true);
@@ -168,8 +171,10 @@ void cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
     Strips(page);
     page += HTML_MainFooter(true);
     Br(page, 2);
-    AppendFrameEnd(page, menu_);
+    AppendFrameEndToMenu(page);
+    framed = true;
   });
+  return framed;
 }
 
 void cOutputObjectList::Strips(std::string& page) {
@@ -189,7 +194,8 @@ void cOutputObjectList::PartAndNetHead(cUnit* unit, std::string& page) {
   Br(page, 3);
 }
 
-void cOutputObjectList::OStr_ObjectPage(cUnit* unit, std::string& page) {
+bool cOutputObjectList::OStr_ObjectPage(cUnit* unit, std::string& page) {
+  bool framed = false;
   GuardedAppend(page, "OStr_ObjectPage(cUnitList* ua, cUnit* u)", "Error", [&] {
     AppendFrameStart(page, HtmlEscape(unit->GetData(DEVKEY)), RDATA);
     PartAndNetHead(unit, page);
@@ -208,11 +214,14 @@ void cOutputObjectList::OStr_ObjectPage(cUnit* unit, std::string& page) {
     Br(page, 2);
     page += "<hr/>\n";
     Br(page, 2);
-    AppendFrameEnd(page, menu_);
+    AppendFrameEndToMenu(page);
+    framed = true;
   });
+  return framed;
 }
 
-void cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
+bool cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
+  bool framed = false;
   GuardedAppend(page, "OStr_NetPage(cUnitList* ua, cUnit* u, cULList* pl)", "Error", [&] {
     AppendFrameStart(page, HtmlEscape(net->GetData(DEVKEY)), RDATA);
     PartAndNetHead(net, page);
@@ -222,8 +231,10 @@ void cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
     Br(page, 2);
     page += "<hr/>\n";
     Br(page, 2);
-    AppendFrameEnd(page, menu_);
+    AppendFrameEndToMenu(page);
+    framed = true;
   });
+  return framed;
 }
 
 bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
@@ -237,14 +248,14 @@ bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
     if (!file.Open(path)) return false;
     // One text for every page, so its memory is taken once for the run.
     page_.clear();
-    if (view->is_pin)
-      PStr_PinPage(u, page_);
-    else if (view->is_net)
-      OStr_NetPage(u, page_);
-    else
-      OStr_ObjectPage(u, page_);
-    EndPage(page_);
-    file.Write(page_);
+    const bool framed =
+        view->is_pin ? PStr_PinPage(u, page_) : view->is_net ? OStr_NetPage(u, page_) : OStr_ObjectPage(u, page_);
+    if (framed) {
+      file.Write({page_, menu_, page_end_});
+    } else {
+      EndPage(page_);
+      file.Write(page_);
+    }
     if (!file.Close()) return false;
   }
   return true;

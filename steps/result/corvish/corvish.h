@@ -27,7 +27,8 @@ void OpenResultPage(cUnit* pd);
 // The page of every unit and the all-units page. The side menu, the pins of
 // each device and the paths through each unit are worked out once for all
 // pages, so a page costs what it shows, not the size of the design; each
-// page is built into one text kept for the run and written with one open.
+// page's own text is built into one text kept for the run and written with
+// one open, beside the menu that every page shares.
 class cOutputObjectList {
  public:
   cOutputObjectList(cUnitList* ua, cULList* paths);
@@ -37,10 +38,12 @@ class cOutputObjectList {
   // first (once per run) and the menu of the unit pages.
   bool OutTXT_ObjectListTop(cUnit* pd);
 
-  // The pages' texts, appended to `page`.
-  void PStr_PinPage(cUnit* pin, std::string& page);
-  void OStr_ObjectPage(cUnit* unit, std::string& page);
-  void OStr_NetPage(cUnit* net, std::string& page);
+  // The pages' texts up to the side menu, appended to `page`. True when the
+  // page goes on with the menu and the end of its frame (FrameEndAfterMenu);
+  // a page whose builder failed holds the failure text alone.
+  bool PStr_PinPage(cUnit* pin, std::string& page);
+  bool OStr_ObjectPage(cUnit* unit, std::string& page);
+  bool OStr_NetPage(cUnit* net, std::string& page);
 
  private:
   // The pins' icon rows are rebuilt before the first part or net page and
@@ -52,7 +55,11 @@ class cOutputObjectList {
   void Strips(std::string& page);
 
   cUnitList* ua_;
+  // The side menu, the same on every unit page, goes to each file from here:
+  // it is most of a page's bytes.
   std::string menu_;
+  // What follows the menu on every unit page, the page file's end included.
+  std::string page_end_;
   std::string page_;
   bool icons_fresh_ = false;
   // The stored paths holding a KEY, each once and in list order: on any unit

@@ -4,8 +4,11 @@
 // is reported, naming the file, and the caller ends its step.
 #pragma once
 
-#include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+
+#include "platform/whole_files.h"
 
 // A page file. The writers open it before they build the page, so a file
 // that cannot be written ends the step before any work is spent on it, and a
@@ -16,12 +19,15 @@ class cPageFile {
   bool Open(const std::string& path);
   // Writes the text as it stands; every page ends with EndPage's text.
   void Write(const std::string& text);
+  // Writes the texts one after another with one call: a page whose side menu
+  // stays in the writer's own text goes out without being copied together.
+  void Write(std::initializer_list<std::string_view> pieces);
   // False (reported) when anything could not be written.
   bool Close();
 
  private:
   std::string path_;
-  std::ofstream out_;
+  platform::OutFile out_;
 };
 
 // The end of every page file: "<br>" and a line end.

@@ -145,11 +145,18 @@ void AppendFrameStart(std::string& out, const std::string& title, const std::str
   out += kMainStart;
 }
 
-void AppendFrameEnd(std::string& out, const std::string& menu) {
+void AppendFrameEndToMenu(std::string& out) {
   out += kColumnEnd;
   out += kSideStart;
+}
+
+const std::string& FrameEndAfterMenu() {
+  static const std::string end = kColumnEnd + (kInnerEnd + FooterToEnd());
+  return end;
+}
+
+void AppendFrameEnd(std::string& out, const std::string& menu) {
+  AppendFrameEndToMenu(out);
   out += menu;
-  out += kColumnEnd;
-  out += kInnerEnd;
-  out += FooterToEnd();
+  out += FrameEndAfterMenu();
 }

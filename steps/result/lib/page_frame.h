@@ -42,3 +42,9 @@ std::string HTML_PageFooter(bool fHTML);
 // `menu` is OStr_ObjectALL's text, which callers build once per page level.
 void AppendFrameStart(std::string& out, const std::string& title, const std::string& level);
 void AppendFrameEnd(std::string& out, const std::string& menu);
+// AppendFrameEnd in the two parts around the menu, for a writer that sends
+// the menu to the file from its own text rather than copying it into every
+// page: the end of the main column and the start of the side column, then
+// (as one text made once) the end of the side column and of the page.
+void AppendFrameEndToMenu(std::string& out);
+const std::string& FrameEndAfterMenu();
