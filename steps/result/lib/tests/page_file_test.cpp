@@ -20,6 +20,17 @@ TEST(PageFile, APageReplacesTheOldFileAndEndsWithABreak) {
   EXPECT_EQ(ts::ReadText(dir / "p.html"), "");
 }
 
+TEST(PageFile, PiecesGoOutInOrderWhateverTheirNumberOrSize) {
+  ts::TempDir dir;
+  const std::string big(200000, 'm');
+  cPageFile file;
+  ASSERT_TRUE(file.Open(dir / "p.html"));
+  // More pieces than one call takes, empty ones among them.
+  file.Write({"a", "", "b", big, "c", "", "d", "e", "f", "g", "h", "", "i"});
+  ASSERT_TRUE(file.Close());
+  EXPECT_EQ(ts::ReadText(dir / "p.html"), "ab" + big + "cdefghi");
+}
+
 TEST(PageFile, AFileThatCannotBeWrittenIsReportedToTheCaller) {
   ts::TempDir dir;
   testing::internal::CaptureStderr();
