@@ -135,7 +135,9 @@ cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths)
   EndPage(page_end_);
   for (cUnitList* path = paths->first->next; path; path = path->next) {
     for (const cStripUnit* u : strip_units_.Path(path)) {
-      cKeyedPaths& keyed = paths_by_key_[*u->key];
+      if (static_cast<size_t>(u->key_id) >= paths_by_key_.size())
+        paths_by_key_.resize(static_cast<size_t>(strip_units_.KeyIds()));
+      cKeyedPaths& keyed = paths_by_key_[static_cast<size_t>(u->key_id)];
       if (keyed.any.empty() || keyed.any.back() != path) keyed.any.push_back(path);
       if (!u->is_net && (keyed.off_nets.empty() || keyed.off_nets.back() != path)) keyed.off_nets.push_back(path);
     }
@@ -144,10 +146,10 @@ cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths)
     if (p->unit->Is(TYPE, Pin)) pins_by_devkey_[p->unit->GetData(DEVKEY)].push_back(p->unit);
 }
 
-const cOutputObjectList::cKeyedPaths& cOutputObjectList::PathsWith(const std::string& key) const {
+const cOutputObjectList::cKeyedPaths& cOutputObjectList::PathsWith(const cStripUnit* unit) const {
   static const cKeyedPaths none;
-  auto found = paths_by_key_.find(key);
-  return found == paths_by_key_.end() ? none : found->second;
+  const size_t id = static_cast<size_t>(unit->key_id);
+  return id < paths_by_key_.size() ? paths_by_key_[id] : none;
 }
 
 void cOutputObjectList::RefreshIcons() {
@@ -167,7 +169,7 @@ bool cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
     cTable::MakePropTable(page, pin, "", pin->GetData(CF_PIN_DETAIL));
     Br(page);
     stretches_.clear();
-    CollectPinPathStretches(pin, PathsWith(*strip_units_.Of(pin)->key).off_nets, stretches_);
+    CollectPinPathStretches(pin, PathsWith(strip_units_.Of(pin)).off_nets, stretches_);
     Strips(page);
     page += HTML_MainFooter(true);
     Br(page, 2);
@@ -226,7 +228,7 @@ bool cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
     AppendFrameStart(page, HtmlEscape(net->GetData(DEVKEY)), RDATA);
     PartAndNetHead(net, page);
     stretches_.clear();
-    CollectNetPathStretches(net, PathsWith(*strip_units_.Of(net)->key).any, stretches_);
+    CollectNetPathStretches(net, PathsWith(strip_units_.Of(net)).any, stretches_);
     Strips(page);
     Br(page, 2);
     page += "<hr/>\n";

@@ -67,12 +67,13 @@ class cOutputObjectList {
   struct cKeyedPaths {
     std::vector<cUnitList*> any, off_nets;
   };
-  const cKeyedPaths& PathsWith(const std::string& key) const;
+  const cKeyedPaths& PathsWith(const cStripUnit* unit) const;
 
   // What the strips read of the model, made once per run; the pages also
   // take each unit's KEY, TYPE and Linked from it.
   cStripUnits strip_units_;
-  std::unordered_map<std::string, cKeyedPaths> paths_by_key_;
+  // By the strip units' key_id.
+  std::vector<cKeyedPaths> paths_by_key_;
   std::unordered_map<std::string, std::vector<cUnit*>> pins_by_devkey_;
   // A page's paths and rows; the lists keep their memory from page to page.
   std::vector<cPathStretch> stretches_;

@@ -19,29 +19,45 @@ using Value = const std::string* cStripUnit::*;
 // The keys whose values a strip unit reads, and where it keeps them; a null
 // place is a value read once and not kept.
 struct ReadKey {
+  std::string_view key;
   Value kept;
   int slot;
 };
 enum Slot { kImp, kIo, kJLogic, kPathEnd, kRef, kSymbolWidth, kSlots };
 
-const std::unordered_map<std::string, ReadKey>& StripKeys() {
-  static const std::unordered_map<std::string, ReadKey> keys = {
-      {KEY, {&cStripUnit::key, -1}},
-      {TYPE, {&cStripUnit::type, -1}},
-      {DEVKEY, {&cStripUnit::devkey, -1}},
-      {PIN, {&cStripUnit::pin, -1}},
-      {RTYPE, {&cStripUnit::rtype, -1}},
-      {MODEL, {&cStripUnit::model, -1}},
-      {Linked, {&cStripUnit::linked, -1}},
-      {SymbolFile, {&cStripUnit::symbol_file, -1}},
-      {IMP, {nullptr, kImp}},
-      {IO, {nullptr, kIo}},
-      {jLOGIC, {nullptr, kJLogic}},
-      {PATHEND_TYPE, {nullptr, kPathEnd}},
-      {REF, {nullptr, kRef}},
-      {SymbolWidth, {nullptr, kSymbolWidth}},
+const ReadKey kStripKeys[] = {
+    {KEY, &cStripUnit::key, -1},
+    {TYPE, &cStripUnit::type, -1},
+    {DEVKEY, &cStripUnit::devkey, -1},
+    {PIN, &cStripUnit::pin, -1},
+    {RTYPE, &cStripUnit::rtype, -1},
+    {MODEL, &cStripUnit::model, -1},
+    {Linked, &cStripUnit::linked, -1},
+    {SymbolFile, &cStripUnit::symbol_file, -1},
+    {IMP, nullptr, kImp},
+    {IO, nullptr, kIo},
+    {jLOGIC, nullptr, kJLogic},
+    {PATHEND_TYPE, nullptr, kPathEnd},
+    {REF, nullptr, kRef},
+    {SymbolWidth, nullptr, kSymbolWidth},
+};
+
+// The strip key an entry's key is, or null. Every entry of every unit drawn
+// is asked, so the keys are sorted by length first: most entries are passed
+// on their length alone.
+const ReadKey* StripKey(const std::string& cat) {
+  constexpr size_t kLongest = 16;
+  struct ByLength {
+    std::vector<const ReadKey*> of[kLongest + 1];
+    ByLength() {
+      for (const ReadKey& k : kStripKeys) of[k.key.size()].push_back(&k);
+    }
   };
-  return keys;
+  static const ByLength keys;
+  if (cat.size() > kLongest) return nullptr;
+  for (const ReadKey* k : keys.of[cat.size()])
+    if (k->key == cat) return k;
+  return nullptr;
 }
 
 const char* EndBitmap(const std::string& pathend_type, const std::string& jlogic) {
@@ -59,24 +75,23 @@ int cStripUnits::KeyId(const std::string& key) {
 }
 
 const cStripUnit* cStripUnits::Of(const cUnit* u) {
-  auto found = units_.find(u);
-  if (found != units_.end()) return &found->second;
+  const uint32_t at = unit_at_.Find(u);
+  if (at != cAddressMap::kNone) return &units_[at];
   // One pass over the entries: a unit has a few dozen, and looking up each
   // value by key would walk them once per value.
-  const auto& keys = StripKeys();
   cStripUnit s;
   const std::string* slots[kSlots];
-  for (const auto& k : keys) {
-    if (k.second.kept)
-      s.*k.second.kept = &NotHitText();
+  for (const ReadKey& k : kStripKeys) {
+    if (k.kept)
+      s.*k.kept = &NotHitText();
     else
-      slots[k.second.slot] = &NotHitText();
+      slots[k.slot] = &NotHitText();
   }
   for (const cInfo* e = u->first->next; e; e = e->next) {
-    auto slot = keys.find(e->CAT);
-    if (slot == keys.end()) continue;
+    const ReadKey* k = StripKey(e->CAT);
+    if (!k) continue;
     // The first entry with a key is its value, as GetData reads it.
-    const std::string*& place = slot->second.kept ? s.*slot->second.kept : slots[slot->second.slot];
+    const std::string*& place = k->kept ? s.*k->kept : slots[k->slot];
     if (place == &NotHitText()) place = &e->VAL;
   }
   s.key_id = KeyId(*s.key);
@@ -100,16 +115,20 @@ const cStripUnit* cStripUnits::Of(const cUnit* u) {
   else if (s.is_ref)
     AppendHtmlEscaped(s.label, *slots[kRef]);
   s.pin_name = ReadPinName(*s.pin);
-  return &units_.emplace(u, std::move(s)).first->second;
+  unit_at_.Insert(u, static_cast<uint32_t>(units_.size()));
+  units_.push_back(std::move(s));
+  return &units_.back();
 }
 
 const cStripPath& cStripUnits::Path(cUnitList* path) {
-  auto found = paths_.find(path);
-  if (found != paths_.end()) return found->second;
+  const uint32_t at = path_at_.Find(path);
+  if (at != cAddressMap::kNone) return paths_[at];
   cStripPath units;
   units.reserve(static_cast<size_t>(path->count));
   for (cULPart* p = path->first->next; p; p = p->next) units.push_back(Of(p->unit));
-  return paths_.emplace(path, std::move(units)).first->second;
+  path_at_.Insert(path, static_cast<uint32_t>(paths_.size()));
+  paths_.push_back(std::move(units));
+  return paths_.back();
 }
 
 void cStripUnits::Paths(const std::vector<cPathStretch>& stretches, std::vector<cStripPath>& out) {

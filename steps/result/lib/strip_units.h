@@ -5,12 +5,15 @@
 // shows.
 #pragma once
 
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/pin_paths.h"
 #include "core/unit_list.h"
+#include "steps/result/lib/address_map.h"
 #include "steps/result/lib/page_order.h"
 
 // The values of a unit that strips read, and what they tell, taken from the
@@ -62,13 +65,20 @@ class cStripUnits {
   const cStripPath& Path(cUnitList* path);
   // The paths that stretches of stored paths give, in their order.
   void Paths(const std::vector<cPathStretch>& stretches, std::vector<cStripPath>& out);
+  // How many KEY and DEVKEY numbers have been given: every key_id is below.
+  int KeyIds() const { return static_cast<int>(key_ids_.size()); }
 
  private:
   int KeyId(const std::string& key);
 
-  std::unordered_map<const cUnit*, cStripUnit> units_;
-  std::unordered_map<std::string, int> key_ids_;
-  std::unordered_map<const cUnitList*, cStripPath> paths_;
+  // Units and paths in the order they were first asked for (a deque keeps
+  // their places), found again by the address of the unit or path.
+  std::deque<cStripUnit> units_;
+  cAddressMap unit_at_;
+  std::deque<cStripPath> paths_;
+  cAddressMap path_at_;
+  // The texts are the units' own, which the pages leave as they are.
+  std::unordered_map<std::string_view, int> key_ids_;
 };
 
 // Drops the paths a later path contains (read from either end) and those
