@@ -71,7 +71,7 @@ const char* EndBitmap(const std::string& pathend_type, const std::string& jlogic
 }  // namespace
 
 int cStripUnits::KeyId(const std::string& key) {
-  return key_ids_.emplace(key, static_cast<int>(key_ids_.size())).first->second;
+  return static_cast<int>(key_ids_.NumberOf(key));
 }
 
 const cStripUnit* cStripUnits::Of(const cUnit* u) {

@@ -7,13 +7,11 @@
 
 #include <deque>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/pin_paths.h"
 #include "core/unit_list.h"
-#include "steps/result/lib/address_map.h"
+#include "steps/result/lib/flat_maps.h"
 #include "steps/result/lib/page_order.h"
 
 // The values of a unit that strips read, and what they tell, taken from the
@@ -78,7 +76,7 @@ class cStripUnits {
   std::deque<cStripPath> paths_;
   cAddressMap path_at_;
   // The texts are the units' own, which the pages leave as they are.
-  std::unordered_map<std::string_view, int> key_ids_;
+  cTextNumbers key_ids_;
 };
 
 // Drops the paths a later path contains (read from either end) and those
