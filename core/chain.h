@@ -3,6 +3,15 @@
 // `count`, and elements linked by `prev` and `next`.
 #pragma once
 
+// Leaves the list empty without touching its elements, for a caller that
+// has linked them elsewhere.
+template <typename List>
+void ForgetChain(List* list) {
+  list->first->next = nullptr;
+  list->last = list->first;
+  list->count = 0;
+}
+
 // Appends the elements of `from` themselves to `to` and leaves `from` empty.
 template <typename List>
 void MoveChain(List* to, List* from) {
@@ -12,9 +21,7 @@ void MoveChain(List* to, List* from) {
   to->last->next = head;
   to->last = from->last;
   to->count += from->count;
-  from->first->next = nullptr;
-  from->last = from->first;
-  from->count = 0;
+  ForgetChain(from);
 }
 
 // Links the element `e` itself after the last one.

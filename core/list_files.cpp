@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -20,6 +19,7 @@
 
 #include "core/chain.h"
 #include "core/keys.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "platform/whole_files.h"
 
@@ -147,19 +147,13 @@ void PutRuleList(ListOut& out, cULList* ull) {
   }
 }
 
-// A unit's KEY as the writers show it: "NotHit" when it has none.
-string_view KeyOf(const cUnit* u) {
-  const cInfo* i = u->Find(KEY);
-  return i ? string_view(i->VAL) : string_view(NotHit);
-}
-
 void PutConnections(ListOut& out, cConList* ca) {
   for (cCon* c = ca->first->next; c; c = c->next) {
     if (c->keyA.empty()) continue;
     out.Item(KEY_A, c->keyA);
     out.Item(KEY_B, c->keyB);
-    if (c->A) out.Item(CON_A, KeyOf(c->A));
-    if (c->B) out.Item(CON_B, KeyOf(c->B));
+    if (c->A) out.Item(CON_A, c->A->DataRef(KEY));
+    if (c->B) out.Item(CON_B, c->B->DataRef(KEY));
     out.Item(AGAIN, c->again ? FLAG_true : FLAG_false);
     out.EndLine();
   }
@@ -167,7 +161,7 @@ void PutConnections(ListOut& out, cConList* ca) {
 
 void PutPaths(ListOut& out, cULList* ull) {
   for (cUnitList* l = ull->first->next; l; l = l->next) {
-    for (cULPart* p = l->first->next; p; p = p->next) out.Item(PLKEY, KeyOf(p->unit));
+    for (cULPart* p = l->first->next; p; p = p->next) out.Item(PLKEY, p->unit->DataRef(KEY));
     out.EndLine();
   }
 }
@@ -356,26 +350,6 @@ void ParseUnitLine(const char* line, size_t len, Tokens& tokens, UnitLine& l) {
   });
 }
 
-// A leading decimal integer: optional blanks, an optional sign and digits;
-// text after the digits is ignored. False when there are no digits or the
-// number does not fit an int.
-bool LeadingInt(string_view s, int& n) {
-  size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\v' || s[i] == '\f'))
-    ++i;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  if (i == s.size() || s[i] < '0' || s[i] > '9') return false;
-  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-  long long v = 0;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-    v = v * 10 + (s[i] - '0');
-    if (v > limit) return false;
-  }
-  n = static_cast<int>(negative ? -v : v);
-  return true;
-}
-
 // Stores the entries of the lines into the units being filled. An entry is
 // new unless its CAT was stored in the same unit before; then the first
 // entry with that CAT gets the VAL and ACT, as SetData and SetActData would
@@ -519,7 +493,7 @@ cUnitList* cUL2File::Load(const std::string& fn, bool* ok) {
     ParseUnitLine(line, len, tokens, l);
     if (l.has_unit) {
       int n;
-      if (!LeadingInt(l.unit.Text(number), n)) {
+      if (!ReadLeadingInt(l.unit.Text(number), n)) {
         broken = true;
         return;
       }
@@ -567,7 +541,7 @@ cULList* cULL2File::Load(const std::string& fn, bool* ok) {
     if (broken) return;
     ParseUnitLine(line, len, tokens, l);
     int ln = prev_list, un = prev_unit;
-    if ((l.has_ul && !LeadingInt(l.ul.Text(number), ln)) || (l.has_unit && !LeadingInt(l.unit.Text(number), un))) {
+    if ((l.has_ul && !ReadLeadingInt(l.ul.Text(number), ln)) || (l.has_unit && !ReadLeadingInt(l.unit.Text(number), un))) {
       broken = true;
       return;
     }
@@ -639,7 +613,7 @@ cConList* cCon2File::Load(const std::string& fn, bool* ok) {
 // ---- the path file
 
 std::string cPath2File::_text(const cUnit* u) {
-  return TextOf([&](ListOut& out) { out.Item(PLKEY, KeyOf(u)); });
+  return TextOf([&](ListOut& out) { out.Item(PLKEY, u->DataRef(KEY)); });
 }
 
 std::string cPath2File::Text(cULList* ull) {

@@ -1,6 +1,7 @@
 // Path-list simplification over the linked path lists of the steps.
 #include "core/path_list.h"
 
+#include "core/chain.h"
 #include "core/keys.h"
 
 namespace {
@@ -52,9 +53,7 @@ cULList* SimplifyPathList(cULList* pl) {
     (HasDetour(l) ? detours : out)->Append(l);
     l = next;
   }
-  kept->first->next = nullptr;
-  kept->last = kept->first;
-  kept->count = 0;
+  ForgetChain(kept);
   DeleteLists(kept);
   DeleteLists(detours);
   return out;

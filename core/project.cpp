@@ -135,11 +135,6 @@ void cPrjCtrl::LinkCon2UA(const cUnitIndex& by_key, cConList* CA) {
 
 namespace {
 
-std::string_view ValueOf(const cUnit* u, const char* cat) {
-  const cInfo* i = u->Find(cat);
-  return i ? std::string_view(i->VAL) : std::string_view(NotHit);
-}
-
 void AddMember(cObject* o, cUnit* v) {
   o->units->Add(v);
   o->pins->Append(new cPin(v));
@@ -158,8 +153,8 @@ cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
   // connection from a net to itself counts once.
   std::unordered_map<const cUnit*, size_t> net_slot;
   for (cULPart* p = UA->first->next; p; p = p->next) {
-    std::string_view type = ValueOf(p->unit, TYPE);
-    if (type != Ref) by_devkey[ValueOf(p->unit, DEVKEY)].push_back(p->unit);
+    std::string_view type = p->unit->DataRef(TYPE);
+    if (type != Ref) by_devkey[p->unit->DataRef(DEVKEY)].push_back(p->unit);
     if (type == Net) net_slot.emplace(p->unit, net_slot.size());
   }
   std::vector<std::vector<cUnit*>> far_ends(net_slot.size());
@@ -172,11 +167,11 @@ cObjectList* cPrjCtrl::Make_ObjectList(cUnitList* UA, cConList* CA) {
   }
   for (cULPart* p = UA->first->next; p; p = p->next) {
     cUnit* u = p->unit;
-    std::string_view type = ValueOf(u, TYPE);
+    std::string_view type = u->DataRef(TYPE);
     if (type == Ref) {
       u->SetData(ObjectType, Part);
       cObject* o = new cObject(u);
-      auto it = by_devkey.find(ValueOf(u, KEY));
+      auto it = by_devkey.find(u->DataRef(KEY));
       if (it != by_devkey.end())
         for (cUnit* v : it->second) AddMember(o, v);
       out->Append(o);
@@ -261,15 +256,16 @@ void AttachPaths(cObject* o, const PathEnds& ends) {
   if (!ends.heads.count(o->attributes)) return;
   // Large parts look their pins up in a table rather than walking them.
   constexpr int kWalkedPins = 32;
+  const bool large = o->pins->count > kWalkedPins;
   std::unordered_map<const cUnit*, cPin*> pin_of;
-  if (o->pins->count > kWalkedPins)
+  if (large)
     for (cPin* p = o->pins->first->next; p; p = p->next) pin_of.emplace(p->unit, p);
   for (cULPart* m = o->units->first->next; m; m = m->next) {
     cUnit* u = m->unit;
     auto found = ends.at.find({o->attributes, u});
     if (found == ends.at.end() || !u->Is(TYPE, Pin)) continue;
     cPin* p = nullptr;
-    if (o->pins->count > kWalkedPins) {
+    if (large) {
       auto pin = pin_of.find(u);
       if (pin != pin_of.end()) p = pin->second;
     } else {

@@ -1,9 +1,7 @@
 // Text utilities of the core library.
 #include "core/text.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <sstream>
 
 #include "platform/platform.h"
@@ -91,18 +89,22 @@ std::string TransString(const std::string& old, const std::string& m) {
   return out;
 }
 
-bool ReadLeadingInt(const std::string& s, int& n) {
-  // strtol stops at the first byte that is not part of the number and never
-  // reads past the text's end.
-  const char* p = s.c_str();
-  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\v' || *p == '\f') ++p;
-  const char* digits = p;
-  if (*digits == '+' || *digits == '-') ++digits;
-  if (*digits < '0' || *digits > '9') return false;
-  errno = 0;
-  long v = std::strtol(p, nullptr, 10);
-  if (errno == ERANGE || v > INT_MAX || v < INT_MIN) return false;
-  n = static_cast<int>(v);
+bool ReadLeadingInt(std::string_view s, int& n) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\v' || s[i] == '\f'))
+    ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (i == s.size() || s[i] < '0' || s[i] > '9') return false;
+  // Digits are read as far as they go, and the number is refused as soon as
+  // it leaves the range of an int.
+  const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+  long long v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    v = v * 10 + (s[i] - '0');
+    if (v > limit) return false;
+  }
+  n = static_cast<int>(negative ? -v : v);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/unit_list.h"
@@ -32,7 +33,7 @@ std::string TransString(const std::string& old, const std::string& m);
 // The integer at the start of the text as a stream reads it (leading white
 // space, an optional sign, digits); false when there is none or it does not
 // fit in 32 bits.
-bool ReadLeadingInt(const std::string& s, int& n);
+bool ReadLeadingInt(std::string_view s, int& n);
 // The same integer, or 0 when there is none.
 int String2Int(const std::string& s);
 std::string Int2String(int n);

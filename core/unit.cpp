@@ -23,10 +23,17 @@ cInfo* cUnit::Find(std::string_view cat) const {
   return nullptr;
 }
 
-std::string cUnit::GetData(const std::string& cat) const {
-  const cInfo* i = Find(cat);
-  return i ? i->VAL : std::string(NotHit);
+const std::string& NotHitText() {
+  static const std::string text = NotHit;
+  return text;
 }
+
+const std::string& cUnit::DataRef(std::string_view cat) const {
+  const cInfo* i = Find(cat);
+  return i ? i->VAL : NotHitText();
+}
+
+std::string cUnit::GetData(const std::string& cat) const { return DataRef(cat); }
 
 std::string cUnit::GetActData(const std::string& cat) const { return GetData(cat); }
 

@@ -36,6 +36,9 @@ class cUnit : public cPooledRecord {
 
   // VAL of the first entry whose key is `cat`, or "NotHit".
   std::string GetData(const std::string& cat) const;
+  // The same without a copy, for code that reads many values: the entry's
+  // own VAL, or NotHitText(). Good while the unit's entries stay.
+  const std::string& DataRef(std::string_view cat) const;
   std::string GetActData(const std::string& cat) const;
   // Overwrites the first entry with that key, or appends (mark "NotHit").
   void SetData(const std::string& cat, const std::string& val);
@@ -53,6 +56,10 @@ class cUnit : public cPooledRecord {
   // True when the key's value (or "NotHit" when absent) equals `val`.
   bool Is(std::string_view cat, std::string_view val) const;
 };
+
+// "NotHit" as one text for the whole run, which DataRef gives for a missing
+// key: its address tells a value that was never found.
+const std::string& NotHitText();
 
 // Zero-fills storage that a cUnit is then constructed in.
 void ZeroUnitStorage(void* storage);

@@ -52,12 +52,6 @@ bool IsAscii(const std::string& s) {
   return true;
 }
 
-bool OsPathOrReport(const std::string& path, std::string& os) {
-  if (OsPath(path, os)) return true;
-  MessageBox("Error", "path cannot be converted: " + path);
-  return false;
-}
-
 }  // namespace
 
 bool Cp932ToUtf8(const std::string& in, std::string& out) {
@@ -118,6 +112,12 @@ bool OsPath(const std::string& path, std::string& os) {
     if (c == '\\') mapped[i] = '/';
   }
   return Cp932ToUtf8(mapped, os);
+}
+
+bool OsPathOrReport(const std::string& path, std::string& os) {
+  if (OsPath(path, os)) return true;
+  MessageBox("Error", "path cannot be converted: " + path);
+  return false;
 }
 
 void SplitPath(const std::string& path, std::string& drive, std::string& dir,

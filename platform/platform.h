@@ -32,6 +32,8 @@ inline bool IsLeadByte(unsigned char c) {
 // backslash separator becomes "/", then the name becomes UTF-8. Returns false
 // when the name cannot be converted.
 bool OsPath(const std::string& path, std::string& os);
+// The same, with the message box "path cannot be converted" when it fails.
+bool OsPathOrReport(const std::string& path, std::string& os);
 
 // Splits a path like the runtime's splitter: both "/" and "\" separate, the
 // folder keeps its final separator, the extension its ".". The drive is always

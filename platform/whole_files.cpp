@@ -24,12 +24,6 @@ size_t RoundToPages(size_t bytes) {
   return (bytes + page - 1) / page * page;
 }
 
-bool OsPathOrSay(const std::string& path, std::string& os) {
-  if (OsPath(path, os)) return true;
-  MessageBox("Error", "path cannot be converted: " + path);
-  return false;
-}
-
 }  // namespace
 
 void* TakeBlock(size_t bytes) {
@@ -78,7 +72,7 @@ void FileBytes::Consumed(const char* at) {
 bool FileBytes::Read(const std::string& path) {
   Release();
   std::string os;
-  if (!OsPathOrSay(path, os)) return false;
+  if (!OsPathOrReport(path, os)) return false;
   // Not blocking: a pipe named like a list file would otherwise wait for a
   // writer before it could be refused.
   int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -116,7 +110,7 @@ bool OutFile::Open(const std::string& path, bool append) {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   failed_ = false;
-  if (!OsPathOrSay(path, os)) {
+  if (!OsPathOrReport(path, os)) {
     failed_ = true;
     return false;
   }
@@ -178,12 +172,12 @@ bool OutFile::Close() {
 
 bool RenameFile(const std::string& from, const std::string& to) {
   std::string os_from, os_to;
-  return OsPathOrSay(from, os_from) && OsPathOrSay(to, os_to) && rename(os_from.c_str(), os_to.c_str()) == 0;
+  return OsPathOrReport(from, os_from) && OsPathOrReport(to, os_to) && rename(os_from.c_str(), os_to.c_str()) == 0;
 }
 
 bool RemoveFile(const std::string& path) {
   std::string os;
-  if (!OsPathOrSay(path, os)) return false;
+  if (!OsPathOrReport(path, os)) return false;
   return unlink(os.c_str()) == 0 || errno == ENOENT;
 }
 

@@ -110,55 +110,21 @@ void CopySample(const std::string& to) {
     throw std::runtime_error("sample user database: " + error);
 }
 
-RunResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {
-  TempDir io;
-  std::string out_path = io / "out", err_path = io / "err";
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  RunResult r;
-  pid_t pid;
-  if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&fa);
-  r.out = ReadText(out_path);
-  r.err = ReadText(err_path);
-  return r;
-}
+namespace {
 
-RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::string>& args,
-                             const std::string& cwd, unsigned long long bytes) {
+// Runs the program as `start` starts it (given the two files its outputs go
+// to and the argument vector; it returns the child's pid, or -1), waits for
+// it and gathers its exit code and outputs.
+template <class Start>
+RunResult Captured(const std::string& program, const std::vector<std::string>& args, Start start) {
   TempDir io;
-  std::string out_path = io / "out", err_path = io / "err";
+  const std::string out_path = io / "out", err_path = io / "err";
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   RunResult r;
-  // posix_spawn cannot set a limit for the child alone: fork, and between
-  // fork and exec only calls that are safe there.
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int in = open("/dev/null", O_RDONLY);
-    const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const rlimit limit = {bytes, bytes};
-    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-        (!cwd.empty() && chdir(cwd.c_str()) != 0) || setrlimit(RLIMIT_AS, &limit) != 0)
-      _exit(127);
-    execve(program.c_str(), argv.data(), environ);
-    _exit(127);
-  }
+  const pid_t pid = start(out_path, err_path, argv.data());
   if (pid > 0) {
     int status = 0;
     waitpid(pid, &status, 0);
@@ -167,6 +133,44 @@ RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::
   r.out = ReadText(out_path);
   r.err = ReadText(err_path);
   return r;
+}
+
+}  // namespace
+
+RunResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {
+  return Captured(program, args, [&](const std::string& out_path, const std::string& err_path, char** argv) {
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+    pid_t pid;
+    if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv, environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&fa);
+    return pid;
+  });
+}
+
+RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& cwd, unsigned long long bytes) {
+  return Captured(program, args, [&](const std::string& out_path, const std::string& err_path, char** argv) {
+    // posix_spawn cannot set a limit for the child alone: fork, and between
+    // fork and exec only calls that are safe there.
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int in = open("/dev/null", O_RDONLY);
+      const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const rlimit limit = {bytes, bytes};
+      if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
+          (!cwd.empty() && chdir(cwd.c_str()) != 0) || setrlimit(RLIMIT_AS, &limit) != 0)
+        _exit(127);
+      execve(program.c_str(), argv, environ);
+      _exit(127);
+    }
+    return pid;
+  });
 }
 
 double CpuSeconds() {

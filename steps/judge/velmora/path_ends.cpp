@@ -126,7 +126,9 @@ std::string ClassifyPath(cUnit* pin, cUnitList* path) {
 void AnalysePinPaths(cUnit* pin, const cPathIndex& paths) {
   try {
     cULList* found = CollectPinPaths(pin, paths);
-    found->TakeAll(CollectPinRefPaths(pin, paths));
+    cULList* ref_paths = CollectPinRefPaths(pin, paths);
+    found->TakeAll(ref_paths);
+    DeleteLists(ref_paths);
     cULList* cleaned = SimplifyPathList(found);
     // "IC_NM" only comes with the input data; such a pin keeps its words.
     if (!pin->Is(R_TERMS, IC_NM)) {

@@ -24,6 +24,29 @@ void Br(std::string& out, int times = 1) {
   while (times-- > 0) out += HTML_Ret(true);
 }
 
+// A rule between two line breaks above it and `after` below.
+void Rule(std::string& out, int after) {
+  Br(out, 2);
+  out += "<hr/>\n";
+  Br(out, after);
+}
+
+// A unit page's own text, framed up to its side menu, which the writer sends
+// after it with FrameEndAfterMenu. True when the content was built; a
+// builder that failed leaves the failure text alone.
+template <class Content>
+bool UnitPageText(std::string& page, const char* signature, const char* failure_text, const std::string& title,
+                  Content content) {
+  bool framed = false;
+  GuardedAppend(page, signature, failure_text, [&] {
+    AppendFrameStart(page, title, RDATA);
+    content();
+    AppendFrameEndToMenu(page);
+    framed = true;
+  });
+  return framed;
+}
+
 // A literal column spec: "key/header " per column; the header is the key but
 // where a pair gives another.
 std::string Spec(std::initializer_list<std::pair<const char*, const char*>> columns) {
@@ -159,9 +182,8 @@ void cOutputObjectList::RefreshIcons() {
 }
 
 bool cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
-  bool framed = false;
-  GuardedAppend(page, "PStr_PinPage(cUnitList* ua, cUnit* u, cULList* pl)", "", [&] {
-    AppendFrameStart(page, HtmlEscape(pin->GetData(KEY)), RDATA);
+  const std::string title = HtmlEscape(pin->GetData(KEY));
+  return UnitPageText(page, "PStr_PinPage(cUnitList* ua, cUnit* u, cULList* pl)", "", title, [&] {
     page += HTML_MainFooter(true);
     Br(page, 2);
     cTable::MakePropTable(page, pin, "Status", pin->GetData(CF_PIN_STATUS));
@@ -173,10 +195,7 @@ bool cOutputObjectList::PStr_PinPage(cUnit* pin, std::string& page) {
     Strips(page);
     page += HTML_MainFooter(true);
     Br(page, 2);
-    AppendFrameEndToMenu(page);
-    framed = true;
   });
-  return framed;
 }
 
 void cOutputObjectList::Strips(std::string& page) {
@@ -191,15 +210,12 @@ void cOutputObjectList::PartAndNetHead(cUnit* unit, std::string& page) {
   cTable::MakePropTable(page, unit, pagetext::RESULT, unit->GetData(CF_OB_STATUS));
   Br(page);
   cTable::MakePropTable(page, unit, pagetext::DEVICE_DETAIL, unit->GetData(CF_OB_DETAIL));
-  Br(page, 2);
-  page += "<hr/>\n";
-  Br(page, 3);
+  Rule(page, 3);
 }
 
 bool cOutputObjectList::OStr_ObjectPage(cUnit* unit, std::string& page) {
-  bool framed = false;
-  GuardedAppend(page, "OStr_ObjectPage(cUnitList* ua, cUnit* u)", "Error", [&] {
-    AppendFrameStart(page, HtmlEscape(unit->GetData(DEVKEY)), RDATA);
+  const std::string title = HtmlEscape(unit->GetData(DEVKEY));
+  return UnitPageText(page, "OStr_ObjectPage(cUnitList* ua, cUnit* u)", "Error", title, [&] {
     PartAndNetHead(unit, page);
     cUnit* filter = new cUnit;
     filter->SetData(TYPE, Pin);
@@ -213,30 +229,19 @@ bool cOutputObjectList::OStr_ObjectPage(cUnit* unit, std::string& page) {
     cTable::MakeTableDevice(page, &pins, filter, RDATA, pagetext::PIN_STATUS, unit->GetData(CF_OB_PINLIST));
     ReleaseNodes(&pins, false);
     ReleaseUnit(filter);
-    Br(page, 2);
-    page += "<hr/>\n";
-    Br(page, 2);
-    AppendFrameEndToMenu(page);
-    framed = true;
+    Rule(page, 2);
   });
-  return framed;
 }
 
 bool cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
-  bool framed = false;
-  GuardedAppend(page, "OStr_NetPage(cUnitList* ua, cUnit* u, cULList* pl)", "Error", [&] {
-    AppendFrameStart(page, HtmlEscape(net->GetData(DEVKEY)), RDATA);
+  const std::string title = HtmlEscape(net->GetData(DEVKEY));
+  return UnitPageText(page, "OStr_NetPage(cUnitList* ua, cUnit* u, cULList* pl)", "Error", title, [&] {
     PartAndNetHead(net, page);
     stretches_.clear();
     CollectNetPathStretches(net, PathsWith(strip_units_.Of(net)).any, stretches_);
     Strips(page);
-    Br(page, 2);
-    page += "<hr/>\n";
-    Br(page, 2);
-    AppendFrameEndToMenu(page);
-    framed = true;
+    Rule(page, 2);
   });
-  return framed;
 }
 
 bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {

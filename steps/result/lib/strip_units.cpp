@@ -9,11 +9,6 @@
 
 namespace {
 
-const std::string& NotHitText() {
-  static const std::string text = NotHit;
-  return text;
-}
-
 using Value = const std::string* cStripUnit::*;
 
 // The keys whose values a strip unit reads, and where it keeps them; a null

@@ -53,17 +53,6 @@ void TdClassTight(std::string& out, const char* cls, const std::string& v) {
   out += "</td>";
 }
 
-const std::string& NotHitText() {
-  static const std::string text = NotHit;
-  return text;
-}
-
-// The value of a key without a copy; "NotHit" when the unit lacks it.
-const std::string& Value(const cUnit* u, const std::string& k) {
-  const cInfo* i = u->Find(k);
-  return i ? i->VAL : NotHitText();
-}
-
 // How a column's cells are written, decided once per table from its key.
 enum class CellKind { kLink, kStatus, kSymbol, kHtml, kText };
 
@@ -75,7 +64,7 @@ struct Column {
 std::vector<Column> Columns(cNqColAll* columns) {
   std::vector<Column> out;
   for (cULPart* p = columns->first->next; p; p = p->next) {
-    const std::string& k = Value(p->unit, TC_VALUE);
+    const std::string& k = p->unit->DataRef(TC_VALUE);
     CellKind kind = CellKind::kText;
     if (k == Linked)
       kind = CellKind::kLink;
@@ -91,7 +80,7 @@ std::vector<Column> Columns(cNqColAll* columns) {
 }
 
 void ListCell(std::string& out, const Column& c, const cUnit* u, const std::string& level) {
-  const std::string& v = Value(u, c.key);
+  const std::string& v = u->DataRef(c.key);
   switch (c.kind) {
     case CellKind::kLink: {
       static thread_local std::string href;
@@ -225,7 +214,7 @@ void cTable::MakeRowHeader(std::string& out, cNqTableUA* columns) {
     out += "<table><tr style=\"background:#ccccff\">";
     for (cULPart* p = columns->first->next; p; p = p->next) {
       out += "<th>";
-      out += Value(p->unit, TC_NAME);
+      out += p->unit->DataRef(TC_NAME);
       out += "</th>";
     }
     out += "</tr>";
@@ -309,7 +298,7 @@ void cTable::MakePropRowHeader(std::string& out, cNqTableUA* columns) {
         "<tr style=\"background:#ccccff\">";
     for (cULPart* p = columns->first->next; p; p = p->next) {
       out += "<th>";
-      out += Value(p->unit, TC_NAME);
+      out += p->unit->DataRef(TC_NAME);
       out += "</th>";
     }
     out += "</tr>\n";
