@@ -176,14 +176,21 @@ TEST(TaggedFile, IncludesNestAtMost64Deep) {
 
 TEST(TaggedFile, ConnectionKeyThatCannotBeAKeyFailsNamingFileAndLine) {
   ts::TempDir dir;
-  ts::WriteText(dir / "a.txt", "[&]KeyA:S.U1.1,KeyB:T.J1.1,;\n[&]KeyA:S.U1.2,KeyB:T.J1:CAT:x,;\n");
-  cOtherFile f;
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(f.LoadOtherFile(dir / "a.txt", "[&]"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Error: [LoadOtherFile] ETC *** error  " + dir / "a.txt" +
-                " line 2: the name \"T.J1:CAT:x\" holds the tag word CAT and \":\", which the list "
-                "files cannot keep in a key\n");
+  struct Case {
+    const char *record, *says;
+  } cases[] = {
+      {"KeyA:S.U1.2,KeyB:T.J1:CAT:x,;", "the name \"T.J1:CAT:x\" holds the tag word CAT and \":\""},
+      {"KeyA:S.U1.2\t,KeyB:T.J1.2,;", "the name \"S.U1.2\\t\" holds a TAB"},
+  };
+  for (const Case& c : cases) {
+    ts::WriteText(dir / "a.txt", std::string("[&]KeyA:S.U1.1,KeyB:T.J1.1,;\n[&]") + c.record + "\n");
+    cOtherFile f;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(f.LoadOtherFile(dir / "a.txt", "[&]"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: [LoadOtherFile] ETC *** error  " + dir / "a.txt" +
+                                                          " line 2: " + c.says +
+                                                          ", which the list files cannot keep in a key\n");
+  }
 }
 
 TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {

@@ -113,14 +113,20 @@ TEST_F(BomFile, ValuesAreMadeFitForTheListFiles) {
 
 TEST_F(BomFile, DesignatorThatCannotBeAKeyIsReportedWithItsLine) {
   prj->SetData(PrjDir, dir.path());
-  ts::WriteText(dir / "a.csv", "Ref\nR1,10k\nR2:CAT:x,1k\n");
-  cPartFile r;
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(r._LoadBomFile(ts::unit({{FTYPE, BOM}, {FILEPATH, "a.csv"}, {SYMBOL, "S"}}), prj));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Error: [_PFile2UA] *** error  " + dir / "a.csv" +
-                " line 3: the name \"S.R2:CAT:x\" holds the tag word CAT and \":\", which the list files "
-                "cannot keep in a key\n");
+  struct Case {
+    const char *row, *says;
+  } cases[] = {
+      {"R2:CAT:x,1k", "the name \"S.R2:CAT:x\" holds the tag word CAT and \":\""},
+      {"R2\t,1k", "the name \"S.R2\\t\" holds a TAB"},
+  };
+  for (const Case& c : cases) {
+    ts::WriteText(dir / "a.csv", std::string("Ref\nR1,10k\n") + c.row + "\n");
+    cPartFile r;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(r._LoadBomFile(ts::unit({{FTYPE, BOM}, {FILEPATH, "a.csv"}, {SYMBOL, "S"}}), prj));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: [_PFile2UA] *** error  " + dir / "a.csv" + " line 3: " +
+                                                          c.says + ", which the list files cannot keep in a key\n");
+  }
 }
 
 TEST(BomReader, UnopenableFileIsReportedByName) {

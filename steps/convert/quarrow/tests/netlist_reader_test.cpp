@@ -108,6 +108,9 @@ TEST(NetlistReader, NameThatCannotBeAKeyEndsTheReadAtItsLine) {
       {"VCC; U1.1 UnitNumber:J9.1\n", "UnitNumber:J9", "the tag word UnitNumber and \":\""},
       {"VCC; U1.1 J9.InfoNumber:1\n", "InfoNumber:1", "the tag word InfoNumber and \":\""},
       {"VCC; U1.1\rU2.1\n", "1\\rU2.1", "a line end"},  // the PIN of U1
+      {"SPARE\tX; U1.1\n", "SPARE\\tX", "a TAB"},  // the readers drop TABs: SPARE<TAB>X would be SPAREX
+      {"VCC; U1.1 J\t9.1\n", "J\\t9", "a TAB"},
+      {"VCC; U1.1 J9.1\t\n", "1\\t", "a TAB"},  // a TAB is no blank: it stays in the PIN
   };
   for (const Case& c : cases)
     EXPECT_EQ(Refused(dir, "$PACKAGES\n$NETS\nGND; U1.2\n" + c.nets + "$END\n"),

@@ -30,6 +30,12 @@ const Spoilt kSpoilt[] = {
      [](const std::string& n) { return Replace(n, "IC4.96\n", "IC4.96 UnitNumber:J9.1\n"); },
      " line <+2V5>: the name \"UnitNumber:J9\" holds the tag word UnitNumber and \":\", which the list "
      "files cannot keep in a key"},
+    // The readers of the list files drop TABs, so "SPARE<TAB>X" would become
+    // one net with "SPAREX" at the next load.
+    {"TAB in a net name", [](const std::string& n) { return Rename(n, "+2V5\tA"); },
+     " line <+2V5>: the name \"+2V5\\tA\" holds a TAB, which the list files cannot keep in a key"},
+    {"TAB in a pin token", [](const std::string& n) { return Replace(n, "IC4.96\n", "IC4.96 J9.1\tA\n"); },
+     " line <+2V5>: the name \"1\\tA\" holds a TAB, which the list files cannot keep in a key"},
     {"empty file", [](const std::string&) { return std::string(); },
      ": not a netlist; no net and no part was read from it"},
     {"line ends lost", [](const std::string& n) { return Replace(n, "\n", ""); },
