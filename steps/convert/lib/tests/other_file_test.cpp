@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "core/keys.h"
+#include "core/text.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -99,10 +100,11 @@ TEST(TaggedFile, LineFormat) {
       {"a last line without line end", "[$]a:1,;\n[$]b:2,;", kAllHeads, "${a='1' b='2'}"},
       // A rule line whose only record lost its ";" still gives an empty list.
       {"CRLF reads as LF", "[$]a:1,;\r\n[@]k:v,\r\n[+]F:1,;\r\n", kAllHeads, "${a='1'} +{NotHit|F='1'} @"},
+      {"a lone CR reads as LF", "[$]a:1,;\r[@]k:v,\r[+]F:1,;\r", kAllHeads, "${a='1'} +{NotHit|F='1'} @"},
       {"a rest of two characters is dropped", "[$]a:1,;\n[$", kAllHeads, "${a='1'}"},
       {"an empty file", "", kAllHeads, ""},
-      {"values are made fit for the list files", "[$]a:x:CAT:y,;\n[@]k:VAL:z\r,;\n[+]F:UnitNumber:1,;",
-       kAllHeads, "${a='x:CAT y'} +{NotHit|F='UnitNumber 1'} @{NotHit|k='VAL z '}"},
+      {"values are made fit for the list files", "[$]a:x:CAT:y,;\n[@]k:VAL:z,;\n[+]F:UnitNumber:1,;",
+       kAllHeads, "${a='x:CAT y'} +{NotHit|F='UnitNumber 1'} @{NotHit|k='VAL z'}"},
   };
   ts::TempDir dir;
   for (const auto& c : cases) EXPECT_EQ(ReadBack(dir, "a.txt", c.text, c.heads), c.want) << c.what;
@@ -278,6 +280,9 @@ TEST(LibraryFile, ScrambledReadsBackLikeItsPlainTwin) {
   EXPECT_EQ(lib,
             "&'a.1'~'b.2' @[osCount]{[sFilter]|MODEL='X'#<ssContain>} "
             ">{[sFilter]|MODEL='kkkk AB'}{[sAddTo]|MAKER='qqqqjjjj````rrrr'}");
+  // Line ends are found after descrambling: a lone CR ends a line there too.
+  const std::string cr_only = Replace(Replace(kLibText, "\r\n", "\n"), "\n", "\r");
+  EXPECT_EQ(ReadBack(dir, "cr.dremlib", Buf2Enc(cr_only, "kpzh"), heads), lib);
   // Only the exact extension marks a library.
   EXPECT_EQ(ReadBack(dir, "x.DREMLIB", kLibText, heads), lib);
   // A plain file includes a library file and the other way round.

@@ -102,13 +102,15 @@ TEST_F(BomFile, MissingSettingsReadAsColumnZero) {
   EXPECT_EQ(Load("R1,10k\n"), "S.R1|R1|R1|R1|R1");
 }
 
-TEST_F(BomFile, CrLfLinesReadLikeLfLines) {
-  const std::string lf = "Ref\nR1,\"1,5k\",M,A,1\nR2;2k;M;A;1\n";
+TEST_F(BomFile, CrLfAndLoneCrLinesReadLikeLfLines) {
+  const std::string lf = "Ref\nR1,\"1,5k\",M,A,1\n\nR2;2k;M;A;1\n";
+  ASSERT_EQ(Load(lf), "S.R1|1" + kComma + "5k|M|A|1 S.R2|2k|M|A|1");
   EXPECT_EQ(Load(Replace(lf, "\n", "\r\n")), Load(lf));
+  EXPECT_EQ(Load(Replace(lf, "\n", "\r")), Load(lf));
 }
 
 TEST_F(BomFile, ValuesAreMadeFitForTheListFiles) {
-  EXPECT_EQ(Load("Ref\nR1,\"1,5k\",M:CAT:X,A\rB,1\n"), "S.R1|1" + kComma + "5k|M:CAT X|A B|1");
+  EXPECT_EQ(Load("Ref\nR1,\"1,5k\",M:CAT:X,A,1\n"), "S.R1|1" + kComma + "5k|M:CAT X|A|1");
 }
 
 TEST_F(BomFile, DesignatorThatCannotBeAKeyIsReportedWithItsLine) {
