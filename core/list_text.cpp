@@ -33,33 +33,40 @@ const char* TagWord(const std::string& text, size_t from, size_t to) {
   return nullptr;
 }
 
-// Shows a key whose line end would break the message line.
-std::string Shown(const std::string& key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '\n')
-      out += "\\n";
-    else if (c == '\r')
-      out += "\\r";
-    else
-      out += c;
-  }
-  return out;
-}
-
-}  // namespace
-
-std::string ListTextFault(const std::string& text) {
+// The first fault of `text` in text order; a TAB counts when `tab` says so.
+std::string FirstFault(const std::string& text, bool tab) {
   size_t piece = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == ',') return "a comma";
+    if (tab && c == '\t') return "a TAB";
     if (IsLineEnd(c)) return "a line end";
     if (c != ':') continue;
     if (const char* word = TagWord(text, piece, i)) return std::string("the tag word ") + word + " and \":\"";
     piece = i + 1;
   }
   return "";
+}
+
+}  // namespace
+
+std::string ListTextFault(const std::string& text) { return FirstFault(text, false); }
+
+std::string ListKeyFault(const std::string& text) { return FirstFault(text, true); }
+
+std::string ShownListText(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else
+      out += c;
+  }
+  return out;
 }
 
 std::string ListSafeText(const std::string& text) {
@@ -86,10 +93,10 @@ std::string ListSafeText(const std::string& text) {
 
 bool CheckListKey(const std::string& key, const std::string& head, const std::string& file,
                   int line) {
-  const std::string fault = ListTextFault(key);
+  const std::string fault = ListKeyFault(key);
   if (fault.empty()) return true;
   platform::MessageBox("Error", head + " *** error  " + file + " line " + std::to_string(line) +
-                                    ": the name \"" + Shown(key) + "\" holds " + fault +
+                                    ": the name \"" + ShownListText(key) + "\" holds " + fault +
                                     ", which the list files cannot keep in a key");
   return false;
 }

@@ -12,14 +12,23 @@
 // ":"), or "" when the text comes back from a save and a load as it is.
 std::string ListTextFault(const std::string& text);
 
+// The same for a text that must come back byte for byte, such as a key or
+// a stored folder: the readers also drop every TAB of a value, so a TAB
+// ("a TAB") is a fault here too. Other texts keep their TABs until the next
+// load drops them, as the format has always done.
+std::string ListKeyFault(const std::string& text);
+
 // `text` made fit for the list files: each "," and each line end (CR LF, LF
 // or a lone CR) becomes one blank, and so does the ":" after a tag word. A
 // text without these is returned unchanged.
 std::string ListSafeText(const std::string& text);
 
+// `text` for a message line: line ends and TABs shown as "\n", "\r", "\t".
+std::string ShownListText(const std::string& text);
+
 // A name that becomes a key (a net name, a designator, a pin number) is never
 // made safe: changing it silently would join or split nets. True when the
-// list files can hold `key`; otherwise the failure is reported as a message
+// list files can hold `key` (ListKeyFault); otherwise the failure is reported as a message
 // box led by `head` and naming `file` and `line`, and the step must end with
 // exit code 1, saving nothing.
 bool CheckListKey(const std::string& key, const std::string& head, const std::string& file,

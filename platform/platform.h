@@ -75,9 +75,13 @@ bool ListEntries(const std::string& path, std::vector<FolderEntry>& entries);
 void OpenIn(std::ifstream& in, const std::string& path);
 void OpenOut(std::ofstream& out, const std::string& path, bool append = false);
 
-// Reads one line; the "\n" is dropped and so is one "\r" before it, so files
-// made on Windows read the same. False at the end of the input.
+// Text inputs end their lines in LF, CR LF (made on Windows) or a lone CR
+// (made by older Mac tools, or spreadsheet exports); all three are line ends,
+// so a file reads the same whichever tool saved it.
+// Reads one line without its line end. False at the end of the input.
 bool ReadLine(std::istream& in, std::string& line);
+// `text` with each of its line ends written as a single "\n".
+std::string WithLfLineEnds(const std::string& text);
 
 // Reads a whole file; false when it cannot be opened.
 bool ReadFile(const std::string& path, std::string& content);

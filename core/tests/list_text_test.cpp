@@ -67,16 +67,30 @@ TEST(ListText, MakesTextsSafeWithBlanksAndKeepsSafeTextsAsTheyAre) {
   for (const Case& c : cases) EXPECT_EQ(ListSafeText(c.text), c.safe) << c.text;
 }
 
+TEST(ListText, KeyMustComeBackWithItsTabsWhereOtherTextLosesThem) {
+  // The readers drop every TAB of a value: "SPARE<TAB>X" and "SPAREX" would
+  // be one net after the next load.
+  EXPECT_EQ(ListKeyFault("SPARE\tX"), "a TAB");
+  EXPECT_EQ(ListTextFault("SPARE\tX"), "");
+  EXPECT_EQ(ListSafeText("10k\t1%"), "10k\t1%");
+  EXPECT_EQ(ListKeyFault("a,b\tc"), "a comma");  // the first in text order
+  EXPECT_EQ(ListKeyFault("x:CA\tT:y"), "a TAB");
+  EXPECT_EQ(ListKeyFault("B1.+2V5:1"), "");
+}
+
 TEST(ListText, KeyThatCannotBeHeldIsReportedWithFileAndLine) {
   testing::internal::CaptureStderr();
   EXPECT_TRUE(CheckListKey("B1.+2V5", "[File2Net]", "a.net", 3));
   EXPECT_FALSE(CheckListKey("B1.+2V5,A", "[File2Net]", "a.net", 64));
   EXPECT_FALSE(CheckListKey("a\nb", "[File2Net]", "a.net", 65));
+  EXPECT_FALSE(CheckListKey("SPARE\tX", "[File2Net]", "a.net", 66));
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(err,
             "Error: [File2Net] *** error  a.net line 64: the name \"B1.+2V5,A\" holds a comma, "
             "which the list files cannot keep in a key\n"
             "Error: [File2Net] *** error  a.net line 65: the name \"a\\nb\" holds a line end, "
+            "which the list files cannot keep in a key\n"
+            "Error: [File2Net] *** error  a.net line 66: the name \"SPARE\\tX\" holds a TAB, "
             "which the list files cannot keep in a key\n");
 }
 
@@ -145,7 +159,7 @@ TEST(ListText, RandomTextsThroughTheHelperComeBackFromTheListFiles) {
   int refused = 0, kept_colons = 0;
   while (keys.size() < 300) {
     std::string k = make.Next();
-    if (!ListTextFault(k).empty()) {
+    if (!ListKeyFault(k).empty()) {
       ++refused;
       continue;
     }

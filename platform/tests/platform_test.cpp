@@ -74,15 +74,18 @@ TEST(Platform, RelativePathTest) {
   EXPECT_FALSE(platform::IsRelativePath("\\\\server\\x"));
 }
 
-TEST(Platform, LineReaderAcceptsCrlfAndLastLineWithoutEnd) {
+TEST(Platform, LineReaderTakesLfCrLfAndLoneCrAndLastLineWithoutEnd) {
   ts::TempDir dir;
-  ts::WriteText(dir / "f.txt", "a\r\nb\n\r\nc");
+  const std::string text = "a\r\nb\n\r\nc\rd\r\re\n\n";
+  ts::WriteText(dir / "f.txt", text + "f");
   std::ifstream in;
   platform::OpenIn(in, dir / "f.txt");
   std::vector<std::string> lines;
   std::string line;
   while (platform::ReadLine(in, line)) lines.push_back(line);
-  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "", "c", "d", "", "e", "", "f"}));
+  // A whole text gets the same line ends.
+  EXPECT_EQ(platform::WithLfLineEnds(text + "\r"), "a\nb\n\nc\nd\n\ne\n\n\n");
 }
 
 TEST(Platform, FoldersAreMadeOneLevelAndListedSorted) {

@@ -2,7 +2,27 @@
 #include "steps/convert/kibbel/kibbel.h"
 
 #include "core/keys.h"
+#include "platform/platform.h"
 #include "steps/convert/lib/other_file.h"
+
+namespace {
+
+// The kinds some step reads, compared as written: "NETT" or "net" is read by
+// none, and the file it names would be left out without a word.
+bool IsKnownKind(const cUnit* entry) {
+  for (const char* kind : {PRJ, NET, BOM, ETC, DB})
+    if (entry->Is(FTYPE, kind)) return true;
+  return false;
+}
+
+// The entry as its record was written, "FTYPE:NETT,FILEPATH:a.net,".
+std::string RecordText(const cUnit* entry) {
+  std::string text;
+  for (const cInfo* i = entry->first->next; i; i = i->next) text += i->CAT + ":" + i->VAL + ",";
+  return text;
+}
+
+}  // namespace
 
 int cKibbel::Kibbel(cUnitList* FileList, cUnit* PrjParam) {
   cUnit* prj = new cUnit;
@@ -15,6 +35,13 @@ int cKibbel::Kibbel(cUnitList* FileList, cUnit* PrjParam) {
 
   cOtherFile reader;
   if (!reader.LoadOtherFile(path, TAG_PLUS)) return 1;
+  // Only a warning: the run goes on with the entries that are read.
+  for (cULPart* p = reader.files->first->next; p; p = p->next) {
+    if (IsKnownKind(p->unit) || p->unit->first->next == nullptr) continue;  // ";;" names no file
+    platform::MessageBox("Warning", "[kibbel] " + path + ": the file-list entry \"" + RecordText(p->unit) +
+                                        "\" is of a kind no step reads (FTYPE PRJ, NET, BOM, ETC or DB); "
+                                        "its file is left out");
+  }
   FileList->AddRange(reader.files);
   return 0;
 }

@@ -8,6 +8,7 @@ class cKibbel {
  public:
   // Appends the project file's own entry (FTYPE "PRJ") and one entry per
   // "[+]" record of it. Returns 0, or 1 when the project file cannot be read
-  // (reported by then).
+  // (reported by then). A record of a kind no step reads is appended all
+  // the same, with a warning naming the project file and the record.
   static int Kibbel(cUnitList* FileList, cUnit* PrjParam);
 };

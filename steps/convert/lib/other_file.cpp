@@ -48,15 +48,6 @@ void SplitItem(const std::string& item, std::string& key, std::string& val) {
   }
 }
 
-// Files read as text on Windows arrive with "\r\n" turned into "\n".
-std::string TextModeLineEnds(const std::string& raw) {
-  std::string out;
-  out.reserve(raw.size());
-  for (size_t i = 0; i < raw.size(); ++i)
-    if (!(raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n')) out += raw[i];
-  return out;
-}
-
 bool IsTagged(const std::string& line) {
   for (const char* tag : kTags)
     if (StartsWith(line, tag)) return true;
@@ -156,7 +147,7 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
     return false;
   }
   if (!*library) {
-    text = TextModeLineEnds(raw);
+    text = platform::WithLfLineEnds(raw);
     return true;
   }
   std::string pass = LibPass();
@@ -165,7 +156,9 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
                                 LIB_PASS_CONF + " beside the programs)");
     return false;
   }
-  text = Buf2Enc(raw, pass);
+  // The scrambled bytes of a line end are no line end: they are known only
+  // after descrambling.
+  text = platform::WithLfLineEnds(Buf2Enc(raw, pass));
   return true;
 }
 

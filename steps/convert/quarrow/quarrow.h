@@ -9,6 +9,7 @@ class cQuarrow {
  public:
   // Reads every FTYPE "NET" entry of `FileList` in order and appends each
   // reader's units to `UA` and its connections to `CA`. False when a netlist
-  // cannot be opened (already reported); the step must then save nothing.
+  // cannot be opened or read, or when the file list names none (reported
+  // by then); the step must then save nothing.
   bool _link(cUnitList* FileList, cUnitList* UA, cConList* CA, cUnit* PrjParam);
 };

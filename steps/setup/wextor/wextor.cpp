@@ -6,6 +6,7 @@
 
 #include "core/folder_utils.h"
 #include "core/keys.h"
+#include "core/list_text.h"
 #include "core/step_frame.h"
 #include "core/text.h"
 #include "platform/platform.h"
@@ -32,6 +33,19 @@ void SetPathParams(cUnit* PrjParam, const cPrjCtrl& app, const cPrjCtrl& prj) {
   PrjParam->SetData(PrjExt, prj.GetExt());
 }
 
+bool PathFitsListFiles(const cPrjCtrl& path, const std::string& what) {
+  // Each part is stored as a value of its own: a file named "CAT:x.prj" is
+  // harmless in the whole path but not as PrjFilename.
+  for (const std::string& part : {path.GetPath(), path.GetDrive(), path.GetDir(), path.GetFname(), path.GetExt()}) {
+    const std::string fault = ListKeyFault(part);
+    if (fault.empty()) continue;
+    platform::MessageBox("Error", "[wextor] *** error  " + what + " \"" + ShownListText(path.GetPath()) +
+                                      "\" holds " + fault + ", which the list files cannot keep; rename or move it");
+    return false;
+  }
+  return true;
+}
+
 bool MakeBackupDir(cUnit* PrjParam) {
   PrjParam->SetData(BUPath, BACKUP_DIR);
   return NqMkDir(BackupFolder(PrjParam));
@@ -45,6 +59,8 @@ int Wextor(const std::string& app_path, const std::string& prj_arg, const std::s
   cPrjCtrl prj, app;
   prj.Set_AppPath(ResolveProjectPath(prj_arg, cwd));
   app.Set_AppPath(app_path);
+  // Checked before the backup folder is made: a refused run leaves nothing.
+  if (!PathFitsListFiles(prj, "the project file path") || !PathFitsListFiles(app, "the program path")) return 1;
   SetPathParams(m.PrjParam, app, prj);
   if (!MakeBackupDir(m.PrjParam)) return 1;
 

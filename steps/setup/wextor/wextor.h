@@ -16,12 +16,18 @@ std::string ResolveProjectPath(const std::string& arg, const std::string& cwd);
 // Appends the ten path parameters: the program's five, then the project's.
 void SetPathParams(cUnit* PrjParam, const cPrjCtrl& app, const cPrjCtrl& prj);
 
+// True when every stored part of `path` comes back from the list files as it
+// is; otherwise false after the failure line naming `what` and the path.
+// Every later step finds the project and its own files through these parts.
+bool PathFitsListFiles(const cPrjCtrl& path, const std::string& what);
+
 // Sets BUPath and makes the backup folder beside the project file. False,
 // after the failure line naming the folder, when it cannot be made.
 bool MakeBackupDir(cUnit* PrjParam);
 
 // The whole step: `app_path` is the program's own path, `prj_arg` the project
 // file path as passed, `prefix` the name prefix of the list files. Returns the
-// exit code: 0, or 1 when the backup folder or a list file cannot be made.
+// exit code: 0, or 1 when a path cannot be kept in the list files or the
+// backup folder or a list file cannot be made.
 int Wextor(const std::string& app_path, const std::string& prj_arg, const std::string& prefix,
            const std::string& cwd);

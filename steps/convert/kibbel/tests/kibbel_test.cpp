@@ -54,6 +54,22 @@ TEST(Kibbel, ProjectWithoutFileLinesGivesOnlyItsOwnEntry) {
   EXPECT_EQ(Entries(fl), "PRJ " + (dir / "board.prj"));
 }
 
+TEST(Kibbel, RecordOfAKindNoStepReadsIsKeptWithAWarning) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "board.prj",
+                "[+]FTYPE:NET,FILEPATH:a.net,;FTYPE:net,FILEPATH:b.net,;;FILEPATH:c.csv,;\n"
+                "[+]FTYPE:PRJ,;FTYPE:BOM,;FTYPE:ETC,;FTYPE:DB,;FTYPE: ETC,;\n");
+  cUnitList* fl = new cUnitList;
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(cKibbel::Kibbel(fl, ts::unit({{PrjPath, dir / "board.prj"}})), 0);
+  const std::string head = "Warning: [kibbel] " + dir / "board.prj" + ": the file-list entry \"";
+  const std::string tail = "\" is of a kind no step reads (FTYPE PRJ, NET, BOM, ETC or DB); its file is left out\n";
+  // The empty record between ";;" names no file and is not reported.
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), head + "FTYPE:net,FILEPATH:b.net," + tail + head +
+                                                        "FILEPATH:c.csv," + tail + head + "FTYPE: ETC," + tail);
+  EXPECT_EQ(fl->count, 10);  // its own entry and every record, the empty one too
+}
+
 TEST(Kibbel, UnreadableProjectEndsTheStep) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();

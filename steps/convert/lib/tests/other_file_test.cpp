@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "core/keys.h"
+#include "core/text.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -99,10 +100,11 @@ TEST(TaggedFile, LineFormat) {
       {"a last line without line end", "[$]a:1,;\n[$]b:2,;", kAllHeads, "${a='1' b='2'}"},
       // A rule line whose only record lost its ";" still gives an empty list.
       {"CRLF reads as LF", "[$]a:1,;\r\n[@]k:v,\r\n[+]F:1,;\r\n", kAllHeads, "${a='1'} +{NotHit|F='1'} @"},
+      {"a lone CR reads as LF", "[$]a:1,;\r[@]k:v,\r[+]F:1,;\r", kAllHeads, "${a='1'} +{NotHit|F='1'} @"},
       {"a rest of two characters is dropped", "[$]a:1,;\n[$", kAllHeads, "${a='1'}"},
       {"an empty file", "", kAllHeads, ""},
-      {"values are made fit for the list files", "[$]a:x:CAT:y,;\n[@]k:VAL:z\r,;\n[+]F:UnitNumber:1,;",
-       kAllHeads, "${a='x:CAT y'} +{NotHit|F='UnitNumber 1'} @{NotHit|k='VAL z '}"},
+      {"values are made fit for the list files", "[$]a:x:CAT:y,;\n[@]k:VAL:z,;\n[+]F:UnitNumber:1,;",
+       kAllHeads, "${a='x:CAT y'} +{NotHit|F='UnitNumber 1'} @{NotHit|k='VAL z'}"},
   };
   ts::TempDir dir;
   for (const auto& c : cases) EXPECT_EQ(ReadBack(dir, "a.txt", c.text, c.heads), c.want) << c.what;
@@ -176,14 +178,21 @@ TEST(TaggedFile, IncludesNestAtMost64Deep) {
 
 TEST(TaggedFile, ConnectionKeyThatCannotBeAKeyFailsNamingFileAndLine) {
   ts::TempDir dir;
-  ts::WriteText(dir / "a.txt", "[&]KeyA:S.U1.1,KeyB:T.J1.1,;\n[&]KeyA:S.U1.2,KeyB:T.J1:CAT:x,;\n");
-  cOtherFile f;
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(f.LoadOtherFile(dir / "a.txt", "[&]"));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Error: [LoadOtherFile] ETC *** error  " + dir / "a.txt" +
-                " line 2: the name \"T.J1:CAT:x\" holds the tag word CAT and \":\", which the list "
-                "files cannot keep in a key\n");
+  struct Case {
+    const char *record, *says;
+  } cases[] = {
+      {"KeyA:S.U1.2,KeyB:T.J1:CAT:x,;", "the name \"T.J1:CAT:x\" holds the tag word CAT and \":\""},
+      {"KeyA:S.U1.2\t,KeyB:T.J1.2,;", "the name \"S.U1.2\\t\" holds a TAB"},
+  };
+  for (const Case& c : cases) {
+    ts::WriteText(dir / "a.txt", std::string("[&]KeyA:S.U1.1,KeyB:T.J1.1,;\n[&]") + c.record + "\n");
+    cOtherFile f;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(f.LoadOtherFile(dir / "a.txt", "[&]"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: [LoadOtherFile] ETC *** error  " + dir / "a.txt" +
+                                                          " line 2: " + c.says +
+                                                          ", which the list files cannot keep in a key\n");
+  }
 }
 
 TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
@@ -271,6 +280,9 @@ TEST(LibraryFile, ScrambledReadsBackLikeItsPlainTwin) {
   EXPECT_EQ(lib,
             "&'a.1'~'b.2' @[osCount]{[sFilter]|MODEL='X'#<ssContain>} "
             ">{[sFilter]|MODEL='kkkk AB'}{[sAddTo]|MAKER='qqqqjjjj````rrrr'}");
+  // Line ends are found after descrambling: a lone CR ends a line there too.
+  const std::string cr_only = Replace(Replace(kLibText, "\r\n", "\n"), "\n", "\r");
+  EXPECT_EQ(ReadBack(dir, "cr.dremlib", Buf2Enc(cr_only, "kpzh"), heads), lib);
   // Only the exact extension marks a library.
   EXPECT_EQ(ReadBack(dir, "x.DREMLIB", kLibText, heads), lib);
   // A plain file includes a library file and the other way round.

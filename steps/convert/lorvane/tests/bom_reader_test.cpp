@@ -102,25 +102,33 @@ TEST_F(BomFile, MissingSettingsReadAsColumnZero) {
   EXPECT_EQ(Load("R1,10k\n"), "S.R1|R1|R1|R1|R1");
 }
 
-TEST_F(BomFile, CrLfLinesReadLikeLfLines) {
-  const std::string lf = "Ref\nR1,\"1,5k\",M,A,1\nR2;2k;M;A;1\n";
+TEST_F(BomFile, CrLfAndLoneCrLinesReadLikeLfLines) {
+  const std::string lf = "Ref\nR1,\"1,5k\",M,A,1\n\nR2;2k;M;A;1\n";
+  ASSERT_EQ(Load(lf), "S.R1|1" + kComma + "5k|M|A|1 S.R2|2k|M|A|1");
   EXPECT_EQ(Load(Replace(lf, "\n", "\r\n")), Load(lf));
+  EXPECT_EQ(Load(Replace(lf, "\n", "\r")), Load(lf));
 }
 
 TEST_F(BomFile, ValuesAreMadeFitForTheListFiles) {
-  EXPECT_EQ(Load("Ref\nR1,\"1,5k\",M:CAT:X,A\rB,1\n"), "S.R1|1" + kComma + "5k|M:CAT X|A B|1");
+  EXPECT_EQ(Load("Ref\nR1,\"1,5k\",M:CAT:X,A,1\n"), "S.R1|1" + kComma + "5k|M:CAT X|A|1");
 }
 
 TEST_F(BomFile, DesignatorThatCannotBeAKeyIsReportedWithItsLine) {
   prj->SetData(PrjDir, dir.path());
-  ts::WriteText(dir / "a.csv", "Ref\nR1,10k\nR2:CAT:x,1k\n");
-  cPartFile r;
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(r._LoadBomFile(ts::unit({{FTYPE, BOM}, {FILEPATH, "a.csv"}, {SYMBOL, "S"}}), prj));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Error: [_PFile2UA] *** error  " + dir / "a.csv" +
-                " line 3: the name \"S.R2:CAT:x\" holds the tag word CAT and \":\", which the list files "
-                "cannot keep in a key\n");
+  struct Case {
+    const char *row, *says;
+  } cases[] = {
+      {"R2:CAT:x,1k", "the name \"S.R2:CAT:x\" holds the tag word CAT and \":\""},
+      {"R2\t,1k", "the name \"S.R2\\t\" holds a TAB"},
+  };
+  for (const Case& c : cases) {
+    ts::WriteText(dir / "a.csv", std::string("Ref\nR1,10k\n") + c.row + "\n");
+    cPartFile r;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(r._LoadBomFile(ts::unit({{FTYPE, BOM}, {FILEPATH, "a.csv"}, {SYMBOL, "S"}}), prj));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: [_PFile2UA] *** error  " + dir / "a.csv" + " line 3: " +
+                                                          c.says + ", which the list files cannot keep in a key\n");
+  }
 }
 
 TEST(BomReader, UnopenableFileIsReportedByName) {

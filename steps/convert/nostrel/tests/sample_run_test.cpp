@@ -1,13 +1,28 @@
 // The sample board project run by the runner up to the other-file step: the
 // saved lists hold what its netlist, bill of materials, cable file and
-// library file say.
+// library file say, whichever line ends those files were saved with.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "core/keys.h"
 #include "core/list_files.h"
+#include "core/text.h"
+#include "steps/convert/lib/other_file.h"
 #include "tests/support/testsupport.h"
 
 namespace {
+
+std::string RunToNostrel(const ts::TempDir& dir) {
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                            {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  std::string stage;
+  for (const char* f : {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST, FN_PATHLIST, FN_RULELIST,
+                        FN_ALLRESULTLIST})
+    stage += std::string(f) + ":\n" + ts::ReadText(dir / "sample/backup/nostrel" + f);
+  return stage;
+}
 
 TEST(SampleRun, ConvertersFillTheModelFromTheSampleProject) {
   ts::TempDir dir;
@@ -43,6 +58,38 @@ TEST(SampleRun, ConvertersFillTheModelFromTheSampleProject) {
   for (const char* word : {"cQuarrow", "cLorvane", "cNostrel"})
     EXPECT_NE(prm.find(std::string("CAT:PSD_") + word + ",VAL:PASSED,;"), std::string::npos)
         << word;
+}
+
+TEST(SampleRun, InputsWithLoneCrLineEndsGiveTheSameModelAsTheirLfCopies) {
+  ts::TempDir dir;
+  ts::CopySample(dir / "sample");
+  // The library scrambled, as users get it: its line ends are found only
+  // after descrambling.
+  setenv(LIB_PASS_ENV, "kpzh", 1);
+  const std::string lib = ts::ReadText(dir / "sample/lib/board_lib.txt");
+  std::string project = ts::ReadText(dir / "sample/board.prj");
+  ASSERT_NE(project.find("lib\\board_lib.txt"), std::string::npos);
+  project = Replace(project, "lib\\board_lib.txt", "lib\\board_lib.dremlib");
+  const std::string netlist = ts::ReadText(dir / "sample/board.net");
+  const std::string bom = ts::ReadText(dir / "sample/board_bom.csv");
+  const std::string cable = ts::ReadText(dir / "sample/cable.txt");
+  auto write_all = [&](const char* line_end) {
+    ts::WriteText(dir / "sample/lib/board_lib.dremlib", Buf2Enc(Replace(lib, "\n", line_end), "kpzh"));
+    ts::WriteText(dir / "sample/board.prj", Replace(project, "\n", line_end));
+    ts::WriteText(dir / "sample/board.net", Replace(netlist, "\n", line_end));
+    ts::WriteText(dir / "sample/board_bom.csv", Replace(bom, "\n", line_end));
+    ts::WriteText(dir / "sample/cable.txt", Replace(cable, "\n", line_end));
+  };
+  write_all("\n");
+  const std::string lf = RunToNostrel(dir);
+  write_all("\r");
+  const std::string cr = RunToNostrel(dir);
+  unsetenv(LIB_PASS_ENV);
+  EXPECT_EQ(cr, lf);
+  // The model is the sample's, with every input read.
+  EXPECT_NE(lf.find("CAT:ACycIII_ConfigMode,VAL:AS,;"), std::string::npos);
+  EXPECT_NE(lf.find("KEY_A:B1.CN3.2,KEY_B:B1.CN1.2,"), std::string::npos);
+  EXPECT_NE(lf.find("CAT:MAKER,VAL:MURATA,;"), std::string::npos);
 }
 
 }  // namespace

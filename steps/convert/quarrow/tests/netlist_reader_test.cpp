@@ -91,7 +91,7 @@ TEST(NetlistReader, FileFromWhichNothingIsReadIsNotANetlist) {
   for (const std::string& text : {std::string(), std::string("GND; U2.1\n"),
                                   std::string("$END\n$NETS\nGND; U2.1\n"),
                                   std::string("$PACKAGES\nSOP8!LT1763; U1\n"), std::string("$NETS\n$END\n"),
-                                  Replace(net, "\n", ""), Replace(net, "\n", "\r")})
+                                  Replace(net, "\n", "")})
     EXPECT_EQ(Refused(dir, text),
               "Error: [File2Net] *** error  " + dir / "a.net" + ": not a netlist; no net and no part was read from it\n")
         << text;
@@ -107,7 +107,9 @@ TEST(NetlistReader, NameThatCannotBeAKeyEndsTheReadAtItsLine) {
       {"CAT:X; U1.1\n", "CAT:X", "the tag word CAT and \":\""},  // harmless in the KEY, not in ALIAS
       {"VCC; U1.1 UnitNumber:J9.1\n", "UnitNumber:J9", "the tag word UnitNumber and \":\""},
       {"VCC; U1.1 J9.InfoNumber:1\n", "InfoNumber:1", "the tag word InfoNumber and \":\""},
-      {"VCC; U1.1\rU2.1\n", "1\\rU2.1", "a line end"},  // the PIN of U1
+      {"SPARE\tX; U1.1\n", "SPARE\\tX", "a TAB"},  // the readers drop TABs: SPARE<TAB>X would be SPAREX
+      {"VCC; U1.1 J\t9.1\n", "J\\t9", "a TAB"},
+      {"VCC; U1.1 J9.1\t\n", "1\\t", "a TAB"},  // a TAB is no blank: it stays in the PIN
   };
   for (const Case& c : cases)
     EXPECT_EQ(Refused(dir, "$PACKAGES\n$NETS\nGND; U1.2\n" + c.nets + "$END\n"),
@@ -170,15 +172,17 @@ TEST(NetlistReader, NetsAfterPackagesMarkerOrderGiveNoModel) {
   EXPECT_EQ(Units(*r), "Net:N.VCC Pin:N.U1.1 Ref:N.U1 Pin:N.$PACKAGES Net:N.SOP8!LT1763 Pin:N.U1");
 }
 
-TEST(NetlistReader, CrLfLinesReadLikeLfLines) {
+TEST(NetlistReader, CrLfAndLoneCrLinesReadLikeLfLines) {
   ts::TempDir dir;
   const std::string lf = "$PACKAGES\nSOP8!LT1763; U1\n$NETS\nVCC; U1.1,\n R1.2\nGND; U1.2\n$END\n";
   cNetFile* a = Load(dir, lf);
-  cNetFile* b = Load(dir, Replace(lf, "\n", "\r\n"));
-  EXPECT_EQ(Units(*a), Units(*b));
-  EXPECT_EQ(Cons(*a), Cons(*b));
-  for (cULPart *p = a->ul->first->next, *q = b->ul->first->next; p && q; p = p->next, q = q->next)
-    EXPECT_EQ(ts::entries(p->unit), ts::entries(q->unit));
+  for (const char* line_end : {"\r\n", "\r"}) {
+    cNetFile* b = Load(dir, Replace(lf, "\n", line_end));
+    EXPECT_EQ(Units(*a), Units(*b));
+    EXPECT_EQ(Cons(*a), Cons(*b));
+    for (cULPart *p = a->ul->first->next, *q = b->ul->first->next; p && q; p = p->next, q = q->next)
+      EXPECT_EQ(ts::entries(p->unit), ts::entries(q->unit));
+  }
 }
 
 TEST(NetlistReader, RefIndexAgreesWithSearchRefUnit) {

@@ -1,8 +1,8 @@
 // The sample board project through the runner up to the netlist step, with
-// its netlist spoilt in the ways a user might: names the list files cannot
-// hold, and files from which no netlist is read. Each ends the run at the
-// netlist step with a message naming the file, and nothing of that step is
-// saved.
+// its netlist or project file spoilt in the ways a user might: names the list
+// files cannot hold, files from which no netlist is read, and project files
+// that name no netlist. Each ends the run at the netlist step with a message
+// naming the file, and nothing of that step is saved.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +30,12 @@ const Spoilt kSpoilt[] = {
      [](const std::string& n) { return Replace(n, "IC4.96\n", "IC4.96 UnitNumber:J9.1\n"); },
      " line <+2V5>: the name \"UnitNumber:J9\" holds the tag word UnitNumber and \":\", which the list "
      "files cannot keep in a key"},
+    // The readers of the list files drop TABs, so "SPARE<TAB>X" would become
+    // one net with "SPAREX" at the next load.
+    {"TAB in a net name", [](const std::string& n) { return Rename(n, "+2V5\tA"); },
+     " line <+2V5>: the name \"+2V5\\tA\" holds a TAB, which the list files cannot keep in a key"},
+    {"TAB in a pin token", [](const std::string& n) { return Replace(n, "IC4.96\n", "IC4.96 J9.1\tA\n"); },
+     " line <+2V5>: the name \"1\\tA\" holds a TAB, which the list files cannot keep in a key"},
     {"empty file", [](const std::string&) { return std::string(); },
      ": not a netlist; no net and no part was read from it"},
     {"line ends lost", [](const std::string& n) { return Replace(n, "\n", ""); },
@@ -55,6 +61,43 @@ TEST(SampleRun, SpoiltNetlistEndsTheRunAtTheNetlistStep) {
     EXPECT_NE(r.out.find(" quarrow failed (exit code 1"), std::string::npos) << s.what << "\n" << r.out;
     EXPECT_FALSE(ts::Exists(dir / "sample/backup/quarrow_UnitList.txt")) << s.what;
     EXPECT_FALSE(ts::Exists(dir / "sample/backup/quarrow_PrjParam.txt")) << s.what;
+  }
+}
+
+// Project files from which no netlist entry is read: the run checked a board
+// of no parts and called it sound. A kind no step reads is a warning of the
+// file-list step too.
+TEST(SampleRun, ProjectFileThatNamesNoNetlistEndsTheRunAtTheNetlistStep) {
+  struct Case {
+    const char* what;
+    std::string (*spoil)(const std::string& prj);
+    const char* warning;  // of the file-list step, "" for none
+  } cases[] = {
+      {"Linux path", [](const std::string& p) { return Replace(p, "FILEPATH:board.net", "FILEPATH:/home/me/board.net"); },
+       ""},
+      {"misspelt kind", [](const std::string& p) { return Replace(p, "FTYPE:NET,", "FTYPE:NETT,"); },
+       "Warning: [kibbel] <prj>: the file-list entry \"FTYPE:NETT,FILEPATH:board.net,SYMBOL:B1,\" is of a kind no "
+       "step reads (FTYPE PRJ, NET, BOM, ETC or DB); its file is left out\n"},
+      {"empty project file", [](const std::string&) { return std::string(); }, ""},
+  };
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "sample");
+    const std::string project = dir / "sample/board.prj";
+    ts::WriteText(project, c.spoil(ts::ReadText(project)));
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"sample/board.prj"}, dir.path());
+    EXPECT_EQ(r.code, 1) << c.what;
+    EXPECT_NE(r.err.find("Error: [quarrow] *** error  " + project +
+                         ": the project file names no netlist (no \"[+]\" record with FTYPE:NET); \"/\" starts a "
+                         "comment in a project file, so write its paths with \"\\\" (FILEPATH:nets\\board.net)\n"),
+              std::string::npos)
+        << c.what << "\n" << r.err;
+    if (*c.warning)
+      EXPECT_NE(r.err.find(Replace(c.warning, "<prj>", project)), std::string::npos) << c.what << "\n" << r.err;
+    else
+      EXPECT_EQ(r.err.find("Warning"), std::string::npos) << c.what << "\n" << r.err;
+    EXPECT_NE(r.out.find(" quarrow failed (exit code 1"), std::string::npos) << c.what << "\n" << r.out;
+    EXPECT_FALSE(ts::Exists(dir / "sample/backup/quarrow_UnitList.txt")) << c.what;
   }
 }
 

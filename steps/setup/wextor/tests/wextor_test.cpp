@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "core/keys.h"
+#include "core/text.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -90,6 +91,34 @@ TEST(WextorProgram, MissingProjectFolderIsReportedAndSavesNothing) {
   EXPECT_NE(r.err.find("NqMkDir(" + dir.path() + "none/backup\\)"), std::string::npos) << r.err;
   EXPECT_FALSE(ts::Exists(dir / "none"));
   EXPECT_FALSE(ts::Exists(dir / "backup"));
+}
+
+TEST(WextorProgram, PathThatTheListFilesCannotHoldIsRefusedAndNothingIsMade) {
+  // Stored as they are, "k,VAL:kk" would send the next step's files into
+  // "kk/backup", and "j dir,x" would cut the folder at its comma.
+  struct Case {
+    const char *folder, *file, *program_folder, *says;
+  } cases[] = {
+      {"k,VAL:kk", "board.prj", "bin", "the project file path \"<dir>k,VAL:kk/board.prj\" holds a comma"},
+      {"j dir,x", "board.prj", "bin", "the project file path \"<dir>j dir,x/board.prj\" holds a comma"},
+      {"tab\there", "board.prj", "bin", "the project file path \"<dir>tab\\there/board.prj\" holds a TAB"},
+      {"p", "CAT:x.prj", "bin", "the project file path \"<dir>p/CAT:x.prj\" holds the tag word CAT and \":\""},
+      {"p", "board.prj", "j dir,x", "the program path \"<dir>j dir,x/wextor\" holds a comma"},
+  };
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    const std::string project = dir / c.folder + "/" + c.file;
+    ts::WriteText(project, "");
+    const std::string program = dir / c.program_folder + "/wextor";
+    ts::WriteText(program, ts::ReadText(std::string(TARVEX_BIN_DIR) + "/wextor"));
+    chmod(program.c_str(), 0755);
+    ts::RunResult r = ts::Run(program, {project, "wextor"}, dir.path());
+    EXPECT_EQ(r.code, 1) << c.folder;
+    EXPECT_EQ(r.err, "Error: [wextor] *** error  " + Replace(c.says, "<dir>", dir.path()) +
+                         ", which the list files cannot keep; rename or move it\n");
+    EXPECT_FALSE(ts::Exists(dir / c.folder + "/backup")) << c.folder;
+    EXPECT_FALSE(ts::Exists(dir / "kk")) << c.folder;
+  }
 }
 
 TEST(WextorProgram, TooFewArgumentsGiveTheUsage) {
