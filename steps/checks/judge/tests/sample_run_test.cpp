@@ -2,8 +2,15 @@
 // checks: the checks run on a converted, searched and judged real design.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/keys.h"
 #include "core/list_files.h"
+#include "devices/spartan6_tables.h"
 #include "steps/checks/judge/design_checks.h"
 #include "tests/support/testsupport.h"
 
@@ -36,6 +43,64 @@ TEST(SampleRun, WholeDesignChecksOnTheSampleProject) {
   EXPECT_EQ(all->last->prev->prev->prev->unit->GetData(R_JUDGE), Warning);
   cUnit* prm = cUnit2File::Load(folder + "backup/judge_PrjParam.txt");
   EXPECT_EQ(prm->GetData(std::string(PSD_) + "cJudge"), PASSED);
+}
+
+// Terminates the sample's configuration clock as the FPGA maker recommends:
+// 100 ohm to the 3.3 V supply and 100 ohm to ground.
+void TerminateClock(const std::string& folder) {
+  std::string net = ts::ReadText(folder + "board.net");
+  const std::pair<const char*, const char*> edits[] = {
+      {"$NETS\n", "R1005!RK73H1ETTP1000F; R16\nR1005!RK73H1ETTP1000F; R17\n$NETS\n"},
+      {"\nCCLK_B; IC6.70 IC7.6\n", "\nCCLK_B; IC6.70 IC7.6 R16.2 R17.1\n"},
+      {"\n+3V3; ", "\n+3V3; R16.1 "},
+      {"\nGND; ", "\nGND; R17.2 "},
+  };
+  for (const auto& [from, to] : edits) {
+    const size_t at = net.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    net.replace(at, std::strlen(from), to);
+  }
+  ts::WriteText(folder + "board.net", net);
+  ts::WriteText(folder + "board_bom.csv", ts::ReadText(folder + "board_bom.csv") +
+                                              "R16,100,RK73H1ETTP1000F,KOA,1\nR17,100,RK73H1ETTP1000F,KOA,1\n");
+}
+
+// Every record of a run's all-results list as title, target and verdict, in order.
+std::vector<std::string> Verdicts(const std::string& folder) {
+  std::vector<std::string> out;
+  cUnitList* all = cUL2File::Load(folder + "backup/judge_AllResultList.txt");
+  for (cULPart* p = all->first->next; p; p = p->next)
+    out.push_back(p->unit->GetData(R_TITLE) + " " + p->unit->GetData(R_TARGET) + " " + p->unit->GetData(R_JUDGE));
+  return out;
+}
+
+TEST(SampleRun, ClockTerminatedToSupplyAndGroundIsPulledBothWaysAndTheSupplyStaysHigh) {
+  ts::TempDir dir;
+  ts::CopySample(dir / "plain");
+  ts::CopySample(dir / "terminated");
+  TerminateClock(dir / "terminated/");
+  for (const char* project : {"plain", "terminated"}) {
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                              {"--stop-after", "judge", std::string(project) + "/board.prj"}, dir.path());
+    ASSERT_EQ(r.code, 0) << project << r.out << r.err;
+  }
+  std::vector<std::string> plain = Verdicts(dir / "plain/");
+  std::vector<std::string> terminated = Verdicts(dir / "terminated/");
+  const std::string cclk = " B1.IC6.70[" + std::string(XSprtnVI::PIN_CCLK) + "] ";
+  for (const char* title : {XSprtnVI::TITLE_CCLK_PU, XSprtnVI::TITLE_CCLK_PD}) {
+    for (auto [verdicts, judge] : {std::pair{&plain, NG}, std::pair{&terminated, OK}}) {
+      auto at = std::find(verdicts->begin(), verdicts->end(), title + cclk + judge);
+      ASSERT_NE(at, verdicts->end()) << title << cclk << judge;
+      verdicts->erase(at);
+    }
+  }
+  // Ground does not reach the supply through the two resistors: every other
+  // verdict, and the power-short page, stay as on the plain sample.
+  EXPECT_EQ(terminated, plain);
+  cUnitList* ua = cUL2File::Load(dir / "terminated/backup/judge_UnitList.txt");
+  EXPECT_EQ(ua->SearchUnit(KEY, "B1.+3V3")->GetData(jVOLT), "3.3V");
+  EXPECT_EQ(ts::ReadText(dir / ("terminated/result/HTML/DATA/" + std::string(PG_POW_SHORT))),
+            ts::ReadText(dir / ("plain/result/HTML/DATA/" + std::string(PG_POW_SHORT))));
 }
 
 }  // namespace
