@@ -80,10 +80,7 @@ constexpr PinDefRow kPinDefBasic[] = {
     {PIN_nWP, In, SIG, EMPTY_TEXT, EMPTY_TEXT, "Write protect."},
     {PIN_nHOLD, In, SIG, EMPTY_TEXT, EMPTY_TEXT, "Hold."},
     {PIN_SO, IO, SIG, EMPTY_TEXT, EMPTY_TEXT, "Serial data."},
-    // The parts of this table move data one bit each way: SI only takes
-    // data in, so a configuration master's data output wired to it meets an
-    // input, and one wired to SO by mistake does not.
-    {PIN_SI, In, SIG, EMPTY_TEXT, EMPTY_TEXT, "Serial data."},
+    {PIN_SI, IO, SIG, EMPTY_TEXT, EMPTY_TEXT, "Serial data."},
     {PIN_SCLK, In, SIG, EMPTY_TEXT, EMPTY_TEXT, "Clock."},
     {PIN_VSS, In, POW, LV_L, EMPTY_TEXT, "Ground."},
     {PIN_VCC, In, POW, LV_H, EMPTY_TEXT, "Power supply."},

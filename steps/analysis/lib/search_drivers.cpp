@@ -23,10 +23,17 @@ struct Mode {
 
 bool IsPowOut(const cUnit* u) { return u->Is(jIO, Out) && u->Is(jSIG, POW); }
 
-const Mode kGND = {SEARCH_GND, "X Q IC CN C Z D U ", " ", "U1K", nullptr, PartFilter::Every,
+// The power searches cross only resistors under 100 ohm. Pull-ups and
+// pull-downs are rarely smaller (a DONE pull-up of 330 ohm, a clock
+// terminated 100 ohm each way), and a supply rarely runs through more: with
+// a higher limit the supply reaches the pulled signal, or ground reaches the
+// supply through a termination, and correct wiring is judged wrong.
+const char kPowerResistorLimit[] = "U100";
+
+const Mode kGND = {SEARCH_GND, "X Q IC CN C Z D U ", " ", kPowerResistorLimit, nullptr, PartFilter::Every,
                    [](const cUnit* u) { return IsPowOut(u) && u->Is(jLOGIC, LV_L); }, true,
                    "cPrjPathSearch::_PathSearch_Object_GND(cObject* o, cConList* ca)"};
-const Mode kPow = {SEARCH_POW, "X Q IC CN Z D U C ", "POW ", "U1K", nullptr, PartFilter::Every,
+const Mode kPow = {SEARCH_POW, "X Q IC CN Z D U C ", "POW ", kPowerResistorLimit, nullptr, PartFilter::Every,
                    IsPowOut, true, "cPrjPathSearch::_PathSearch_Object_Pow(cObject* o, cConList* ca)"};
 const Mode kAll = {SEARCH_ALL, "X Q IC CN Z D U ", "POW ", "", nullptr, PartFilter::NotRCL,
                    [](const cUnit*) { return true; }, false,

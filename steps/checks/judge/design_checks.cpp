@@ -75,6 +75,23 @@ class cConOthersIndex {
   std::unordered_map<std::string, std::vector<cUnit*>> others_;
 };
 
+// Whether the path joins the two halves of one differential pair through
+// their termination: one half at each end and one resistor, and no other
+// part, between them. A terminated pair is wired so on purpose; halves that
+// also meet directly have that direct path of their own, which still counts.
+bool IsTerminatedPair(const cUnitList* path) {
+  const cULPart* start = path->first->next->next;
+  const cULPart* end = path->last->prev;
+  const std::string a = start->unit->GetData(SIG), b = end->unit->GetData(SIG);
+  if (!((a == LVDS_P && b == LVDS_N) || (a == LVDS_N && b == LVDS_P))) return false;
+  int parts = 0;
+  for (const cULPart* at = start->next; at && at != end && at != path->last; at = at->next) {
+    if (!at->unit->Is(TYPE, Ref)) continue;
+    if (!at->unit->Is(RTYPE, RT_R) || ++parts > 1) return false;
+  }
+  return parts == 1;
+}
+
 }  // namespace
 
 void CompleteCheckRecord(cUnit* record, const std::string& page_path, cUnitList* allResults) {
@@ -197,6 +214,7 @@ void JudgeIOCheckResult(cULList* paths, cUnitList* allResults, cULList* result, 
                cUnit* start = path->first->next->next->unit;
                cUnit* end = path->last->prev->unit;
                if (path->last->unit->Is(TYPE, Net) || !start->Is(IO, Out) || !end->Is(IO, Out)) continue;
+               if (IsTerminatedPair(path)) continue;
                start->SetData(IOStatus, NG_OUTPUT_DUPLICATE);
                end->SetData(IOStatus, NG_OUTPUT_DUPLICATE);
                result->Add(path);

@@ -49,7 +49,9 @@ void JudgeCheckPowShort(cUnitList* ua, cUnitList* allResults, cUnitList* result,
 
 // Paths ending at a part whose start pin and last pin are both outputs: both
 // pins get IOStatus "NG Output Duplicate" and the result gets a copy of the
-// path.
+// path. The two halves of a differential pair (SIG "LVDS+" and "LVDS-") on a
+// path whose only part between them is one resistor, their termination, are
+// not a collision.
 void JudgeIOCheckResult(cULList* paths, cUnitList* allResults, cULList* result, const std::string& page_path);
 
 // Input pins whose end words are "NonConnect" alone or nothing but "OPEN".

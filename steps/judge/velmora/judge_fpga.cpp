@@ -60,7 +60,10 @@ const std::vector<SchemeRule>& CycloneSchemeRules() {
       {MODE_AS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_AS_DATA0},
       {MODE_AS, NAME, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AS_nCSO},
       {MODE_AS, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AS_DCLK},
-      {MODE_AS, NAME, {CFG_DATA1_ASDO}, EK_i_IC, TITLE_AS_ASDO},
+      // ASDO sends data into the flash: its far end takes data in, an input
+      // or, as the flash tables list a single-I/O part's SI and a quad part's
+      // DQ0, an IO pin. The flash's own SO rule reads its far end alike.
+      {MODE_AS, NAME, {CFG_DATA1_ASDO}, kInputWords, TITLE_AS_ASDO},
       {MODE_AS, NAME, {CFG_nCE}, kLowWords, TITLE_CFG_nCE},
       {MODE_PS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_PS_DATA0},
       {MODE_PS, NAME, {CFG_DCLK}, EK_o_IC, TITLE_PS_DCLK},

@@ -48,16 +48,17 @@ TEST_F(FennickRun, TracesPowerPathsJudgesUnitsAndRecordsCompletion) {
   EXPECT_EQ(File("again", FN_PATHLIST), File("out", FN_PATHLIST));
 }
 
-TEST_F(FennickRun, PowerStopsAtResistorsOfOneKilohmAsDesignersWriteThem) {
+TEST_F(FennickRun, PowerStopsAtResistorsOfAHundredOhmsAsDesignersWriteThem) {
   // A regulator output feeds one net per resistor, each on to an IC. Only
-  // the net behind the small resistor is powered; behind the written 1K and
-  // more, and behind a resistor without a value, the nets are not.
+  // the net behind the small resistor is powered; behind the written 100 ohm
+  // and more, and behind a resistor without a value, the nets are not.
   board::Board b;
   cUnit* u1 = b.Part("U1", RT_U, {{PinCount, "3"}});
   cUnit* out = b.Pin(u1, "3", {{IO, Out}, {SIG, POW}, {LOGIC, "H"}, {jIO, Out}, {jSIG, POW}, {jLOGIC, "H"},
                                {jVOLT, "3.3V"}});
   const std::vector<std::pair<std::string, std::string>> resistors = {
-      {"FAR1", "4K7"}, {"FAR2", "10kOhm"}, {"FAR3", "1k0"}, {"FAR4", "10K 1%"}, {"FAR5", ""}, {"NEAR", "100"}};
+      {"FAR1", "4K7"}, {"FAR2", "10kOhm"}, {"FAR3", "1k0"}, {"FAR4", "10K 1%"}, {"FAR5", ""}, {"FAR6", "100R"},
+      {"NEAR", "47"}};
   cUnit* ic = b.Part("U2", RT_IC, {{PinCount, std::to_string(resistors.size())}});
   for (size_t i = 0; i < resistors.size(); ++i) {
     const std::string r = "R" + std::to_string(i + 1);
@@ -65,7 +66,7 @@ TEST_F(FennickRun, PowerStopsAtResistorsOfOneKilohmAsDesignersWriteThem) {
     if (!resistors[i].second.empty()) part->SetData(VALUE, resistors[i].second);
     b.Net(resistors[i].first, {b.U(r + ".2"), b.Pin(ic, std::to_string(i + 1), {{IO, In}, {SIG, "SIG"}})});
   }
-  b.Net("VCC3", {out, b.U("R1.1"), b.U("R2.1"), b.U("R3.1"), b.U("R4.1"), b.U("R5.1"), b.U("R6.1")});
+  b.Net("VCC3", {out, b.U("R1.1"), b.U("R2.1"), b.U("R3.1"), b.U("R4.1"), b.U("R5.1"), b.U("R6.1"), b.U("R7.1")});
   b.Finish();
   ASSERT_TRUE(board::SaveBoard(b, dir.path(), "values"));
   ASSERT_EQ(Run("values", "valout"), 0);

@@ -51,18 +51,18 @@ TEST(PathSearch, RegulatorOutputFeedsResistorChainAndICsInConnectionOrder) {
   Board b;
   cUnit* reg = b.Part("U1", RT_U);
   cUnit* out = b.Pin(reg, "3");
-  cUnit* r1 = b.TwoPin("R1", RT_R, {{VALUE, "100"}});
+  cUnit* r1 = b.TwoPin("R1", RT_R, {{VALUE, "10"}});
   cUnit* ic = b.Part("U2", RT_IC);
   cUnit* ic2 = b.Part("U3", RT_IC);
   b.Net("VCC", {out, b.U("R1.1"), b.Pin(ic, "1")});
   b.Net("N2", {b.U("R1.2"), b.Pin(ic2, "1")});
   b.Finish();
-  EXPECT_EQ(Search(b, reg, out, {{RTYPE, kPowTypes}, {SIG, "POW "}, {VALUE, "U1K"}}),
+  EXPECT_EQ(Search(b, reg, out, {{RTYPE, kPowTypes}, {SIG, "POW "}, {VALUE, "U100"}}),
             "U1 U1.3 VCC R1.1 R1 R1.2 N2 U3.1 U3\n"
             "U1 U1.3 VCC U2.1 U2\n");
-  // A resistor of 1K and more stops the power path.
-  r1->SetData(VALUE, "10K");
-  EXPECT_EQ(Search(b, reg, out, {{RTYPE, kPowTypes}, {SIG, "POW "}, {VALUE, "U1K"}}),
+  // A resistor of 100 ohm and more stops the power path.
+  r1->SetData(VALUE, "330");
+  EXPECT_EQ(Search(b, reg, out, {{RTYPE, kPowTypes}, {SIG, "POW "}, {VALUE, "U100"}}),
             "U1 U1.3 VCC R1.1 R1\n"
             "U1 U1.3 VCC U2.1 U2\n");
   EXPECT_EQ(r1->GetData(PATHEND_TYPE), ET_RegUpOverVal);
@@ -81,7 +81,7 @@ struct EndCase {
   const char* paths;
 };
 
-const Entries kPow = {{RTYPE, kPowTypes}, {SIG, "POW "}, {VALUE, "U1K"}};
+const Entries kPow = {{RTYPE, kPowTypes}, {SIG, "POW "}, {VALUE, "U100"}};
 
 TEST(PathEndRules, EachRuleEndsWhereItShould) {
   const EndCase cases[] = {
@@ -95,13 +95,13 @@ TEST(PathEndRules, EachRuleEndsWhereItShould) {
        "S S.1 N X.1 X\n"},
       {"more than two pins after the type rule", kPow, {{RTYPE, RT_IC}, {PinCount, "4"}}, {}, {}, "X",
        ET_Pins2Over, "S S.1 N X.1 X\n"},
-      {"resistor at the limit", kPow, {{RTYPE, RT_R}, {VALUE, "1K"}}, {}, {}, "X", ET_RegUpOverVal,
+      {"resistor at the limit", kPow, {{RTYPE, RT_R}, {VALUE, "100"}}, {}, {}, "X", ET_RegUpOverVal,
        "S S.1 N X.1 X\n"},
       {"resistor above the limit", kPow, {{RTYPE, RT_R}, {VALUE, "4.7K"}}, {}, {}, "X", ET_RegUpOverVal,
        "S S.1 N X.1 X\n"},
       {"1M above the limit", kPow, {{RTYPE, RT_R}, {VALUE, "1M"}}, {}, {}, "X", ET_RegUpOverVal,
        "S S.1 N X.1 X\n"},
-      {"resistor below the limit walks on", kPow, {{RTYPE, RT_R}, {VALUE, "999"}}, {}, {}, "X", NotHit, ""},
+      {"resistor below the limit walks on", kPow, {{RTYPE, RT_R}, {VALUE, "99"}}, {}, {}, "X", NotHit, ""},
       {"value rule after impedance rule", kPow, {{RTYPE, RT_R}, {IMP, "0"}, {VALUE, "10K"}}, {}, {}, "X",
        ET_RegUpOverVal, "S S.1 N X.1 X\n"},
       {"lower limit, below", {{VALUE, "L10"}}, {{RTYPE, RT_R}, {VALUE, "4.7"}}, {}, {}, "X",

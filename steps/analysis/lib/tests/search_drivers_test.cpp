@@ -94,6 +94,31 @@ TEST(PowerSearch, SwitchedOnOutputsBecomeStartPins) {
   EXPECT_EQ(b.U("NEG")->GetData(jLOGIC), "L");
 }
 
+TEST(PowerSearch, SupplyAndGroundCrossOnlyResistorsUnderAHundredOhms) {
+  // A supply output, high or low, on one side of a resistor and an IC pin on
+  // the other: the supply reaches the pin only through a resistor too small
+  // to be a pull-up or pull-down.
+  struct Case {
+    const char* value;
+    bool crossed;
+  } cases[] = {{"99", true},   {"10", true},  {"100", false}, {"330", false},
+               {"1K", false},  {"4K7", false}, {"open", false}, {"", false}};
+  for (const Case& c : cases)
+    for (const char* level : {LV_H, LV_L}) {
+      const std::string what = std::string(c.value) + " to " + level;
+      Board b;
+      cUnit* reg = b.Part("U1", RT_U);
+      b.Pin(reg, "1", {{jIO, Out}, {jSIG, POW}, {jLOGIC, level}, {jVOLT, level == std::string(LV_H) ? "3.3V" : GND}});
+      cUnit* r = b.TwoPin("R1", RT_R, {{VALUE, c.value}});
+      b.Net("SUPPLY", {b.U("U1.1"), b.U("R1.1")});
+      b.Net("PULLED", {b.U("R1.2"), b.Pin(b.Part("U2", RT_IC), "1")});
+      b.Finish();
+      Power(b);
+      EXPECT_EQ(b.U("PULLED")->GetData(jLOGIC), c.crossed ? level : NotHit) << what;
+      EXPECT_EQ(r->GetData(PATHEND_TYPE), c.crossed ? NotHit : ET_RegUpOverVal) << what;
+    }
+}
+
 TEST(SignalSearch, StartsFromEveryUnsearchedPinOfActivePartsAndStopsAtPowerNets) {
   Board b;
   PowerBoard(b);

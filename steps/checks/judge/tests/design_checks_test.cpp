@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/keys.h"
 #include "core/project.h"
 #include "tests/support/testsupport.h"
@@ -245,6 +247,73 @@ TEST(OutputCollision, ResultHoldsCopiesAndShortPathsAreNoCollision) {
   JudgeIOCheckResult(&paths, b.all, &result, kPage);
   ASSERT_EQ(result.count, 1);
   EXPECT_NE(result.first->next, paths.last);
+  EXPECT_EQ(ts::keys(result.first->next), "U1 U1.1 N1 U2.1 U2");
+  EXPECT_EQ(b.Record()->GetData(R_JUDGE), NG);
+}
+
+TEST(OutputCollision, DifferentialPairMeetingOnlyThroughItsTerminationIsNoCollision) {
+  // Two output pins U1.1 and U2.1 on a path through the series parts given
+  // by their reference types (each part with its two pins and a net after).
+  struct Case {
+    const char* name;
+    const char* start_sig;
+    const char* end_sig;
+    std::vector<const char*> between;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"pair through its termination", LVDS_P, LVDS_N, {RT_R}, false},
+      {"pair the other way round", LVDS_N, LVDS_P, {RT_R}, false},
+      {"pair joined directly", LVDS_P, LVDS_N, {}, true},
+      {"pair through two resistors", LVDS_P, LVDS_N, {RT_R, RT_R}, true},
+      {"pair through a capacitor", LVDS_P, LVDS_N, {RT_C}, true},
+      {"pair through a resistor and an inductor", LVDS_P, LVDS_N, {RT_R, RT_L}, true},
+      {"two plus halves through a resistor", LVDS_P, LVDS_P, {RT_R}, true},
+      {"plain outputs through a resistor", "SIG", "SIG", {RT_R}, true},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    cUnit* s = b.Pin("U1", "1", Out);
+    s->SetData(SIG, c.start_sig);
+    cUnit* e = b.Pin("U2", "1", Out);
+    e->SetData(SIG, c.end_sig);
+    cUnitList* path = ts::list({b.Part("U1"), s, b.Net("N0", {})});
+    int n = 0;
+    for (const char* rtype : c.between) {
+      const std::string key = std::string(rtype) + std::to_string(++n);
+      cUnit* part = b.Part(key);
+      part->SetData(RTYPE, rtype);
+      for (cUnit* u : {b.Pin(key, "1"), part, b.Pin(key, "2"), b.Net("N" + std::to_string(n), {})}) path->Add(u);
+    }
+    path->Add(e);
+    path->Add(b.Part("U2"));
+    cULList paths;
+    paths.Add(path);
+    cULList result;
+    JudgeIOCheckResult(&paths, b.all, &result, kPage);
+    EXPECT_EQ(result.count, c.hit ? 1 : 0) << c.name;
+    EXPECT_EQ(s->GetData(IOStatus), c.hit ? NG_OUTPUT_DUPLICATE : NotHit) << c.name;
+    EXPECT_EQ(b.Record()->GetData(R_JUDGE), c.hit ? NG : OK) << c.name;
+  }
+
+  // Halves that meet through their termination and also directly collide
+  // on the direct path.
+  Board b;
+  cUnit* u1 = b.Part("U1");
+  cUnit* s = b.Pin("U1", "1", Out);
+  s->SetData(SIG, LVDS_P);
+  cUnit* e = b.Pin("U2", "1", Out);
+  e->SetData(SIG, LVDS_N);
+  cUnit* u2 = b.Part("U2");
+  cUnit* r = b.Part("R1");
+  r->SetData(RTYPE, RT_R);
+  cUnit* n1 = b.Net("N1", {});
+  cULList paths;
+  paths.Add(ts::list({u1, s, n1, b.Pin("R1", "1"), r, b.Pin("R1", "2"), b.Net("N2", {}), e, u2}));
+  paths.Add(ts::list({u1, s, n1, e, u2}));
+  cULList result;
+  JudgeIOCheckResult(&paths, b.all, &result, kPage);
+  ASSERT_EQ(result.count, 1);
   EXPECT_EQ(ts::keys(result.first->next), "U1 U1.1 N1 U2.1 U2");
   EXPECT_EQ(b.Record()->GetData(R_JUDGE), NG);
 }

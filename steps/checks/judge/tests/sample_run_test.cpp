@@ -1,19 +1,56 @@
 // The sample board project through the runner up to the whole-design
-// checks: the checks run on a converted, searched and judged real design.
+// checks: the checks run on a converted, searched and judged real design,
+// and on copies of it wired otherwise where a verdict hangs on the wiring.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/keys.h"
 #include "core/list_files.h"
+#include "devices/spartan6_tables.h"
 #include "steps/checks/judge/design_checks.h"
+#include "steps/result/lib/page_texts.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
+// The KEY column of the output-collision page's table, row by row.
+std::vector<std::string> CollidingKeys(const std::string& folder) {
+  const std::string page = ts::ReadText(folder + "result/HTML/DATA/" + PG_IO_CHECK);
+  std::vector<std::string> keys;
+  const std::string row = "<tr><td>";
+  for (size_t at = page.find(pagetext::IO_CHECK_PLACES); (at = page.find(row, at)) != std::string::npos;) {
+    at += row.size();
+    keys.push_back(page.substr(at, page.find("</td>", at) - at));
+  }
+  return keys;
+}
+
+// Replaces each text of the sample's netlist in `folder` once.
+void EditNetlist(const std::string& folder, std::initializer_list<std::pair<const char*, const char*>> edits) {
+  std::string net = ts::ReadText(folder + "board.net");
+  for (const auto& [from, to] : edits) {
+    const size_t at = net.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    net.replace(at, std::strlen(from), to);
+  }
+  ts::WriteText(folder + "board.net", net);
+}
+
+ts::RunResult RunToTheChecks(const ts::TempDir& dir, const std::string& project) {
+  return ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"--stop-after", "judge", project + "/board.prj"},
+                 dir.path());
+}
+
 TEST(SampleRun, WholeDesignChecksOnTheSampleProject) {
   ts::TempDir dir;
   ts::CopySample(dir / "sample");
-  ts::RunResult r =
-      ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"--stop-after", "judge", "sample/board.prj"}, dir.path());
+  ts::RunResult r = RunToTheChecks(dir, "sample");
   ASSERT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_NE(r.out.find("step 17/18 judge done"), std::string::npos) << r.out;
   const std::string folder = dir / "sample/";
@@ -36,6 +73,70 @@ TEST(SampleRun, WholeDesignChecksOnTheSampleProject) {
   EXPECT_EQ(all->last->prev->prev->prev->unit->GetData(R_JUDGE), Warning);
   cUnit* prm = cUnit2File::Load(folder + "backup/judge_PrjParam.txt");
   EXPECT_EQ(prm->GetData(std::string(PSD_) + "cJudge"), PASSED);
+  // The two TDO outputs collide; the SerTC pair of CN3, which meets only
+  // through its termination R15, does not.
+  EXPECT_EQ(CollidingKeys(folder), (std::vector<std::string>{"B1.IC6.106", "B1.IC4.20"}));
+}
+
+TEST(SampleRun, DifferentialPairJoinedDirectlyStillCollides) {
+  ts::TempDir dir;
+  ts::CopySample(dir / "joined");
+  // CN3's SerTC- moves onto the SerTC+ net: the halves meet on a net, and
+  // still through R15 to the FPGA's other pin.
+  EditNetlist(dir / "joined/", {{"CN3.7 R15.1", "CN3.7 CN3.20 R15.1"}, {"IC6.99 CN3.20 R15.2", "IC6.99 R15.2"}});
+  ts::RunResult r = RunToTheChecks(dir, "joined");
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  const std::vector<std::string> keys = CollidingKeys(dir / "joined/");
+  for (const char* pin : {"B1.CN3.7", "B1.CN3.20", "B1.IC6.106", "B1.IC4.20"})
+    EXPECT_NE(std::find(keys.begin(), keys.end(), pin), keys.end()) << pin;
+}
+
+// Terminates the sample's configuration clock as the FPGA maker recommends:
+// 100 ohm to the 3.3 V supply and 100 ohm to ground.
+void TerminateClock(const std::string& folder) {
+  EditNetlist(folder, {{"$NETS\n", "R1005!RK73H1ETTP1000F; R16\nR1005!RK73H1ETTP1000F; R17\n$NETS\n"},
+                       {"\nCCLK_B; IC6.70 IC7.6\n", "\nCCLK_B; IC6.70 IC7.6 R16.2 R17.1\n"},
+                       {"\n+3V3; ", "\n+3V3; R16.1 "},
+                       {"\nGND; ", "\nGND; R17.2 "}});
+  ts::WriteText(folder + "board_bom.csv", ts::ReadText(folder + "board_bom.csv") +
+                                              "R16,100,RK73H1ETTP1000F,KOA,1\nR17,100,RK73H1ETTP1000F,KOA,1\n");
+}
+
+// Every record of a run's all-results list as title, target and verdict, in order.
+std::vector<std::string> Verdicts(const std::string& folder) {
+  std::vector<std::string> out;
+  cUnitList* all = cUL2File::Load(folder + "backup/judge_AllResultList.txt");
+  for (cULPart* p = all->first->next; p; p = p->next)
+    out.push_back(p->unit->GetData(R_TITLE) + " " + p->unit->GetData(R_TARGET) + " " + p->unit->GetData(R_JUDGE));
+  return out;
+}
+
+TEST(SampleRun, ClockTerminatedToSupplyAndGroundIsPulledBothWaysAndTheSupplyStaysHigh) {
+  ts::TempDir dir;
+  ts::CopySample(dir / "plain");
+  ts::CopySample(dir / "terminated");
+  TerminateClock(dir / "terminated/");
+  for (const char* project : {"plain", "terminated"}) {
+    ts::RunResult r = RunToTheChecks(dir, project);
+    ASSERT_EQ(r.code, 0) << project << r.out << r.err;
+  }
+  std::vector<std::string> plain = Verdicts(dir / "plain/");
+  std::vector<std::string> terminated = Verdicts(dir / "terminated/");
+  const std::string cclk = " B1.IC6.70[" + std::string(XSprtnVI::PIN_CCLK) + "] ";
+  for (const char* title : {XSprtnVI::TITLE_CCLK_PU, XSprtnVI::TITLE_CCLK_PD}) {
+    for (auto [verdicts, judge] : {std::pair{&plain, NG}, std::pair{&terminated, OK}}) {
+      auto at = std::find(verdicts->begin(), verdicts->end(), title + cclk + judge);
+      ASSERT_NE(at, verdicts->end()) << title << cclk << judge;
+      verdicts->erase(at);
+    }
+  }
+  // Ground does not reach the supply through the two resistors: every other
+  // verdict, and the power-short page, stay as on the plain sample.
+  EXPECT_EQ(terminated, plain);
+  cUnitList* ua = cUL2File::Load(dir / "terminated/backup/judge_UnitList.txt");
+  EXPECT_EQ(ua->SearchUnit(KEY, "B1.+3V3")->GetData(jVOLT), "3.3V");
+  EXPECT_EQ(ts::ReadText(dir / ("terminated/result/HTML/DATA/" + std::string(PG_POW_SHORT))),
+            ts::ReadText(dir / ("plain/result/HTML/DATA/" + std::string(PG_POW_SHORT))));
 }
 
 }  // namespace

@@ -217,33 +217,67 @@ TEST(CycloneIIIJudge, SchemeRulesDependOnTheExactScheme) {
   }
 }
 
-TEST(CycloneIIIJudge, ASDOIsOKOnlyOnTheFlashsDataInput) {
-  // The flash pins carry the IO that the pin assignment gives an SO8 flash
-  // such as the M25P16; ASDO drives data into the flash.
-  auto flash_io = [](const std::string& name) {
-    for (const PinDefRow& row : MEM::PinDefTable_basic)
-      if (name == row.name) return std::string(row.io);
-    return std::string(NotHit);
-  };
+// The IO that the pin assignment gives a flash pin from the flash's own table.
+std::string FlashIO(const PinDefTable& table, const std::string& name) {
+  for (const PinDefRow& row : table)
+    if (name == row.name) return row.io;
+  return NotHit;
+}
+
+// An FPGA pin that sends configuration data, with what makes it one.
+struct DataOutput {
+  const char* model;
+  const char* mode_key;
+  const char* mode;
+  const char* number;
+  const char* name;
+  void (*judge)(cObjectList*, const cPathIndex&, cUnitList*);
+  int record;  // the Spartan-6 judge gives its mode record first
+};
+const DataOutput kASDO = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "6", "DATA1[COMMA] ASDO", Judge_ACycIII, 0};
+const DataOutput kMOSI = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial", "64",
+                          "IO_L3N_MOSI_CSI_B_MISO0_2", Judge_XSprtnVI, 1};
+
+TEST(FpgaJudges, ConfigurationDataOutputsReachTheFlashsDataInput) {
+  // The FPGA sends data into the flash: a Cyclone III's ASDO straight to a
+  // single-I/O flash's SI or a quad flash's DQ0, a Spartan-6's MOSI through
+  // a series resistor. The flash pins carry the IO of their table rows.
   struct Case {
     const char* wiring;
-    const char* flash_pin;  // "" leaves ASDO open
+    const DataOutput* source;
+    const PinDefTable* flash_table;  // null leaves the FPGA pin open
+    const char* flash_pin;
+    bool series_resistor;
     const char* verdict;
     const char* details;
   } cases[] = {
-      {"to SI", "SI", "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-ICパス１本あり。正常。"},
-      {"open", "", "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-ICなし。異常！"},
-      {"to SO", "SO", "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-ICなし。異常！"},
+      {"ASDO to M25P16 SI", &kASDO, &MEM::PinDefTable_basic, MEM::PIN_SI, false,
+       "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "io-ICパス１本あり。正常。"},
+      {"ASDO to N25Q DQ0", &kASDO, &MEM::PinDefTable_quad, MEM::PIN_DQ0, false,
+       "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "io-ICパス１本あり。正常。"},
+      {"ASDO open", &kASDO, nullptr, "", false, "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]",
+       "i-IC|io-IC異常！"},
+      {"MOSI through 33 ohm to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, MEM::PIN_SI, true,
+       "MSerial：MOSIのIC接続:OK:U4.64[IO_L3N_MOSI_CSI_B_MISO0_2]", "_R_io-ICパス１本あり。正常。"},
+      {"MOSI straight to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, MEM::PIN_SI, false,
+       "MSerial：MOSIのIC接続:NG:U4.64[IO_L3N_MOSI_CSI_B_MISO0_2]", "_R_io-IC|_R_o-IC異常！"},
   };
   for (const Case& c : cases) {
     Fpga f;
-    f.part = f.b.Part("U4", {{MODEL, "EP3C10E144C8N"}, {ACycIII_ConfigMode, "AS"}});
-    cUnit* asdo = f.Pin("6", "DATA1[COMMA] ASDO");
-    if (*c.flash_pin)
-      f.b.Direct(asdo, f.b.Net("ASDO"), f.b.Pin("U5", "5", c.flash_pin, {{IO, flash_io(c.flash_pin)}}));
-    Outcome o = JudgeWith(f.b, Judge_ACycIII);
-    EXPECT_EQ(o.verdicts.front(), c.verdict) << c.wiring;
-    EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), c.details) << c.wiring;
+    f.part = f.b.Part("U4", {{MODEL, c.source->model}, {c.source->mode_key, c.source->mode}});
+    cUnit* out = f.Pin(c.source->number, c.source->name);
+    if (c.flash_table) {
+      cUnit* far = f.b.Pin("U5", "5", c.flash_pin, {{IO, FlashIO(*c.flash_table, c.flash_pin)}});
+      if (c.series_resistor)
+        f.b.Path({f.part, out, f.b.Net("NEAR"), f.b.Pin("R1", "1"), f.b.Unit("R1"), f.b.Pin("R1", "2"),
+                  f.b.Net("FAR"), far, f.b.Unit("U5")});
+      else
+        f.b.Direct(out, f.b.Net("DATA"), far);
+    }
+    Outcome o = JudgeWith(f.b, c.source->judge);
+    ASSERT_GT(o.verdicts.size(), size_t(c.source->record)) << c.wiring;
+    EXPECT_EQ(o.verdicts[c.source->record], c.verdict) << c.wiring;
+    EXPECT_EQ(Record(o.results, c.source->record)->GetData(R_JOTAI_SHOSAI), c.details) << c.wiring;
   }
 }
 

@@ -37,6 +37,7 @@ TEST(SampleRun, DeviceJudgingFindsTheSamplesPullUpsAndBankSupplies) {
            "コンフィグモード:Warning:B1.IC6",
            "PROGRAM_BのPU接続:OK:B1.IC6.37[PROGRAM_B_2]",
            "INIT_BのPU接続:OK:B1.IC6.39[IO_L65P_INIT_B_2]",
+           "DONEのPU接続:OK:B1.IC6.71[DONE_2]",  // a 330 ohm pull-up
            "BANK4電圧判定:OK:BANK3",
        })
     EXPECT_EQ(verdicts.count(want), 1u) << want;
