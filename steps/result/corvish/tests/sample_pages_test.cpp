@@ -157,6 +157,13 @@ TEST_F(SamplePages, EveryPinTheNcCheckLinksToShowsItsRows) {
   EXPECT_EQ(cell(suspend, IO), In);
 }
 
+// A far pin's NAME that holds a blank stays inside its icon: no piece of it
+// stands beside the icons of the top page.
+TEST_F(SamplePages, FarPinNamesWithABlankLeaveNoStrayWordOnTheTopPage) {
+  const std::string top = ts::ReadText(Html(PG_RESULT));
+  for (const char* tail : {"</A>nCSO]", "</A>ASDO]"}) EXPECT_EQ(top.find(tail), std::string::npos) << tail;
+}
+
 // Headless Chromium as Debian installs it; tools/deps.sh puts it there.
 std::string FindChromium() {
   const char* path = getenv("PATH");
