@@ -2,7 +2,6 @@
 // the icon row that shows a pin's end words.
 #include "core/html_fragments.h"
 
-#include <algorithm>
 #include <exception>
 #include <string_view>
 #include <vector>
@@ -47,16 +46,48 @@ const std::string& IconImage(const IconTest* t) {
   return tags[static_cast<size_t>(t - kIconTests)];
 }
 
+// True when every "[" of the text is closed by a later "]".
+bool BracketsClose(std::string_view text) {
+  int open = 0;
+  for (char c : text) {
+    if (c == '[')
+      ++open;
+    else if (c == ']' && open > 0)
+      --open;
+  }
+  return open == 0;
+}
+
+// Where the word starting at `start` ends: at the next blank, but with
+// `keep_brackets` not at a blank inside brackets. An end signature carries
+// the far pin's NAME in brackets, and a NAME may hold a blank ("DATA1[COMMA]
+// ASDO"): cut there, its tail would stand beside the icons as a stray word.
+size_t WordEnd(std::string_view words, size_t start, bool keep_brackets) {
+  int open = 0;
+  for (size_t i = start; i < words.size(); ++i) {
+    const char c = words[i];
+    if (c == ' ' && open == 0) return i;
+    if (!keep_brackets) continue;
+    if (c == '[')
+      ++open;
+    else if (c == ']' && open > 0)
+      --open;
+  }
+  return words.size();
+}
+
 std::string IconRow(const cUnit* pin, const std::string& text) {
   const std::string key = pin->GetData(KEY);
   const std::string link = pin->GetData(Linked);
   std::string row;
-  // Every piece between blanks is a word, empty ones included, as SplitAll
-  // cuts it; every pin's row is rebuilt on every run, so it is appended in
-  // place.
+  // Every piece between blanks is a word, empty ones included; every pin's
+  // row is rebuilt on every run, so it is appended in place.
   const std::string_view words(text);
+  // In a text with a "[" that never closes, brackets hold nothing together:
+  // that word would otherwise swallow every end word after it.
+  const bool keep_brackets = BracketsClose(words);
   for (size_t start = 0;;) {
-    const size_t end = std::min(words.find(' ', start), words.size());
+    const size_t end = WordEnd(words, start, keep_brackets);
     const std::string_view word = words.substr(start, end - start);
     if (const IconTest* t = IconTestOf(word)) {
       AppendLinkStart(row, key, link);

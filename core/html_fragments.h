@@ -39,6 +39,8 @@ std::string PathTermIconFile(const std::string& word);
 // The icon row of a blank-separated word list: for each word (empty words
 // included) a link to the pin's own page (Linked, titled with its KEY) around
 // the word's bitmap, or the escaped word and one blank when it has no bitmap.
+// A blank inside brackets (a far pin's NAME) does not end a word, unless some
+// "[" of the text is never closed.
 std::string PathTermsIconsText(const cUnit* pin, const std::string& text);
 
 // PATH_TERMS of a pin unit = the icon row of its R_TERMS; other units are

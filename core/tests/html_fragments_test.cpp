@@ -72,6 +72,20 @@ TEST(PathTermIcons, RowLinksEveryIconToThePinPage) {
   for (const Case& c : cases) EXPECT_EQ(PathTermsIconsText(p, c.terms), c.row) << c.terms;
 }
 
+TEST(PathTermIcons, ABlankInsideTheFarPinsNameKeepsTheWordWhole) {
+  cUnit* p = ts::unit({{TYPE, Pin}, {KEY, "U1.3"}, {Linked, "($DATA_DIR)EachDevice_U1.3.html"}});
+  struct Case {
+    std::string terms, row;
+  } cases[] = {
+      {"i-IC|U2.21[FLASH_nCE[COMMA] nCSO]", Icon("IC_i.bmp")},
+      {"PU o-IC|U4.6[DATA1[COMMA] ASDO] NM", Icon("pu.bmp") + Icon("IC_o.bmp") + "NM "},
+      {"?-X|Y1.1[A B] NM", "?-X|Y1.1[A B] NM "},
+      // A "[" that never closes holds nothing together.
+      {"o-IC|U2.1[A B PU", Icon("IC_o.bmp") + "B " + Icon("pu.bmp")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(PathTermsIconsText(p, c.terms), c.row) << c.terms;
+}
+
 TEST(PathTermIcons, OnlyPinsGetTheirRowStored) {
   cUnit* bare = ts::unit({{TYPE, Pin}});
   MakePinPathIcons(bare);

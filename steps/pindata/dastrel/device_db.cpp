@@ -7,6 +7,7 @@
 
 #include <unordered_set>
 
+#include "core/column_specs.h"
 #include "core/keys.h"
 #include "core/unit_list.h"
 #include "devices/cyclone3_tables.h"
@@ -240,6 +241,8 @@ cUnit* _MakeLibPinUnit(const cUnit* part, const std::string& pin) {
     append(MAKER, value(kMaker));
     append(IMP, value(kImp));
     append(VALUE, value(kValue));
+    // A pin the netlist lacks still gets a page, laid out as every other pin's.
+    SetPinColumnSpecs(u);
     return u;
   } catch (...) {
     platform::ReportFailure("_MakeLibPinUnit(cUnit* u, string pin)");

@@ -78,5 +78,6 @@ void _DevDB2PinUnit(cUnit* pin, cDeviceDB& db);
 // Appends to UA a new Pin unit, marked "NonConnect", for every database pin of
 // the part's MODEL that the part lacks.
 void _DevDB2AllPins(cObject* part, cUnitList* UA, cDeviceDB& db);
-// A new Pin unit of the part numbered `pin`, in no list yet.
+// A new Pin unit of the part numbered `pin`, with the column specifications
+// of its page, in no list yet.
 cUnit* _MakeLibPinUnit(const cUnit* part, const std::string& pin);

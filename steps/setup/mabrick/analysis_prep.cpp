@@ -5,23 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/column_specs.h"
 #include "core/keys.h"
 #include "core/number_text.h"
 #include "core/text.h"
-
-namespace {
-
-// Each item is followed by exactly one blank, the last one too: the result
-// pages split on blanks and expect that shape.
-std::string Items(std::initializer_list<std::string> items) {
-  std::string out;
-  for (const std::string& i : items) out += i + " ";
-  return out;
-}
-
-std::string Column(const std::string& key, const std::string& header) { return key + "/" + header; }
-
-}  // namespace
 
 std::string StringMax(const std::string& buf, std::string* max) {
   // A pin number that is no whole number (a ball name) reads as 0, so it never
@@ -58,40 +45,12 @@ void Add_PinCountMax2Unit(cUnitList* ua) {
 }
 
 void _Set_ColumnFormat(cUnitList* ua) {
-  const std::string status = Items({PowStatus, Status, stPOWLOGIC});
-  const std::string pin_detail =
-      Items({KEY, MODEL, NAME, SETUMEI, IO, SIG, LOGIC, jSIG, jLOGIC, jVOLT});
-  const std::string ob_detail = Items(
-      {KEY, MODEL, VALUE, MODEL, MAKER, IMP, TAIATU, PACKAGE, LIBFILE, PinCount, MaxPinNum});
-  const std::string pin_list = Items({
-      Column(KEY, KEY),
-      Column(PIN, PIN),
-      Column(NAME, NAME),
-      Column(stDBHIT, COLH_DB_HIT),
-      Column(IO, IO),
-      Column(SIG, std::string(COLH_SEIKAI) + SIG),
-      Column(jSIG, std::string(COLH_KEKKA) + jSIG),
-      Column(stPOW, std::string(COLH_HYOKA) + POW),
-      Column(LOGIC, std::string(COLH_SEIKAI) + LOGIC),
-      Column(jLOGIC, std::string(COLH_KEKKA) + jLOGIC),
-      Column(stLOGIC, std::string(COLH_HYOKA) + LOGIC),
-      Column(VOLT, std::string(COLH_SEIKAI) + VOLT),
-      Column(jVOLT, std::string(COLH_KEKKA) + jVOLT),
-      Column(Linked, Linked),
-      Column(SETUMEI, COLH_TANSI_SETUMEI),
-      Column(PATH_TERMS, COLH_PATH_HYOKA),
-      Column(R_TERMS, COLH_SHUTAN_SHOSAI),
-  });
   for (cULPart* p = ua->first->next; p; p = p->next) {
     cUnit* u = p->unit;
-    if (u->Is(TYPE, Pin)) {
-      u->SetData(CF_PIN_STATUS, status);
-      u->SetData(CF_PIN_DETAIL, pin_detail);
-    } else if (u->Is(TYPE, Ref) || u->Is(TYPE, Net)) {
-      u->SetData(CF_OB_STATUS, status);
-      u->SetData(CF_OB_DETAIL, ob_detail);
-      u->SetData(CF_OB_PINLIST, pin_list);
-    }
+    if (u->Is(TYPE, Pin))
+      SetPinColumnSpecs(u);
+    else if (u->Is(TYPE, Ref) || u->Is(TYPE, Net))
+      SetObjectColumnSpecs(u);
   }
 }
 

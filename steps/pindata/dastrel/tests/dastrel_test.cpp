@@ -22,6 +22,12 @@ using dastrel_test::Board;
 using dastrel_test::BuildDeviceDBs;
 using dastrel_test::Count;
 
+// What the analysis preparation gives every pin of the netlist: an added pin
+// gets it too, or its page stays blank.
+constexpr char kPinPageSpecs[] =
+    "CF_PIN_STATUS=PowStatus Status stPOWLOGIC ;"
+    "CF_PIN_DETAIL=KEY MODEL NAME SETUMEI IO SIG LOGIC jSIG jLOGIC jVOLT ;";
+
 // Rows of our own beside the sample data: two library models behind one design
 // model, so two rows give pin "1" and two give pin "2", and a row without PIN.
 constexpr char kEdgeRows[] = u8R"(
@@ -72,7 +78,8 @@ TEST_F(DatabaseFamilies, CycloneIIIPinsAreFilledAndTheDatabasePinsItLacksAdded) 
   cUnit* tdo = b.m.UA->SearchUnit(KEY, "U4.20");
   EXPECT_EQ(ts::entries(tdo),
             "KEY=U4.20;DEVKEY=U4;TYPE=Pin;RTYPE=NotHit;REFNUM=NotHit;REF=NotHit;PIN=20;"
-            "MODEL=EP3C10E144C8N;MAKER=ALTERA;IMP=NotHit;VALUE=NotHit;BANK=B1;R_TERMS=NonConnect;"
+            "MODEL=EP3C10E144C8N;MAKER=ALTERA;IMP=NotHit;VALUE=NotHit;" +
+                std::string(kPinPageSpecs) + "BANK=B1;R_TERMS=NonConnect;"
             "stDBHIT=OK;VREFB_GROUP=VREFB1N0;NAME=TDO;CFG_FUNC=TDO;IO=Out;SIG=SIG;");
   EXPECT_EQ(b.m.UA->last->unit->GetData(KEY), "U4.142");
 }
@@ -249,7 +256,8 @@ TEST_F(BuiltIn, FlashIsNamedByNumberGetsItsPackageAndTheMissingPin) {
   ASSERT_EQ(b.m.UA->count, before + 1);
   EXPECT_EQ(ts::entries(b.m.UA->last->unit),
             "KEY=U5.8;DEVKEY=U5;TYPE=Pin;RTYPE=NotHit;REFNUM=NotHit;REF=NotHit;PIN=8;"
-            "MODEL=M25P16-VMN6TP;MAKER=NotHit;IMP=NotHit;VALUE=NotHit;NAME=VCC;R_TERMS=NonConnect;");
+            "MODEL=M25P16-VMN6TP;MAKER=NotHit;IMP=NotHit;VALUE=NotHit;" +
+                std::string(kPinPageSpecs) + "NAME=VCC;R_TERMS=NonConnect;");
 }
 
 TEST_F(BuiltIn, BallGridPartIsNamedByBallAndLowerCaseBallsMatchNothing) {

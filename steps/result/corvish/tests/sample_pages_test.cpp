@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/html_fragments.h"
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "devices/cable_connector_tables.h"
@@ -119,6 +120,48 @@ TEST_F(SamplePages, TopPageListsTheConnectors) {
   const std::string rows = top.substr(table, top.find("</table>", table) - table);
   for (const char* cn : {"B1.CN1", "B1.CN2", "B1.CN3"})
     EXPECT_NE(rows.find(std::string("<td>") + cn + "</td>"), std::string::npos) << cn;
+}
+
+// The pins that the pin assignment adds (those the netlist lacks) are the
+// ones the not-connected check links to; their pages show their rows as every
+// other pin page does. SUSPEND, left open on purpose, is one of them.
+TEST_F(SamplePages, EveryPinTheNcCheckLinksToShowsItsRows) {
+  cUnitList* ua = cUL2File::Load(Backup(FN_UNITLIST));
+  const std::string nc = ts::ReadText(Data(PG_NC_CHECK));
+  const std::string table = nc.substr(nc.find("<table"), nc.find("</table>") - nc.find("<table"));
+  // The value cell of the row of `key`, or "" when the page has no such row.
+  auto cell = [](const std::string& page, const char* key) {
+    const std::string row = std::string("<tr><th>") + key + "</th><td";
+    const size_t at = page.find(row);
+    if (at == std::string::npos) return std::string();
+    const size_t start = page.find('>', at + row.size()) + 1;
+    return page.substr(start, page.find("</td>", start) - start);
+  };
+  std::vector<std::string> pins;
+  for (cULPart* p = ua->first->next; p; p = p->next) {
+    cUnit* u = p->unit;
+    if (!u->Is(TYPE, Pin)) continue;
+    const std::string name = u->GetData(Linked).substr(std::string(PH_DATA_DIR).size());
+    if (table.find("Href=" + name + " ") == std::string::npos) continue;
+    pins.push_back(u->GetData(KEY));
+    const std::string page = ts::ReadText(Data(name));
+    EXPECT_EQ(cell(page, KEY), u->GetData(KEY)) << name;
+    for (const char* key : {NAME, IO, Status, PowStatus, stPOWLOGIC}) {
+      if (!u->Find(key)) continue;
+      EXPECT_EQ(cell(page, key), HtmlEscape(u->GetData(key))) << name << " " << key;
+    }
+  }
+  EXPECT_NE(std::find(pins.begin(), pins.end(), "B1.IC6.73"), pins.end());
+  const std::string suspend = ts::ReadText(Data("EachDevice_B1.IC6.73.html"));
+  EXPECT_EQ(cell(suspend, NAME), XSprtnVI::PIN_SUSPEND);
+  EXPECT_EQ(cell(suspend, IO), In);
+}
+
+// A far pin's NAME that holds a blank stays inside its icon: no piece of it
+// stands beside the icons of the top page.
+TEST_F(SamplePages, FarPinNamesWithABlankLeaveNoStrayWordOnTheTopPage) {
+  const std::string top = ts::ReadText(Html(PG_RESULT));
+  for (const char* tail : {"</A>nCSO]", "</A>ASDO]"}) EXPECT_EQ(top.find(tail), std::string::npos) << tail;
 }
 
 // Headless Chromium as Debian installs it; tools/deps.sh puts it there.
