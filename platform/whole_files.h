@@ -33,6 +33,9 @@ class FileBytes {
   bool Read(const std::string& path);
   const char* data() const { return data_; }
   size_t size() const { return size_; }
+  // The system's error number of a failed Read (kNotRegularFile for a
+  // device or pipe), for the report.
+  int error() const { return error_; }
   // Gives the memory of the bytes before `at` back to the system (whole
   // pages only), for a reader that is done with them: the text of a large
   // file then never stands beside all that was made of it.
@@ -44,6 +47,7 @@ class FileBytes {
   size_t size_ = 0;
   size_t capacity_ = 0;
   size_t released_ = 0;
+  int error_ = 0;
 };
 
 // A file written in large pieces. Every failure (open, write, close) leaves
@@ -63,16 +67,23 @@ class OutFile {
   bool Write(std::initializer_list<std::string_view> pieces);
   // True when the file was opened and every byte reached it.
   bool Close();
+  // The system's error number of the first failure ("No space left on
+  // device" shows here, not at the open).
+  int error() const { return error_; }
 
  private:
+  void Fail(int error);
   int fd_ = -1;
   bool failed_ = false;
+  int error_ = 0;
 };
 
 // Renames a file over another in the same folder, replacing it in one step.
-bool RenameFile(const std::string& from, const std::string& to);
+// `error`, when given, gets the system's error number of a failure; so for
+// RemoveFile.
+bool RenameFile(const std::string& from, const std::string& to, int* error = nullptr);
 // Removes a file; a missing one is not an error.
-bool RemoveFile(const std::string& path);
+bool RemoveFile(const std::string& path, int* error = nullptr);
 // The process number, for names of temporary files no other run uses.
 long ProcessNumber();
 
