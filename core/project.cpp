@@ -4,6 +4,7 @@
 // an index built once per load, with the same first-match results.
 #include "core/project.h"
 
+#include <cerrno>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -87,39 +88,46 @@ bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
   const std::string folder = BackupFolder(PrjParam);
   struct ListFile {
     const char* name;
-    std::function<bool(const std::string&)> save;
+    std::function<bool(const std::string&, int*)> save;
     std::string path, temporary;
   };
   ListFile files[] = {
-      {FN_PRJPARAM, [&](const std::string& fn) { return cUnit2File::Save(PrjParam, fn, ""); }, "", ""},
-      {FN_FILELIST, [&](const std::string& fn) { return cUL2File::Save(FileList, fn, ""); }, "", ""},
-      {FN_UNITLIST, [&](const std::string& fn) { return cUL2File::Save(UA, fn, ""); }, "", ""},
-      {FN_CONLIST, [&](const std::string& fn) { return cCon2File::Save(CA, fn, ""); }, "", ""},
-      {FN_PATHLIST, [&](const std::string& fn) { return cPath2File::Save(PathList, fn, ""); }, "", ""},
-      {FN_RULELIST, [&](const std::string& fn) { return cULL2File::Save(RuleList, fn, ""); }, "", ""},
-      {FN_ALLRESULTLIST, [&](const std::string& fn) { return cUL2File::Save(AllResultList, fn, ""); }, "", ""},
+      {FN_PRJPARAM, [&](const std::string& fn, int* e) { return cUnit2File::Save(PrjParam, fn, "", e); }, "", ""},
+      {FN_FILELIST, [&](const std::string& fn, int* e) { return cUL2File::Save(FileList, fn, "", e); }, "", ""},
+      {FN_UNITLIST, [&](const std::string& fn, int* e) { return cUL2File::Save(UA, fn, "", e); }, "", ""},
+      {FN_CONLIST, [&](const std::string& fn, int* e) { return cCon2File::Save(CA, fn, "", e); }, "", ""},
+      {FN_PATHLIST, [&](const std::string& fn, int* e) { return cPath2File::Save(PathList, fn, "", e); }, "", ""},
+      {FN_RULELIST, [&](const std::string& fn, int* e) { return cULL2File::Save(RuleList, fn, "", e); }, "", ""},
+      {FN_ALLRESULTLIST, [&](const std::string& fn, int* e) { return cUL2File::Save(AllResultList, fn, "", e); },
+       "", ""},
   };
   // All seven or none: each file is written beside its place under a name
   // of this run, and only when all seven are written are they renamed into
   // place, so a failure leaves the files of earlier steps as they were.
   const std::string run = "." + std::to_string(platform::ProcessNumber()) + ".tmp";
   bool all_ok = true;
-  auto note = [&](const ListFile& f) {
+  auto note = [&](const ListFile& f, int error) {
+    platform::ReportFileError("list file cannot be written", f.path, error);
     all_ok = false;
     if (failed) failed->push_back(f.path);
   };
   for (ListFile& f : files) {
     f.path = folder + prefix + f.name;
     f.temporary = f.path + run;
+    int error = 0;
     // A folder in a file's place would stop its rename after others were
     // already in place.
-    if (platform::FolderExists(f.path) || !f.save(f.temporary)) note(f);
+    if (platform::FolderExists(f.path))
+      note(f, EISDIR);
+    else if (!f.save(f.temporary, &error))
+      note(f, error ? error : EIO);
   }
   for (ListFile& f : files) {
+    int error = 0;
     if (!all_ok)
       platform::RemoveFile(f.temporary);
-    else if (!platform::RenameFile(f.temporary, f.path))
-      note(f);
+    else if (!platform::RenameFile(f.temporary, f.path, &error))
+      note(f, error);
   }
   return all_ok;
 }
