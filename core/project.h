@@ -37,9 +37,11 @@ class cPrjCtrl {
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& folder,
                            const std::string& prefix, std::vector<std::string>* failed = nullptr);
-  // Writes the seven files into the backup folder under the prefix. Returns
-  // false, after a line naming each file that could not be written and why,
-  // when the save failed; those files are named in `failed`.
+  // Writes the seven files into the backup folder under the prefix: all
+  // seven beside their places first, then the old ones removed and the new
+  // ones renamed in. Returns false, after a line naming each file that could
+  // not be written or replaced and why, when the save failed; those files
+  // are named in `failed`. Loads and saves report their own failures.
   static bool Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& prefix,

@@ -2,13 +2,17 @@
 #include "platform/whole_files.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "platform/platform.h"
@@ -216,5 +220,71 @@ bool RemoveFile(const std::string& path, int* error) {
 }
 
 long ProcessNumber() { return static_cast<long>(getpid()); }
+
+bool ProcessRuns(long pid) {
+  // 0 and the negative numbers name process groups, and a number beyond the
+  // system's range no process: neither is a run that has ended.
+  if (pid <= 0 || pid != static_cast<long>(static_cast<pid_t>(pid))) return true;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+namespace {
+
+// What the signal handler may touch: names copied before they are counted,
+// and the count set last, so the handler never sees half a name.
+char g_removed_names[TemporaryFiles::kMostFiles][PATH_MAX];
+volatile sig_atomic_t g_removed_count = 0;
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM};
+struct sigaction g_earlier[2];
+bool g_installed[2] = {false, false};
+
+void RemoveThenEnd(int signal) {
+  const int n = g_removed_count;
+  for (int i = 0; i < n; ++i) unlink(g_removed_names[i]);
+  // The signal is blocked while this handler runs: raised again with its
+  // default action, it ends the process as soon as the handler returns, and
+  // a parent sees the death by that signal it would have seen without us.
+  struct sigaction plain = {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  sigaction(signal, &plain, nullptr);
+  raise(signal);
+}
+
+}  // namespace
+
+TemporaryFiles::TemporaryFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    std::string os;
+    // A name too long for the buffer is too long for the system as well:
+    // no file of that name is ever written.
+    if (count_ == kMostFiles || !OsPath(path, os) || os.size() >= PATH_MAX) continue;
+    memcpy(g_removed_names[count_], os.c_str(), os.size() + 1);
+    ++count_;
+  }
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g_removed_count = count_;
+  struct sigaction cleanup = {};
+  cleanup.sa_handler = RemoveThenEnd;
+  sigemptyset(&cleanup.sa_mask);
+  for (int s : kCleanedSignals) sigaddset(&cleanup.sa_mask, s);
+  for (int i = 0; i < 2; ++i) {
+    // A signal the process was told to ignore (SIGINT in a script's
+    // background job) stays ignored.
+    if (sigaction(kCleanedSignals[i], nullptr, &g_earlier[i]) != 0 || g_earlier[i].sa_handler == SIG_IGN) continue;
+    g_installed[i] = sigaction(kCleanedSignals[i], &cleanup, nullptr) == 0;
+  }
+}
+
+TemporaryFiles::~TemporaryFiles() {
+  // Removed while the handler still stands, so a signal now leaves none.
+  for (int i = 0; i < count_; ++i) unlink(g_removed_names[i]);
+  g_removed_count = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  for (int i = 0; i < 2; ++i) {
+    if (g_installed[i]) sigaction(kCleanedSignals[i], &g_earlier[i], nullptr);
+    g_installed[i] = false;
+  }
+}
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -86,5 +87,27 @@ bool RenameFile(const std::string& from, const std::string& to, int* error = nul
 bool RemoveFile(const std::string& path, int* error = nullptr);
 // The process number, for names of temporary files no other run uses.
 long ProcessNumber();
+// False only when no process with the number runs any more: a process of
+// another user still counts as running.
+bool ProcessRuns(long pid);
+
+// Temporary files of one process, removed when this ends, however it ends
+// (those renamed into place are no longer there by then). While it lives,
+// SIGINT and SIGTERM first remove them and then end the process by the
+// signal, as they would have without it: a step stopped during its save
+// leaves no temporaries behind. The names are kept in fixed buffers, so the
+// handler calls nothing but unlink and the signal calls. One at a time, for
+// at most kMostFiles files.
+class TemporaryFiles {
+ public:
+  static constexpr int kMostFiles = 8;
+  explicit TemporaryFiles(const std::vector<std::string>& paths);
+  ~TemporaryFiles();
+  TemporaryFiles(const TemporaryFiles&) = delete;
+  TemporaryFiles& operator=(const TemporaryFiles&) = delete;
+
+ private:
+  int count_ = 0;
+};
 
 }  // namespace platform
