@@ -1,44 +1,34 @@
 // Folder and file utilities of the setup steps, over the platform layer.
 #include "core/folder_utils.h"
 
-#include <fstream>
 #include <vector>
 
 #include "core/keys.h"
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 
 bool NqMkDir(const std::string& path) {
   // The folder call is synchronous here, so there is nothing to wait for
   // once it returns.
   if (platform::FolderExists(path)) return true;
-  if (platform::MakeDir(path) && platform::FolderExists(path)) return true;
-  platform::ReportFailure("NqMkDir(" + path + ")");
+  int error = 0;
+  if (platform::MakeDir(path, &error)) return true;
+  platform::ReportFileError("folder cannot be created", path, error);
   return false;
 }
 
 int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath) {
-  const std::string sig = "NqFileCopyReadWrite(" + orgfpath + ", " + newfpath + ")";
-  std::ifstream in;
-  platform::OpenIn(in, orgfpath);
-  if (!in.is_open()) {
-    platform::ReportFailure(sig);
+  // The source is read whole first, so a missing source leaves the target
+  // untouched.
+  platform::FileBytes in;
+  if (!in.Read(orgfpath)) {
+    platform::ReportFileError("file cannot be read", orgfpath, in.error());
     return 255;
   }
-  std::ofstream out;
-  platform::OpenOut(out, newfpath);
-  if (!out.is_open()) {
-    platform::ReportFailure(sig);
-    return 255;
-  }
-  // Inserting an empty buffer sets failbit on the target, so an empty source
-  // is copied by leaving the emptied target as it is.
-  if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
-  out.close();
-  if (out.fail() || in.bad()) {
-    platform::ReportFailure(sig);
-    return 255;
-  }
-  return 0;
+  platform::OutFile out;
+  if (out.Open(newfpath, false) && out.Write(in.data(), in.size()) && out.Close()) return 0;
+  platform::ReportFileError("file cannot be written", newfpath, out.error());
+  return 255;
 }
 
 namespace {

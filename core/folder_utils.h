@@ -8,13 +8,14 @@
 #include "core/unit_list.h"
 
 // Makes the folder `path` (one level; a trailing separator is allowed) unless
-// it exists. False, after the failure line naming the folder, when the folder
-// is not there afterwards; callers end the step then.
+// it exists. False, after the failure line naming the folder and the
+// system's reason, when the folder is not there afterwards; callers end the
+// step then.
 bool NqMkDir(const std::string& path);
 
 // Copies the file `orgfpath` byte for byte to `newfpath`. The source is opened
 // first, so a missing source leaves any target untouched. Returns 0, or 255
-// after the failure line naming both files.
+// after the failure line naming the file that failed and the system's reason.
 int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath);
 
 // A new list with one unit (FTYPE "SYS", FILEPATH folder + name) per file

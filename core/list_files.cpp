@@ -174,21 +174,62 @@ std::string TextOf(PutFn put) {
 }
 
 template <typename PutFn>
-bool SaveAs(const std::string& fn, const std::string& mode, PutFn put) {
+bool SaveAs(const std::string& fn, const std::string& mode, int* error, PutFn put) {
   platform::OutFile file;
-  if (!file.Open(fn, mode == "add")) return false;
-  ListOut out(&file);
-  put(out);
-  return out.Finish();
+  bool ok = file.Open(fn, mode == "add");
+  if (ok) {
+    ListOut out(&file);
+    put(out);
+    ok = out.Finish();
+  }
+  if (!ok && error) *error = file.error();
+  return ok;
 }
 
 // ---- reading
 
-// Reads a list file whole. On failure prints the system's "失敗" line.
+// The line of `at` in the text from `begin`, counting from 1.
+size_t LineOf(const char* begin, const char* at) {
+  return 1 + static_cast<size_t>(std::count(begin, at, '\n'));
+}
+
+bool IsBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// What makes the bytes of a list file other than a whole one as a step
+// writes it ("" when nothing does). Every record line ends with ";" and the
+// file with a line end, so an empty file, or text after the last ";" other
+// than blanks and line ends, is a file cut short (by hand, by a copy, by a
+// full disk); a file that only lost its closing empty line is still whole.
+// A NUL byte is no text of the system at all.
+std::string DamageOf(const std::string& shown, const char* p, size_t n) {
+  if (n == 0) return "list file is empty: " + shown;
+  if (const char* nul = static_cast<const char*>(memchr(p, '\0', n)))
+    return "list file is damaged: " + shown + " line " + std::to_string(LineOf(p, nul)) + " holds a NUL byte";
+  const char* end = p + n;
+  while (end > p && IsBlankOrLineEnd(end[-1])) --end;
+  if (end == p || end[-1] == ';') return "";
+  return "list file is damaged: " + shown + " line " + std::to_string(LineOf(p, end - 1)) +
+         " is cut off before its \";\"";
+}
+
+// Reads a list file whole. A file that cannot be read, or that is damaged,
+// is reported on one line naming it and why, and reads as nothing.
 bool ReadListFile(const std::string& fn, platform::FileBytes& content) {
-  if (content.Read(fn)) return true;
-  platform::ConsoleErr(std::string(msg::SHIPPAI) + "\n");
+  if (!content.Read(fn)) {
+    platform::ReportFileError("list file cannot be read", fn, content.error());
+    return false;
+  }
+  const std::string damage = DamageOf(platform::ShownPath(fn), content.data(), content.size());
+  if (damage.empty()) return true;
+  platform::MessageBox("Error", damage);
   return false;
+}
+
+// A line whose unit or list number cannot be read, named by its file and
+// line under the reader's signature.
+void ReportUnreadableNumber(const char* signature, const std::string& fn, size_t line, const char* tag) {
+  platform::MessageBox("Error", std::string("[") + signature + "] *** error  " + platform::ShownPath(fn) +
+                                    " line " + std::to_string(line) + ": " + tag + " cannot be read as a number");
 }
 
 // Calls `line_fn` for every line; a "\r" before the line's end is dropped.
@@ -403,6 +444,13 @@ void SetOk(bool* ok, bool v) {
   if (ok) *ok = v;
 }
 
+// Reads the file for a loader, which gives an empty object when it fails.
+bool Read(const std::string& fn, platform::FileBytes& content, bool* ok) {
+  const bool read = ReadListFile(fn, content);
+  SetOk(ok, read);
+  return read;
+}
+
 // The connection tokenizer: each item splits once at its first ":"; an item
 // without ":" is a further value of the previous tag. Tells whether the line
 // named a KEY_A at all; the keys are set on `c`.
@@ -437,8 +485,8 @@ bool ParseConLine(const char* line, size_t len, std::string& scratch, cCon* c) {
 
 }  // namespace
 
-bool SaveListText(const std::string& text, const std::string& fn, const std::string& mode) {
-  return SaveAs(fn, mode, [&](ListOut& out) { out.Put(text); });
+bool SaveListText(const std::string& text, const std::string& fn, const std::string& mode, int* error) {
+  return SaveAs(fn, mode, error, [&](ListOut& out) { out.Put(text); });
 }
 
 // ---- the parameter file
@@ -447,14 +495,14 @@ std::string cUnit2File::Text(const cUnit* u) {
   return TextOf([&](ListOut& out) { PutUnit(out, u); });
 }
 
-bool cUnit2File::Save(const cUnit* u, const std::string& fn, const std::string& mode) {
-  return SaveAs(fn, mode, [&](ListOut& out) { PutUnit(out, u); });
+bool cUnit2File::Save(const cUnit* u, const std::string& fn, const std::string& mode, int* error) {
+  return SaveAs(fn, mode, error, [&](ListOut& out) { PutUnit(out, u); });
 }
 
 cUnit* cUnit2File::Load(const std::string& fn, bool* ok) {
   platform::FileBytes content;
-  SetOk(ok, ReadListFile(fn, content));
   UnitFiller filler;
+  if (!Read(fn, content, ok)) return filler.Unit();
   Tokens tokens;
   UnitLine l;
   ForEachLine(content, [&](const char* line, size_t len) {
@@ -474,27 +522,29 @@ std::string cUL2File::Text(cUnitList* ul) {
   return TextOf([&](ListOut& out) { PutUnitList(out, ul); });
 }
 
-bool cUL2File::Save(cUnitList* ul, const std::string& fn, const std::string& mode) {
-  return SaveAs(fn, mode, [&](ListOut& out) { PutUnitList(out, ul); });
+bool cUL2File::Save(cUnitList* ul, const std::string& fn, const std::string& mode, int* error) {
+  return SaveAs(fn, mode, error, [&](ListOut& out) { PutUnitList(out, ul); });
 }
 
 cUnitList* cUL2File::Load(const std::string& fn, bool* ok) {
   cUnitList* result = new cUnitList;
   platform::FileBytes content;
-  SetOk(ok, ReadListFile(fn, content));
+  if (!Read(fn, content, ok)) return result;
   UnitFiller filler;
   Tokens tokens;
   std::string number;
   UnitLine l;
   int previous = 0;
-  bool numbered = false, broken = false;
+  size_t line_no = 0, broken = 0;
+  bool numbered = false;
   ForEachLine(content, [&](const char* line, size_t len) {
+    ++line_no;
     if (broken) return;
     ParseUnitLine(line, len, tokens, l);
     if (l.has_unit) {
       int n;
       if (!ReadLeadingInt(l.unit.Text(number), n)) {
-        broken = true;
+        broken = line_no;
         return;
       }
       numbered = true;
@@ -504,7 +554,7 @@ cUnitList* cUL2File::Load(const std::string& fn, bool* ok) {
     filler.Store(l);
   });
   if (broken) {
-    platform::ReportFailure("cUL2File::Load(string fn)");
+    ReportUnreadableNumber("cUL2File::Load(string fn)", fn, broken, UnitNumber);
     SetOk(ok, false);
     return new cUnitList;
   }
@@ -522,27 +572,34 @@ std::string cULL2File::Text(cULList* ull) {
   return TextOf([&](ListOut& out) { PutRuleList(out, ull); });
 }
 
-bool cULL2File::Save(cULList* ull, const std::string& fn, const std::string& mode) {
-  return SaveAs(fn, mode, [&](ListOut& out) { PutRuleList(out, ull); });
+bool cULL2File::Save(cULList* ull, const std::string& fn, const std::string& mode, int* error) {
+  return SaveAs(fn, mode, error, [&](ListOut& out) { PutRuleList(out, ull); });
 }
 
 cULList* cULL2File::Load(const std::string& fn, bool* ok) {
   cULList* result = new cULList;
   platform::FileBytes content;
-  SetOk(ok, ReadListFile(fn, content));
+  if (!Read(fn, content, ok)) return result;
   cUnitList* list = new cUnitList;
   UnitFiller filler;
   Tokens tokens;
   std::string number;
   UnitLine l;
   int prev_list = 0, prev_unit = 0;
-  bool numbered = false, broken = false;
+  size_t line_no = 0, broken = 0;
+  const char* broken_tag = nullptr;
+  bool numbered = false;
   ForEachLine(content, [&](const char* line, size_t len) {
+    ++line_no;
     if (broken) return;
     ParseUnitLine(line, len, tokens, l);
     int ln = prev_list, un = prev_unit;
-    if ((l.has_ul && !ReadLeadingInt(l.ul.Text(number), ln)) || (l.has_unit && !ReadLeadingInt(l.unit.Text(number), un))) {
-      broken = true;
+    if (l.has_ul && !ReadLeadingInt(l.ul.Text(number), ln))
+      broken_tag = ULNumber;
+    else if (l.has_unit && !ReadLeadingInt(l.unit.Text(number), un))
+      broken_tag = UnitNumber;
+    if (broken_tag) {
+      broken = line_no;
       return;
     }
     numbered = numbered || l.has_ul || l.has_unit;
@@ -558,7 +615,7 @@ cULList* cULL2File::Load(const std::string& fn, bool* ok) {
     filler.Store(l);
   });
   if (broken) {
-    platform::ReportFailure("cULL2File::Load(string fn)");
+    ReportUnreadableNumber("cULL2File::Load(string fn)", fn, broken, broken_tag);
     SetOk(ok, false);
     return new cULList;
   }
@@ -575,8 +632,8 @@ std::string cCon2File::Text(cConList* ca) {
   return TextOf([&](ListOut& out) { PutConnections(out, ca); });
 }
 
-bool cCon2File::Save(cConList* ca, const std::string& fn, const std::string& mode) {
-  return SaveAs(fn, mode, [&](ListOut& out) { PutConnections(out, ca); });
+bool cCon2File::Save(cConList* ca, const std::string& fn, const std::string& mode, int* error) {
+  return SaveAs(fn, mode, error, [&](ListOut& out) { PutConnections(out, ca); });
 }
 
 cCon* cCon2File::_1Gyo2Con(const std::string& line) {
@@ -589,7 +646,7 @@ cCon* cCon2File::_1Gyo2Con(const std::string& line) {
 cConList* cCon2File::Load(const std::string& fn, bool* ok) {
   cConList* result = new cConList;
   platform::FileBytes content;
-  SetOk(ok, ReadListFile(fn, content));
+  if (!Read(fn, content, ok)) return result;
   std::string scratch;
   cCon* c = nullptr;
   ForEachLine(content, [&](const char* line, size_t len) {
@@ -620,8 +677,8 @@ std::string cPath2File::Text(cULList* ull) {
   return TextOf([&](ListOut& out) { PutPaths(out, ull); });
 }
 
-bool cPath2File::Save(cULList* ull, const std::string& fn, const std::string& mode) {
-  return SaveAs(fn, mode, [&](ListOut& out) { PutPaths(out, ull); });
+bool cPath2File::Save(cULList* ull, const std::string& fn, const std::string& mode, int* error) {
+  return SaveAs(fn, mode, error, [&](ListOut& out) { PutPaths(out, ull); });
 }
 
 cULList* cPath2File::Load(const std::string& fn, cUnitList* ua, bool* ok) {
@@ -631,7 +688,7 @@ cULList* cPath2File::Load(const std::string& fn, cUnitList* ua, bool* ok) {
 cULList* cPath2File::Load(const std::string& fn, const cUnitIndex& by_key, bool* ok) {
   cULList* result = new cULList;
   platform::FileBytes content;
-  SetOk(ok, ReadListFile(fn, content));
+  if (!Read(fn, content, ok)) return result;
   Tokens tokens;
   std::string value;
   std::vector<cUnit*> path;

@@ -8,14 +8,19 @@
 #include "core/unit_list.h"
 
 // Writes `text` and one more line end to `fn` (appended when mode is "add").
-// Returns false when the file cannot be written.
-bool SaveListText(const std::string& text, const std::string& fn, const std::string& mode);
+// Returns false when the file cannot be written; `error`, when given, then
+// gets the system's error number. So for every Save below.
+bool SaveListText(const std::string& text, const std::string& fn, const std::string& mode,
+                  int* error = nullptr);
 
 class cUnit2File {
  public:
   static std::string Text(const cUnit* u);
-  static bool Save(const cUnit* u, const std::string& fn, const std::string& mode);
-  // A new unit; `ok` (when given) is false when the file could not be read.
+  static bool Save(const cUnit* u, const std::string& fn, const std::string& mode,
+                   int* error = nullptr);
+  // A new unit; `ok` (when given) is false when the file could not be read
+  // or is damaged (empty, cut short, holding a NUL byte): reported on one
+  // line naming the file, it reads as nothing. So for every Load below.
   static cUnit* Load(const std::string& fn, bool* ok = nullptr);
 };
 
@@ -23,7 +28,8 @@ class cUL2File {
  public:
   static std::string Text(const cUnit* u, int unit_num);
   static std::string Text(cUnitList* ul);
-  static bool Save(cUnitList* ul, const std::string& fn, const std::string& mode);
+  static bool Save(cUnitList* ul, const std::string& fn, const std::string& mode,
+                   int* error = nullptr);
   static cUnitList* Load(const std::string& fn, bool* ok = nullptr);
 };
 
@@ -31,14 +37,16 @@ class cULL2File {
  public:
   static std::string Text(const cUnit* u, int ul_num, int unit_num);
   static std::string Text(cULList* ull);
-  static bool Save(cULList* ull, const std::string& fn, const std::string& mode);
+  static bool Save(cULList* ull, const std::string& fn, const std::string& mode,
+                   int* error = nullptr);
   static cULList* Load(const std::string& fn, bool* ok = nullptr);
 };
 
 class cCon2File {
  public:
   static std::string Text(cConList* ca);
-  static bool Save(cConList* ca, const std::string& fn, const std::string& mode);
+  static bool Save(cConList* ca, const std::string& fn, const std::string& mode,
+                   int* error = nullptr);
   static cConList* Load(const std::string& fn, bool* ok = nullptr);
   static cCon* _1Gyo2Con(const std::string& line);
 };
@@ -47,7 +55,8 @@ class cPath2File {
  public:
   static std::string _text(const cUnit* u);
   static std::string Text(cULList* ull);
-  static bool Save(cULList* ull, const std::string& fn, const std::string& mode);
+  static bool Save(cULList* ull, const std::string& fn, const std::string& mode,
+                   int* error = nullptr);
   // Paths whose units are the units of `ua` with the stored KEYs.
   static cULList* Load(const std::string& fn, cUnitList* ua, bool* ok = nullptr);
   // The same against an index of the unit array by KEY.

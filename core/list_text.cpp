@@ -95,7 +95,7 @@ bool CheckListKey(const std::string& key, const std::string& head, const std::st
                   int line) {
   const std::string fault = ListKeyFault(key);
   if (fault.empty()) return true;
-  platform::MessageBox("Error", head + " *** error  " + file + " line " + std::to_string(line) +
+  platform::MessageBox("Error", head + " *** error  " + platform::ShownPath(file) + " line " + std::to_string(line) +
                                     ": the name \"" + ShownListText(key) + "\" holds " + fault +
                                     ", which the list files cannot keep in a key");
   return false;

@@ -4,6 +4,10 @@
 // an index built once per load, with the same first-match results.
 #include "core/project.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -80,48 +84,136 @@ bool cPrjCtrl::Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
   return all_ok;
 }
 
+namespace {
+
+// One of the seven list files of a save: its place, the temporary beside it
+// that this process writes first, and how to write it.
+struct ListFile {
+  const char* name;
+  std::function<bool(const std::string&, int*)> save;
+  std::string path, temporary;
+};
+using ListFiles = ListFile[7];
+
+// The process number of a temporary's name after its list file's name and
+// ".": digits and ".tmp", nothing else.
+bool TemporaryOf(const std::string& rest, long& pid) {
+  const size_t dot = rest.find('.');
+  if (dot == 0 || dot == std::string::npos || rest.compare(dot, std::string::npos, ".tmp") != 0) return false;
+  pid = 0;
+  for (size_t i = 0; i < dot; ++i) {
+    if (rest[i] < '0' || rest[i] > '9' || pid > 99999999) return false;
+    pid = pid * 10 + (rest[i] - '0');
+  }
+  return true;
+}
+
+// Temporaries of these list files left by processes that no longer run: a
+// step killed outright (SIGKILL, a power cut) could not remove its own, and
+// nothing else ever would.
+void RemoveLeftoverTemporaries(const std::string& folder, const ListFiles& files, const std::string& prefix) {
+  std::vector<std::string> names;
+  if (!platform::ListFolder(folder, names)) return;
+  for (const std::string& name : names) {
+    for (const ListFile& f : files) {
+      const std::string own = prefix + f.name + ".";
+      long pid;
+      if (name.compare(0, own.size(), own) == 0 && TemporaryOf(name.substr(own.size()), pid) &&
+          !platform::ProcessRuns(pid))
+        platform::RemoveFile(folder + name);
+    }
+  }
+}
+
+// For the tests that stop a save part way, as a kill or Ctrl-C would:
+// TARVEX_TEST_SAVE_SIGNAL set to "SIGNAL:N" raises that signal number once
+// N of the commit's removals and renames are done.
+class StopForTests {
+ public:
+  StopForTests() {
+    const char* at = std::getenv("TARVEX_TEST_SAVE_SIGNAL");
+    if (!at || std::sscanf(at, "%d:%d", &signal_, &after_) != 2) signal_ = 0;
+  }
+  void After(int done) const {
+    if (signal_ > 0 && done == after_) std::raise(signal_);
+  }
+
+ private:
+  int signal_ = 0, after_ = -1;
+};
+
+// Writes the seven temporaries; every file that fails is reported.
+bool WriteTemporaries(ListFiles& files, std::vector<std::string>* failed) {
+  bool all_ok = true;
+  for (ListFile& f : files) {
+    int error = 0;
+    // A folder in a file's place could not be removed to make room for it.
+    if (platform::FolderExists(f.path))
+      error = EISDIR;
+    else if (!f.save(f.temporary, &error))
+      error = error ? error : EIO;
+    if (!error) continue;
+    platform::ReportFileError("list file cannot be written", f.path, error);
+    all_ok = false;
+    if (failed) failed->push_back(f.path);
+  }
+  return all_ok;
+}
+
+// The old files go before the new ones come in: a step stopped in between
+// leaves files missing, which the next step refuses by name, and never a
+// stage that mixes two runs.
+bool Commit(ListFiles& files, std::vector<std::string>* failed) {
+  const StopForTests stop;
+  int done = 0;
+  stop.After(done);
+  for (int renaming = 0; renaming < 2; ++renaming) {
+    for (ListFile& f : files) {
+      int error = 0;
+      if (renaming ? platform::RenameFile(f.temporary, f.path, &error) : platform::RemoveFile(f.path, &error)) {
+        stop.After(++done);
+        continue;
+      }
+      platform::ReportFileError(renaming ? "list file cannot be written" : "list file cannot be replaced", f.path,
+                                error);
+      if (failed) failed->push_back(f.path);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                             cObjectList*, cULList* PathList, cULList* RuleList,
                             cUnitList* AllResultList, const std::string& prefix,
                             std::vector<std::string>* failed) {
   const std::string folder = BackupFolder(PrjParam);
-  struct ListFile {
-    const char* name;
-    std::function<bool(const std::string&)> save;
-    std::string path, temporary;
-  };
-  ListFile files[] = {
-      {FN_PRJPARAM, [&](const std::string& fn) { return cUnit2File::Save(PrjParam, fn, ""); }, "", ""},
-      {FN_FILELIST, [&](const std::string& fn) { return cUL2File::Save(FileList, fn, ""); }, "", ""},
-      {FN_UNITLIST, [&](const std::string& fn) { return cUL2File::Save(UA, fn, ""); }, "", ""},
-      {FN_CONLIST, [&](const std::string& fn) { return cCon2File::Save(CA, fn, ""); }, "", ""},
-      {FN_PATHLIST, [&](const std::string& fn) { return cPath2File::Save(PathList, fn, ""); }, "", ""},
-      {FN_RULELIST, [&](const std::string& fn) { return cULL2File::Save(RuleList, fn, ""); }, "", ""},
-      {FN_ALLRESULTLIST, [&](const std::string& fn) { return cUL2File::Save(AllResultList, fn, ""); }, "", ""},
+  ListFiles files = {
+      {FN_PRJPARAM, [&](const std::string& fn, int* e) { return cUnit2File::Save(PrjParam, fn, "", e); }, "", ""},
+      {FN_FILELIST, [&](const std::string& fn, int* e) { return cUL2File::Save(FileList, fn, "", e); }, "", ""},
+      {FN_UNITLIST, [&](const std::string& fn, int* e) { return cUL2File::Save(UA, fn, "", e); }, "", ""},
+      {FN_CONLIST, [&](const std::string& fn, int* e) { return cCon2File::Save(CA, fn, "", e); }, "", ""},
+      {FN_PATHLIST, [&](const std::string& fn, int* e) { return cPath2File::Save(PathList, fn, "", e); }, "", ""},
+      {FN_RULELIST, [&](const std::string& fn, int* e) { return cULL2File::Save(RuleList, fn, "", e); }, "", ""},
+      {FN_ALLRESULTLIST, [&](const std::string& fn, int* e) { return cUL2File::Save(AllResultList, fn, "", e); },
+       "", ""},
   };
   // All seven or none: each file is written beside its place under a name
-  // of this run, and only when all seven are written are they renamed into
-  // place, so a failure leaves the files of earlier steps as they were.
+  // of this process, and only when all seven are written do they replace
+  // the old ones. A failure, an exception, SIGINT or SIGTERM leaves none of
+  // the temporaries behind.
   const std::string run = "." + std::to_string(platform::ProcessNumber()) + ".tmp";
-  bool all_ok = true;
-  auto note = [&](const ListFile& f) {
-    all_ok = false;
-    if (failed) failed->push_back(f.path);
-  };
+  std::vector<std::string> names;
   for (ListFile& f : files) {
     f.path = folder + prefix + f.name;
     f.temporary = f.path + run;
-    // A folder in a file's place would stop its rename after others were
-    // already in place.
-    if (platform::FolderExists(f.path) || !f.save(f.temporary)) note(f);
+    names.push_back(f.temporary);
   }
-  for (ListFile& f : files) {
-    if (!all_ok)
-      platform::RemoveFile(f.temporary);
-    else if (!platform::RenameFile(f.temporary, f.path))
-      note(f);
-  }
-  return all_ok;
+  RemoveLeftoverTemporaries(folder, files, prefix);
+  const platform::TemporaryFiles temporaries(names);
+  return WriteTemporaries(files, failed) && Commit(files, failed);
 }
 
 void cPrjCtrl::LinkCon2UA(cUnitList* UA, cConList* CA) { LinkCon2UA(cUnitIndex(UA, KEY), CA); }

@@ -30,15 +30,18 @@ std::string ResultFolder(const cUnit* prm);
 class cPrjCtrl {
  public:
   // Loads folder + prefix + each list file name and merges them into the
-  // given lists. Returns false when a list file could not be read; the
-  // files that could not be read are named in `failed` (all others are
-  // still loaded).
+  // given lists. Returns false when a list file could not be read or is
+  // damaged (each reported on its own line); such files are named in
+  // `failed` (all others are still loaded).
   static bool Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& folder,
                            const std::string& prefix, std::vector<std::string>* failed = nullptr);
-  // Writes the seven files into the backup folder under the prefix. Returns
-  // false when a file could not be written; those are named in `failed`.
+  // Writes the seven files into the backup folder under the prefix: all
+  // seven beside their places first, then the old ones removed and the new
+  // ones renamed in. Returns false, after a line naming each file that could
+  // not be written or replaced and why, when the save failed; those files
+  // are named in `failed`. Loads and saves report their own failures.
   static bool Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& prefix,

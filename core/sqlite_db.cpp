@@ -55,7 +55,8 @@ void cSqliteDb::Close() {
 }
 
 void cSqliteDb::Report(const std::string& what) {
-  platform::ConsoleOut(Replace(msg::DB_ERROR_FMT, "%s", FromUtf8(what.c_str()) + " (" + path_ + ")"));
+  platform::ConsoleOut(
+      Replace(msg::DB_ERROR_FMT, "%s", FromUtf8(what.c_str()) + " (" + platform::ShownPath(path_) + ")"));
 }
 
 void cSqliteDb::ReportOnce() {

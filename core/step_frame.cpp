@@ -5,7 +5,6 @@
 #include <exception>
 #include <map>
 #include <new>
-#include <vector>
 
 #include "core/keys.h"
 #include "core/project.h"
@@ -41,25 +40,20 @@ void ReportStopped(const std::string& program, const char* what) {
 
 int LoadWorkSave(const std::string& program, const std::string (&args)[5], const StepWork& work) {
   cModel m;
-  std::vector<std::string> failed;
   const std::string folder = args[1] + args[2];
+  // Going on with a part of the model would save a broken project under the
+  // next prefix as if this step had passed. The load and the save name the
+  // files that failed them, and why.
   if (!cPrjCtrl::Load_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                              m.RuleList, m.AllResultList, folder, args[3], &failed)) {
-    // Going on with a part of the model would save a broken project under the
-    // next prefix as if this step had passed.
-    for (const auto& f : failed) platform::MessageBox("Error", "list file cannot be read: " + f);
+                              m.RuleList, m.AllResultList, folder, args[3]))
     return 1;
-  }
   int code = work(m);
   if (code != 0) return code;
   const std::string word = CompletionWord(program);
   if (!word.empty()) m.PrjParam->SetData(std::string(PSD_) + word, PASSED);
-  failed.clear();
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                              m.RuleList, m.AllResultList, args[4], &failed)) {
-    for (const auto& f : failed) platform::MessageBox("Error", "list file cannot be written: " + f);
+                              m.RuleList, m.AllResultList, args[4]))
     return 1;
-  }
   return 0;
 }
 

@@ -4,7 +4,7 @@
 
 namespace msg {
 
-// A list file that cannot be read.
+// The word of a failure.
 inline constexpr char SHIPPAI[] = "失敗";
 // The tail of the failure convention's message-box text.
 inline constexpr char ERROR_TAIL[] = " *** error  異常発生\n";
@@ -13,10 +13,9 @@ inline constexpr char DB_ERROR_FMT[] = "エラーメッセージ: %s\n";
 // The console word of the unit comparison's failure.
 inline constexpr char EXCEPTION_CAUGHT[] = "[例外をキャッチ] *** error ";
 
-// An input file that cannot be opened: the console line puts the path
-// between the two parts, the message box shows the line without it.
+// An input file that cannot be opened: the console line and the message box
+// put the path between the two parts; the box adds the system's reason.
 inline constexpr char INPUT_OPEN_HEAD[] = " *** error  入力ファイル(";
-inline constexpr char INPUT_OPEN_TAIL[] = ")を開けません\n";
-inline constexpr char INPUT_OPEN_BOX[] = " *** error  入力ファイルを開けません\n";
+inline constexpr char INPUT_OPEN_TAIL[] = ")を開けません";
 
 }  // namespace msg

@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -101,7 +103,7 @@ std::string ForDisplay(const std::string& cp932) {
   return result;
 }
 
-bool OsPath(const std::string& path, std::string& os) {
+std::string ShownPath(const std::string& path) {
   std::string mapped = path;
   for (size_t i = 0; i < mapped.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(mapped[i]);
@@ -111,12 +113,14 @@ bool OsPath(const std::string& path, std::string& os) {
     }
     if (c == '\\') mapped[i] = '/';
   }
-  return Cp932ToUtf8(mapped, os);
+  return mapped;
 }
+
+bool OsPath(const std::string& path, std::string& os) { return Cp932ToUtf8(ShownPath(path), os); }
 
 bool OsPathOrReport(const std::string& path, std::string& os) {
   if (OsPath(path, os)) return true;
-  MessageBox("Error", "path cannot be converted: " + path);
+  MessageBox("Error", "path cannot be converted: " + ShownPath(path));
   return false;
 }
 
@@ -183,12 +187,37 @@ std::string FileIdentity(const std::string& path) {
   return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
 }
 
-bool MakeDir(const std::string& path) {
+bool MakeDir(const std::string& path, int* error) {
   std::string os;
-  if (!OsPathOrReport(path, os)) return false;
-  if (mkdir(os.c_str(), 0777) == 0) return true;
+  int failed = EILSEQ;
+  if (OsPathOrReport(path, os)) {
+    if (mkdir(os.c_str(), 0777) == 0) return true;
+    failed = errno;
+    struct stat st;
+    if (failed == EEXIST && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+  }
+  if (error) *error = failed;
+  return false;
+}
+
+std::string ErrorText(int error) {
+  if (error == kNotRegularFile) return "not a regular file";
+  // The programs never set a locale, so these are the system's English words.
+  return std::strerror(error);
+}
+
+std::string WhyUnreadable(const std::string& path) {
+  std::string os;
+  if (!OsPath(path, os)) return ErrorText(EILSEQ);
   struct stat st;
-  return errno == EEXIST && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  if (stat(os.c_str(), &st) != 0) return ErrorText(errno);
+  if (S_ISDIR(st.st_mode)) return ErrorText(EISDIR);
+  if (!S_ISREG(st.st_mode)) return ErrorText(kNotRegularFile);
+  const int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return ErrorText(errno);
+  close(fd);
+  // The file opens now: it was missing or locked away a moment ago.
+  return "it could not be read";
 }
 
 bool ListEntries(const std::string& path, std::vector<FolderEntry>& entries) {
@@ -346,8 +375,15 @@ void ReportOutOfMemory(const char* step) {
 }
 
 void ReportUnopenedInput(const std::string& head, const std::string& path) {
-  ConsoleOut(head + msg::INPUT_OPEN_HEAD + path + msg::INPUT_OPEN_TAIL);
-  MessageBox("Error", head + msg::INPUT_OPEN_BOX);
+  const std::string line = head + msg::INPUT_OPEN_HEAD + ShownPath(path) + msg::INPUT_OPEN_TAIL;
+  ConsoleOut(line + "\n");
+  // Standard error is what a script or a user scanning for errors sees: the
+  // line there names the file as well, and says why it cannot be opened.
+  MessageBox("Error", line + ": " + WhyUnreadable(path));
+}
+
+void ReportFileError(const std::string& what, const std::string& path, int error) {
+  MessageBox("Error", what + ": " + ShownPath(path) + ": " + ErrorText(error));
 }
 
 void ConsoleOut(const std::string& text) { std::cout << ForDisplay(text) << std::flush; }
@@ -373,7 +409,7 @@ bool OnPath(const char* program) {
 void OpenPage(const std::string& path) {
   std::string os;
   if (!OsPath(path, os)) {
-    MessageBox("Error", "page path cannot be converted: " + path);
+    MessageBox("Error", "page path cannot be converted: " + ShownPath(path));
     return;
   }
   bool desktop = (getenv("DISPLAY") || getenv("WAYLAND_DISPLAY")) && !getenv("CI");
@@ -384,14 +420,14 @@ void OpenPage(const std::string& path) {
   const char* argv[] = {"xdg-open", os.c_str(), nullptr};
   pid_t pid;
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) {
-    MessageBox("Error", "the page could not be opened: " + path);
+    MessageBox("Error", "the page could not be opened: " + ShownPath(path));
     std::cout << os << "\n" << std::flush;
     return;
   }
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    MessageBox("Error", "the page could not be opened: " + path);
+    MessageBox("Error", "the page could not be opened: " + ShownPath(path));
     std::cout << os << "\n" << std::flush;
   }
 }

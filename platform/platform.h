@@ -28,6 +28,10 @@ inline bool IsLeadByte(unsigned char c) {
   return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
+// A stored path with every backslash separator made "/", still CP932: the
+// form a message shows, so a user can paste it into a shell.
+std::string ShownPath(const std::string& path);
+
 // The file-system name of a stored (CP932, Windows-form) path: every
 // backslash separator becomes "/", then the name becomes UTF-8. Returns false
 // when the name cannot be converted.
@@ -55,8 +59,19 @@ bool FolderExists(const std::string& path);
 // the file cannot be looked at.
 std::string FileIdentity(const std::string& path);
 
-// Makes one folder level; an existing folder is not an error.
-bool MakeDir(const std::string& path);
+// Makes one folder level; an existing folder is not an error. `error`, when
+// given, gets the system's error number of a failure.
+bool MakeDir(const std::string& path, int* error = nullptr);
+
+// The system's words for an error number, as a message shows them after the
+// path ("No space left on device", "Permission denied"). kNotRegularFile
+// stands for a device or pipe named where a file belongs.
+inline constexpr int kNotRegularFile = -1;
+std::string ErrorText(int error);
+
+// Why `path` cannot be opened for reading as an input file: looked at after
+// the reader gave up, so the report can say what the system says.
+std::string WhyUnreadable(const std::string& path);
 
 // Names of the plain files in a folder, sorted by name in byte order (CP932).
 bool ListFolder(const std::string& path, std::vector<std::string>& names);
@@ -111,10 +126,16 @@ void ReportFailure(const std::string& signature);
 // Written without taking memory, since there may be none left.
 void ReportOutOfMemory(const char* step);
 
-// An input file that cannot be opened: the console line naming the file and
-// the message box without it, both led by `head` ("[File2Net]",
-// "[LoadOtherFile] ETC"). The caller then ends its step with exit code 1.
+// An input file that cannot be opened: the console line naming the file, and
+// the message box naming it too, with the system's reason, both led by
+// `head` ("[File2Net]", "[LoadOtherFile] ETC"). The caller then ends its step
+// with exit code 1.
 void ReportUnopenedInput(const std::string& head, const std::string& path);
+
+// A file or folder that the system refused: the message box "what: path:
+// reason" ("list file cannot be written: /p/backup/x_UnitList.txt: No space
+// left on device"), the path shown with "/".
+void ReportFileError(const std::string& what, const std::string& path, int error);
 
 // Console lines of the system, converted to UTF-8.
 void ConsoleOut(const std::string& text);

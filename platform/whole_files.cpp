@@ -2,13 +2,17 @@
 #include "platform/whole_files.h"
 
 #include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "platform/platform.h"
@@ -57,6 +61,7 @@ void FileBytes::Release() {
   ReleaseBlock(data_, capacity_);
   data_ = nullptr;
   size_ = capacity_ = released_ = 0;
+  error_ = 0;
 }
 
 void FileBytes::Consumed(const char* at) {
@@ -72,13 +77,23 @@ void FileBytes::Consumed(const char* at) {
 bool FileBytes::Read(const std::string& path) {
   Release();
   std::string os;
-  if (!OsPathOrReport(path, os)) return false;
+  if (!OsPathOrReport(path, os)) {
+    error_ = EILSEQ;
+    return false;
+  }
   // Not blocking: a pipe named like a list file would otherwise wait for a
   // writer before it could be refused.
   int fd = open(os.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    error_ = errno;
+    return false;
+  }
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0)
+    error_ = errno;
+  else if (!S_ISREG(st.st_mode))
+    error_ = S_ISDIR(st.st_mode) ? EISDIR : kNotRegularFile;
+  if (error_ != 0) {
     close(fd);
     return false;
   }
@@ -90,13 +105,20 @@ bool FileBytes::Read(const std::string& path) {
     while (size_ < want) {
       ssize_t n = read(fd, data_ + size_, want - size_);
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) ok = false;
+      if (n < 0) {
+        ok = false;
+        error_ = errno;
+      }
       if (n <= 0) break;  // a file cut short while reading reads as far as it goes
       size_ += static_cast<size_t>(n);
     }
   }
   close(fd);
-  if (!ok) Release();
+  if (!ok) {
+    const int error = error_;
+    Release();
+    error_ = error;
+  }
   return ok;
 }
 
@@ -110,13 +132,19 @@ bool OutFile::Open(const std::string& path, bool append) {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   failed_ = false;
+  error_ = 0;
   if (!OsPathOrReport(path, os)) {
-    failed_ = true;
+    Fail(EILSEQ);
     return false;
   }
   fd_ = open(os.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
-  failed_ = fd_ < 0;
+  if (fd_ < 0) Fail(errno);
   return !failed_;
+}
+
+void OutFile::Fail(int error) {
+  if (!failed_) error_ = error;
+  failed_ = true;
 }
 
 bool OutFile::Write(const char* data, size_t n) {
@@ -125,7 +153,7 @@ bool OutFile::Write(const char* data, size_t n) {
     ssize_t w = write(fd_, data, n);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) {
-      failed_ = true;
+      Fail(w < 0 ? errno : EIO);
       return false;
     }
     data += w;
@@ -149,7 +177,7 @@ bool OutFile::Write(std::initializer_list<std::string_view> pieces) {
       ssize_t w = writev(fd_, vec + i, static_cast<int>(n - i));
       if (w < 0 && errno == EINTR) continue;
       if (w <= 0) {
-        failed_ = true;
+        Fail(w < 0 ? errno : EIO);
         return false;
       }
       size_t done = static_cast<size_t>(w);
@@ -165,22 +193,98 @@ bool OutFile::Write(std::initializer_list<std::string_view> pieces) {
 
 bool OutFile::Close() {
   if (fd_ < 0) return false;
-  if (close(fd_) != 0) failed_ = true;
+  if (close(fd_) != 0) Fail(errno);
   fd_ = -1;
   return !failed_;
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-  std::string os_from, os_to;
-  return OsPathOrReport(from, os_from) && OsPathOrReport(to, os_to) && rename(os_from.c_str(), os_to.c_str()) == 0;
+namespace {
+
+bool Failed(int* error, int number) {
+  if (error) *error = number;
+  return false;
 }
 
-bool RemoveFile(const std::string& path) {
+}  // namespace
+
+bool RenameFile(const std::string& from, const std::string& to, int* error) {
+  std::string os_from, os_to;
+  if (!OsPathOrReport(from, os_from) || !OsPathOrReport(to, os_to)) return Failed(error, EILSEQ);
+  return rename(os_from.c_str(), os_to.c_str()) == 0 || Failed(error, errno);
+}
+
+bool RemoveFile(const std::string& path, int* error) {
   std::string os;
-  if (!OsPathOrReport(path, os)) return false;
-  return unlink(os.c_str()) == 0 || errno == ENOENT;
+  if (!OsPathOrReport(path, os)) return Failed(error, EILSEQ);
+  return unlink(os.c_str()) == 0 || errno == ENOENT || Failed(error, errno);
 }
 
 long ProcessNumber() { return static_cast<long>(getpid()); }
+
+bool ProcessRuns(long pid) {
+  // 0 and the negative numbers name process groups, and a number beyond the
+  // system's range no process: neither is a run that has ended.
+  if (pid <= 0 || pid != static_cast<long>(static_cast<pid_t>(pid))) return true;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+namespace {
+
+// What the signal handler may touch: names copied before they are counted,
+// and the count set last, so the handler never sees half a name.
+char g_removed_names[TemporaryFiles::kMostFiles][PATH_MAX];
+volatile sig_atomic_t g_removed_count = 0;
+constexpr int kCleanedSignals[] = {SIGINT, SIGTERM};
+struct sigaction g_earlier[2];
+bool g_installed[2] = {false, false};
+
+void RemoveThenEnd(int signal) {
+  const int n = g_removed_count;
+  for (int i = 0; i < n; ++i) unlink(g_removed_names[i]);
+  // The signal is blocked while this handler runs: raised again with its
+  // default action, it ends the process as soon as the handler returns, and
+  // a parent sees the death by that signal it would have seen without us.
+  struct sigaction plain = {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  sigaction(signal, &plain, nullptr);
+  raise(signal);
+}
+
+}  // namespace
+
+TemporaryFiles::TemporaryFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    std::string os;
+    // A name too long for the buffer is too long for the system as well:
+    // no file of that name is ever written.
+    if (count_ == kMostFiles || !OsPath(path, os) || os.size() >= PATH_MAX) continue;
+    memcpy(g_removed_names[count_], os.c_str(), os.size() + 1);
+    ++count_;
+  }
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  g_removed_count = count_;
+  struct sigaction cleanup = {};
+  cleanup.sa_handler = RemoveThenEnd;
+  sigemptyset(&cleanup.sa_mask);
+  for (int s : kCleanedSignals) sigaddset(&cleanup.sa_mask, s);
+  for (int i = 0; i < 2; ++i) {
+    // A signal the process was told to ignore (SIGINT in a script's
+    // background job) stays ignored.
+    if (sigaction(kCleanedSignals[i], nullptr, &g_earlier[i]) != 0 || g_earlier[i].sa_handler == SIG_IGN) continue;
+    g_installed[i] = sigaction(kCleanedSignals[i], &cleanup, nullptr) == 0;
+  }
+}
+
+TemporaryFiles::~TemporaryFiles() {
+  // Removed while the handler still stands, so a signal now leaves none.
+  for (int i = 0; i < count_; ++i) unlink(g_removed_names[i]);
+  g_removed_count = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  for (int i = 0; i < 2; ++i) {
+    if (g_installed[i]) sigaction(kCleanedSignals[i], &g_earlier[i], nullptr);
+    g_installed[i] = false;
+  }
+}
 
 }  // namespace platform

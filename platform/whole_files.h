@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -33,6 +34,9 @@ class FileBytes {
   bool Read(const std::string& path);
   const char* data() const { return data_; }
   size_t size() const { return size_; }
+  // The system's error number of a failed Read (kNotRegularFile for a
+  // device or pipe), for the report.
+  int error() const { return error_; }
   // Gives the memory of the bytes before `at` back to the system (whole
   // pages only), for a reader that is done with them: the text of a large
   // file then never stands beside all that was made of it.
@@ -44,6 +48,7 @@ class FileBytes {
   size_t size_ = 0;
   size_t capacity_ = 0;
   size_t released_ = 0;
+  int error_ = 0;
 };
 
 // A file written in large pieces. Every failure (open, write, close) leaves
@@ -63,17 +68,46 @@ class OutFile {
   bool Write(std::initializer_list<std::string_view> pieces);
   // True when the file was opened and every byte reached it.
   bool Close();
+  // The system's error number of the first failure ("No space left on
+  // device" shows here, not at the open).
+  int error() const { return error_; }
 
  private:
+  void Fail(int error);
   int fd_ = -1;
   bool failed_ = false;
+  int error_ = 0;
 };
 
 // Renames a file over another in the same folder, replacing it in one step.
-bool RenameFile(const std::string& from, const std::string& to);
+// `error`, when given, gets the system's error number of a failure; so for
+// RemoveFile.
+bool RenameFile(const std::string& from, const std::string& to, int* error = nullptr);
 // Removes a file; a missing one is not an error.
-bool RemoveFile(const std::string& path);
+bool RemoveFile(const std::string& path, int* error = nullptr);
 // The process number, for names of temporary files no other run uses.
 long ProcessNumber();
+// False only when no process with the number runs any more: a process of
+// another user still counts as running.
+bool ProcessRuns(long pid);
+
+// Temporary files of one process, removed when this ends, however it ends
+// (those renamed into place are no longer there by then). While it lives,
+// SIGINT and SIGTERM first remove them and then end the process by the
+// signal, as they would have without it: a step stopped during its save
+// leaves no temporaries behind. The names are kept in fixed buffers, so the
+// handler calls nothing but unlink and the signal calls. One at a time, for
+// at most kMostFiles files.
+class TemporaryFiles {
+ public:
+  static constexpr int kMostFiles = 8;
+  explicit TemporaryFiles(const std::vector<std::string>& paths);
+  ~TemporaryFiles();
+  TemporaryFiles(const TemporaryFiles&) = delete;
+  TemporaryFiles& operator=(const TemporaryFiles&) = delete;
+
+ private:
+  int count_ = 0;
+};
 
 }  // namespace platform

@@ -20,7 +20,7 @@ TEST(NqMkDir, MissingParentIsReportedAndFails) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(NqMkDir(dir / "no\\backup\\"));
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("NqMkDir(" + dir.path() + "no\\backup\\)"), std::string::npos) << err;
+  EXPECT_EQ(err, "Error: folder cannot be created: " + dir / "no/backup/: No such file or directory\n");
   EXPECT_FALSE(ts::Exists(dir / "no"));
 }
 
@@ -52,7 +52,8 @@ TEST(NqFileCopyReadWrite, UnwritableTargetIsReported) {
   ts::WriteText(dir / "a.bmp", "x");
   testing::internal::CaptureStderr();
   EXPECT_EQ(NqFileCopyReadWrite(dir / "a.bmp", dir / "no\\b.bmp"), 255);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("no\\b.bmp"), std::string::npos);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Error: file cannot be written: " + dir / "no/b.bmp: No such file or directory\n");
 }
 
 std::string FilePaths(cUnitList* ul) {

@@ -56,7 +56,10 @@ TEST(ListFiles, TokenizerCases) {
       {"CAT:K,VAL:0123456789abcdef\tg h:i,AC T:a,;", "K=0123456789abcdefg h:i/a;"},  // long items too
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ts::marked_entries(LoadParam(std::string(c.line) + "\n")), c.entries) << c.line;
+  // A closing ";" line keeps each file whole, so a line cut short is read as
+  // one in the middle of a file is.
+  for (const auto& c : cases)
+    EXPECT_EQ(ts::marked_entries(LoadParam(std::string(c.line) + "\n;\n")), c.entries) << c.line;
 }
 
 TEST(ListFiles, RepeatedKeyOverwritesInPlace) {
@@ -64,19 +67,27 @@ TEST(ListFiles, RepeatedKeyOverwritesInPlace) {
   EXPECT_EQ(ts::marked_entries(u), "A=3/y;B=2/;");
 }
 
-TEST(ListFiles, MissingFilePrintsShippaiAndGivesEmpty) {
+TEST(ListFiles, UnreadableFileIsNamedWithTheReasonAndGivesEmpty) {
   // A folder or a pipe named like a list file must not read as an empty
   // file, nor wait for a writer.
   ts::TempDir dir;
   ts::WriteText(dir / "folder.txt/.keep", "");
   ASSERT_EQ(mkfifo((dir / "pipe.txt").c_str(), 0600), 0);
-  for (const std::string& fn : {std::string("/no/such/file.txt"), dir / "folder.txt", dir / "pipe.txt"}) {
+  struct Case {
+    std::string fn;
+    const char* why;
+  } cases[] = {
+      {"/no/such/file.txt", "No such file or directory"},
+      {dir / "folder.txt", "Is a directory"},
+      {dir / "pipe.txt", "not a regular file"},
+  };
+  for (const Case& c : cases) {
     testing::internal::CaptureStderr();
     bool ok = true;
-    cUnit* u = cUnit2File::Load(fn, &ok);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), u8"失敗\n") << fn;
-    EXPECT_FALSE(ok) << fn;
-    EXPECT_EQ(u->count, 0) << fn;
+    cUnit* u = cUnit2File::Load(c.fn, &ok);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: list file cannot be read: " + c.fn + ": " + c.why + "\n");
+    EXPECT_FALSE(ok) << c.fn;
+    EXPECT_EQ(u->count, 0) << c.fn;
   }
 }
 
@@ -148,7 +159,8 @@ TEST(ListFiles, BrokenUnitNumberGivesEmptyListAndReports) {
   std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(l->count, 0);
   EXPECT_FALSE(ok);
-  EXPECT_NE(err.find("cUL2File::Load"), std::string::npos);
+  EXPECT_EQ(err, "Error: [cUL2File::Load(string fn)] *** error  " + dir / "u.txt" +
+                     " line 2: UnitNumber cannot be read as a number\n");
 }
 
 TEST(ListFiles, RuleListRoundTrip) {

@@ -271,7 +271,8 @@ TEST_F(Frame, MissingListFileEndsTheStepWithoutSaving) {
   std::remove((dir / "backup/in_ConList.txt").c_str());
   ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"});
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("in_ConList.txt"), std::string::npos);
+  // One line, naming the file and why: no bare failure word before it.
+  EXPECT_EQ(r.err, "Error: list file cannot be read: " + dir / "backup/in_ConList.txt: No such file or directory\n");
   EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt"));
 }
 
@@ -300,7 +301,12 @@ TEST_F(Frame, UnwritableBackupFolderIsReported) {
   cUnit2File::Save(b.m.PrjParam, dir / "backup/in_PrjParam.txt", "");
   ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"});
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("cannot be written"), std::string::npos);
+  // The path shows "/" where "backup\" is stored, and the reason follows.
+  EXPECT_EQ(r.err.rfind("Error: list file cannot be written: " + dir / "gone/backup/out_PrjParam.txt" +
+                            ": No such file or directory\n",
+                        0),
+            0u)
+      << r.err;
 }
 
 TEST_F(Frame, TooFewArgumentsGiveUsage) {

@@ -152,8 +152,8 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
   }
   std::string pass = LibPass();
   if (pass.empty()) {
-    ReportLoadFailure(true, fn + ": no library pass phrase is set (" + LIB_PASS_ENV + ", or LibPass= in " +
-                                LIB_PASS_CONF + " beside the programs)");
+    ReportLoadFailure(true, platform::ShownPath(fn) + ": no library pass phrase is set (" + LIB_PASS_ENV +
+                                ", or LibPass= in " + LIB_PASS_CONF + " beside the programs)");
     return false;
   }
   // The scrambled bytes of a line end are no line end: they are known only
@@ -205,8 +205,8 @@ bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& 
   std::string child = drive + dir + inc->GetData(FILEPATH);
   // reading_ holds the top file too: a file at depth 64 includes no more.
   if (reading_.size() > kMaxIncludeDepth) {
-    ReportLoadFailure(libraries_.back(), fn + " line " + std::to_string(line_no) + ": the include of " +
-                                             child + " nests deeper than " +
+    ReportLoadFailure(libraries_.back(), platform::ShownPath(fn) + " line " + std::to_string(line_no) +
+                                             ": the include of " + platform::ShownPath(child) + " nests deeper than " +
                                              std::to_string(kMaxIncludeDepth) + " files");
     return false;
   }
@@ -215,8 +215,8 @@ bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& 
   std::string id = platform::FileIdentity(child);
   for (const std::string& open : reading_) {
     if (!id.empty() && open == id) {
-      ReportLoadFailure(false, fn + " line " + std::to_string(line_no) + ": the include of " + child +
-                                   " is a cycle; that file is already being read");
+      ReportLoadFailure(false, platform::ShownPath(fn) + " line " + std::to_string(line_no) + ": the include of " +
+                                   platform::ShownPath(child) + " is a cycle; that file is already being read");
       return false;
     }
   }

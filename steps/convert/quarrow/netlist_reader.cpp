@@ -73,7 +73,7 @@ bool cNetFile::LoadNetFile(const std::string& fname, const std::string& sym) {
   // A file without sections, with empty ones, or whose line ends were lost
   // gives a design without parts that passes every check.
   if (ul->count == 0) {
-    platform::MessageBox("Error", std::string(kNetHead) + " *** error  " + fname +
+    platform::MessageBox("Error", std::string(kNetHead) + " *** error  " + platform::ShownPath(fname) +
                                       ": not a netlist; no net and no part was read from it");
     return false;
   }

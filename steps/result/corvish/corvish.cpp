@@ -279,10 +279,7 @@ int CorvishWork(cModel& m) {
     }
   }
   const std::string sheet = pd->GetData(PG_STYLE_CSS);
-  if (!WriteStyleSheet(true, sheet)) {
-    ReportUnwritablePage(sheet);
-    return 1;
-  }
+  if (!WriteStyleSheet(true, sheet)) return 1;
   platform::ConsoleOut("OutTXT_AllResultListHTML\n");
   if (!OutTXT_AllResultList(m.UA, m.AllResultList, pd->GetData(PG_RESULT))) return 1;
   platform::ConsoleOut("OutTXT_ObjectList\n");

@@ -4,12 +4,10 @@
 
 #include "platform/platform.h"
 
-void ReportUnwritablePage(const std::string& path) { platform::MessageBox("Error", "page cannot be written: " + path); }
-
 bool cPageFile::Open(const std::string& path) {
   path_ = path;
   if (out_.Open(path, false)) return true;
-  ReportUnwritablePage(path);
+  platform::ReportFileError("page cannot be written", path, out_.error());
   return false;
 }
 
@@ -19,7 +17,7 @@ void cPageFile::Write(std::initializer_list<std::string_view> pieces) { out_.Wri
 
 bool cPageFile::Close() {
   if (out_.Close()) return true;
-  ReportUnwritablePage(path_);
+  platform::ReportFileError("page cannot be written", path_, out_.error());
   return false;
 }
 

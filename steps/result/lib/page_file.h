@@ -1,7 +1,8 @@
 // Writing a page file the way every result and check page is written: the
 // file is opened once, which creates or empties it, and the page is written
 // into it with "<br>" and a line end after it. A page that cannot be written
-// is reported, naming the file, and the caller ends its step.
+// is reported, naming the file and the system's reason, and the caller ends
+// its step.
 #pragma once
 
 #include <initializer_list>
@@ -36,5 +37,3 @@ void EndPage(std::string& page);
 // A whole page: opened, the text and its end written, closed. False
 // (reported) when the file cannot be emptied or written.
 bool WritePage(const std::string& path, const std::string& text);
-// The report of a page or style sheet that cannot be written.
-void ReportUnwritablePage(const std::string& path);

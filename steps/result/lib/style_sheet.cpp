@@ -9,6 +9,7 @@
 #include "core/keys.h"
 #include "core/text.h"
 #include "steps/result/lib/html_text.h"
+#include "steps/result/lib/page_file.h"
 
 namespace {
 
@@ -61,11 +62,18 @@ std::string StyleSheetText() {
 }
 
 bool WriteStyleSheet(bool fHTML, const std::string& path) {
-  if (!result_file_clear(path)) return false;
-  if (!fHTML) return true;
-  const std::string text = GuardedText("WriteStyleSheet(bool fHTML, string path)", "", StyleSheetText);
+  // One open empties the file and takes the sheet, so a failure to write
+  // is reported with the system's reason at the call that met it.
+  cPageFile file;
+  if (!file.Open(path)) return false;
+  const std::string text =
+      fHTML ? GuardedText("WriteStyleSheet(bool fHTML, string path)", "", StyleSheetText) : std::string();
   // A sheet that could not be built leaves the file empty, as the failure
   // convention has it; only a sheet that cannot be written ends the step.
-  if (text.empty()) return true;
-  return OutTxtRet(path, text, fHTML);
+  if (!text.empty()) {
+    std::string end;
+    EndPage(end);
+    file.Write({text, end});
+  }
+  return file.Close();
 }

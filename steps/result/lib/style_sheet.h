@@ -8,6 +8,7 @@
 // are the words the tables and strips write into the pages.
 std::string StyleSheetText();
 
-// Empties the file, then (fHTML true) appends the sheet and "<br>". False
-// when the file could not be written; the caller reports it.
+// Empties the file, then (fHTML true) writes the sheet and "<br>". False,
+// reported with the path and the system's reason, when the file could not
+// be written.
 bool WriteStyleSheet(bool fHTML, const std::string& path);

@@ -2,8 +2,6 @@
 // save of the seven (mostly empty) list files.
 #include "steps/setup/wextor/wextor.h"
 
-#include <vector>
-
 #include "core/folder_utils.h"
 #include "core/keys.h"
 #include "core/list_text.h"
@@ -64,11 +62,9 @@ int Wextor(const std::string& app_path, const std::string& prj_arg, const std::s
   SetPathParams(m.PrjParam, app, prj);
   if (!MakeBackupDir(m.PrjParam)) return 1;
 
-  std::vector<std::string> failed;
+  // The same save as every later step's, which names a file it cannot write.
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                              m.RuleList, m.AllResultList, prefix, &failed)) {
-    for (const auto& f : failed) platform::MessageBox("Error", "list file cannot be written: " + f);
+                              m.RuleList, m.AllResultList, prefix))
     return 1;
-  }
   return 0;
 }

@@ -200,15 +200,15 @@ TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
   ts::WriteText(dir / "a.txt", "[$]a:1,;\n[include]PATH:x,;");
   ts::WriteText(dir / "sub/b.txt", "");
   struct Case {
-    std::string fn, heads, kind, named;
+    std::string fn, heads, kind, named, why;
   } cases[] = {
-      {dir / "missing.txt", "[$]", "ETC", dir / "missing.txt"},
+      {dir / "missing.txt", "[$]", "ETC", dir / "missing.txt", "No such file or directory"},
       // An include without FILEPATH names the file "NotHit" beside it.
-      {dir / "a.txt", "[$][include]", "ETC", dir / "NotHit"},
-      {dir / "missing.dremlib", "[>]", "LIB1", dir / "missing.dremlib"},
-      {dir.path() + "sub", "[$]", "ETC", dir.path() + "sub"},
-      {dir / "zero.txt", "[$]", "ETC", dir / "zero.txt"},  // a link to /dev/zero
-      {dir / "pipe.txt", "[$]", "ETC", dir / "pipe.txt"},
+      {dir / "a.txt", "[$][include]", "ETC", dir / "NotHit", "No such file or directory"},
+      {dir / "missing.dremlib", "[>]", "LIB1", dir / "missing.dremlib", "No such file or directory"},
+      {dir.path() + "sub", "[$]", "ETC", dir.path() + "sub", "Is a directory"},
+      {dir / "zero.txt", "[$]", "ETC", dir / "zero.txt", "not a regular file"},  // a link to /dev/zero
+      {dir / "pipe.txt", "[$]", "ETC", dir / "pipe.txt", "not a regular file"},
   };
   ASSERT_EQ(symlink("/dev/zero", (dir / "zero.txt").c_str()), 0);
   ASSERT_EQ(mkfifo((dir / "pipe.txt").c_str(), 0600), 0);
@@ -219,9 +219,10 @@ TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
     EXPECT_FALSE(f.LoadOtherFile(c.fn, c.heads)) << c.fn;
     std::string out = testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(out,
-              "[LoadOtherFile] " + c.kind + u8" *** error  入力ファイル(" + c.named + u8")を開けません\n");
-    EXPECT_EQ(err, "Error: [LoadOtherFile] " + c.kind + u8" *** error  入力ファイルを開けません\n");
+    const std::string line =
+        "[LoadOtherFile] " + c.kind + u8" *** error  入力ファイル(" + c.named + u8")を開けません";
+    EXPECT_EQ(out, line + "\n");
+    EXPECT_EQ(err, "Error: " + line + ": " + c.why + "\n");
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/keys.h"
 #include "core/project.h"
 #include "core/text.h"
@@ -54,7 +56,11 @@ bool ProjectFixture::SavedAnything(const std::string& prefix) const {
 void ProjectFixture::ExpectUnopenedInput(const ts::RunResult& r, const std::string& head,
                                          const std::string& path, const std::string& out) const {
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.out, head + u8" *** error  入力ファイル(" + dir / path + u8")を開けません\n");
-  EXPECT_EQ(r.err, "Error: " + head + u8" *** error  入力ファイルを開けません\n");
+  const std::string line = head + u8" *** error  入力ファイル(" + dir / path + u8")を開けません";
+  EXPECT_EQ(r.out, line + "\n");
+  // Standard error, where a script looks, names the file too, and the
+  // system's reason follows it on the same line.
+  EXPECT_EQ(r.err.rfind("Error: " + line + ": ", 0), 0u) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   EXPECT_FALSE(SavedAnything(out));
 }

@@ -29,7 +29,7 @@ class ProjectFixture {
   bool SavedAnything(const std::string& prefix) const;
   // Expects the end of a step whose input file `path` (below the project
   // folder) cannot be opened: exit code 1, the console line and message box
-  // led by `head`, and no list file saved under `out`.
+  // led by `head` and naming the file, and no list file saved under `out`.
   void ExpectUnopenedInput(const ts::RunResult& r, const std::string& head, const std::string& path,
                            const std::string& out = "out") const;
 };

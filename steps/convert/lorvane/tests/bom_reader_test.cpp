@@ -140,7 +140,8 @@ TEST(BomReader, UnopenableFileIsReportedByName) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             u8"[_PFile2UA] *** error  入力ファイル(/no/such/a.csv)を開けません\n");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            u8"Error: [_PFile2UA] *** error  入力ファイルを開けません\n");
+            u8"Error: [_PFile2UA] *** error  入力ファイル(/no/such/a.csv)を開けません: "
+            u8"No such file or directory\n");
 }
 
 }  // namespace

@@ -336,7 +336,7 @@ TEST_F(Program, CompletesTheSavedModelAndReportsTheMissingDatabase) {
   ts::RunResult r = ts::Run(program, {dir.path(), "backup/", "in", "out"}, "/");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(Count(r.out, u8"エラーメッセージ: "), 1) << r.out;
-  EXPECT_NE(r.out.find(u8"lib\\missing.db"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("(" + dir / "lib/missing.db)"), std::string::npos) << r.out;
   EXPECT_FALSE(ts::Exists(dir / "lib/missing.db"));
 
   std::string ua = dir / "backup/out_UnitList.txt";

@@ -205,7 +205,8 @@ TEST(NetlistReader, UnopenableFileIsReportedByName) {
   const std::string out = testing::internal::GetCapturedStdout();
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(out, u8"[File2Net] *** error  入力ファイル(/no/such/a.net)を開けません\n");
-  EXPECT_EQ(err, u8"Error: [File2Net] *** error  入力ファイルを開けません\n");
+  EXPECT_EQ(err, u8"Error: [File2Net] *** error  入力ファイル(/no/such/a.net)を開けません: "
+                 u8"No such file or directory\n");
 }
 
 }  // namespace

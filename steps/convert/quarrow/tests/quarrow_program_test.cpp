@@ -89,9 +89,9 @@ TEST(QuarrowProgram, PathThatCannotBeShownKeepsTheRestOfTheLineReadable) {
   ASSERT_TRUE(p.Save());
   ts::RunResult r = p.Run("quarrow");
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.out, u8"[File2Net] *** error  入力ファイル(" + p.dir / u8"bad\\x85@.net)を開けません\n");
-  EXPECT_NE(r.err.find(u8"Error: [File2Net] *** error  入力ファイルを開けません\n"), std::string::npos)
-      << r.err;
+  const std::string line = u8"[File2Net] *** error  入力ファイル(" + p.dir / u8"bad\\x85@.net)を開けません";
+  EXPECT_EQ(r.out, line + "\n");
+  EXPECT_NE(r.err.find("Error: " + line + ": "), std::string::npos) << r.err;
   EXPECT_FALSE(p.SavedAnything("out"));
 }
 

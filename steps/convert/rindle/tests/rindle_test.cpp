@@ -110,7 +110,8 @@ TEST(RindleProgram, FileListWithoutProjectEntryEndsWithExit1AndSavesNothing) {
   ts::RunResult r = p.Run("rindle", "wextor", "rindle");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out, u8"[LoadOtherFile] ETC *** error  入力ファイル(NotHit)を開けません\n");
-  EXPECT_EQ(r.err, u8"Error: [LoadOtherFile] ETC *** error  入力ファイルを開けません\n");
+  EXPECT_EQ(r.err, u8"Error: [LoadOtherFile] ETC *** error  入力ファイル(NotHit)を開けません: "
+                   u8"No such file or directory\n");
   EXPECT_FALSE(p.SavedAnything("rindle"));
 }
 

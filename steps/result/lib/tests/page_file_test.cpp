@@ -31,11 +31,22 @@ TEST(PageFile, PiecesGoOutInOrderWhateverTheirNumberOrSize) {
   EXPECT_EQ(ts::ReadText(dir / "p.html"), "ab" + big + "cdefghi");
 }
 
-TEST(PageFile, AFileThatCannotBeWrittenIsReportedToTheCaller) {
+TEST(PageFile, AFileThatCannotBeWrittenIsReportedWithTheSystemsReason) {
   ts::TempDir dir;
-  testing::internal::CaptureStderr();
-  EXPECT_FALSE(WritePage(dir / "no/p.html", "x"));
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("page cannot be written: "), std::string::npos);
+  ts::WriteText(dir / "folder.html/.keep", "");
+  struct Case {
+    std::string path;
+    const char* why;
+  } cases[] = {
+      {dir / "no/p.html", "No such file or directory"},  // the open fails
+      {dir / "folder.html", "Is a directory"},
+      {"/dev/full", "No space left on device"},  // the open works, the write fails
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(WritePage(c.path, "x")) << c.path;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: page cannot be written: " + c.path + ": " + c.why + "\n");
+  }
 }
 
 }  // namespace

@@ -24,9 +24,12 @@ TEST(StyleSheet, WithoutHtmlTheFileExistsEmpty) {
   EXPECT_EQ(ts::ReadText(dir / "style1.css"), "");
 }
 
-TEST(StyleSheet, AFolderThatIsNotThereIsReportedToTheCaller) {
+TEST(StyleSheet, AFolderThatIsNotThereIsReportedByPath) {
   ts::TempDir dir;
+  testing::internal::CaptureStderr();
   EXPECT_FALSE(WriteStyleSheet(true, dir / "missing/style1.css"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Error: page cannot be written: " + dir / "missing/style1.css: No such file or directory\n");
 }
 
 }  // namespace

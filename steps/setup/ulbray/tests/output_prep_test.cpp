@@ -67,7 +67,8 @@ TEST_F(ResultTree, FolderThatCannotBeMadeIsReported) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(cUlbray::_Make_ResultDir(&prm));
   std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("gone\\res\\"), std::string::npos) << err;
+  EXPECT_NE(err.find("folder cannot be created: " + dir / "gone/res/: No such file or directory"), std::string::npos)
+      << err;
   EXPECT_FALSE(ts::Exists(dir / "gone"));
 }
 

@@ -52,7 +52,7 @@ TEST_F(UlbrayRun, ResultFolderThatCannotBeMadeEndsTheStepWithoutSaving) {
   ts::WriteText(dir / "backup/in_PrjParam.txt", prm);
   ts::RunResult r = Run();
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("gone\\result\\"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("gone/result/: No such file or directory"), std::string::npos) << r.err;
   EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
 }
 

@@ -88,7 +88,9 @@ TEST(WextorProgram, MissingProjectFolderIsReportedAndSavesNothing) {
   ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {dir / "none/board.prj", "wextor"},
                             dir.path());
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("NqMkDir(" + dir.path() + "none/backup\\)"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("folder cannot be created: " + dir / "none/backup/: No such file or directory"),
+            std::string::npos)
+      << r.err;
   EXPECT_FALSE(ts::Exists(dir / "none"));
   EXPECT_FALSE(ts::Exists(dir / "backup"));
 }

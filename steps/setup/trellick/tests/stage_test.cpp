@@ -1,0 +1,165 @@
+// The stage on disk between two steps, taken from a real run of the sample
+// up to the power-input step (vintrel): damaged copies of it are refused by
+// the judge preparation (trellick) by name, and vintrel stopped at any moment
+// of its save leaves a stage that trellick either refuses by a missing file
+// or reads whole, never one that mixes two runs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "core/keys.h"
+#include "core/text.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+const char* const kListFiles[] = {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST,
+                                  FN_PATHLIST, FN_RULELIST, FN_ALLRESULTLIST};
+
+class Stage : public testing::Test {
+ protected:
+  ts::TempDir dir;
+  std::string project, backup;
+
+  void SetUp() override {
+    ts::CopySample(dir / "sample");
+    project = dir / "sample/";
+    backup = project + "backup/";
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                              {"--stop-after", "vintrel", "sample/board.prj"}, dir.path());
+    ASSERT_EQ(r.code, 0) << r.out << r.err;
+  }
+  ts::RunResult Step(const std::string& program, const std::string& in, const std::string& out) {
+    return ts::Run(std::string(TARVEX_BIN_DIR) + "/" + program, {project, "backup/", in, out});
+  }
+  std::string File(const std::string& prefix, const char* fn) const { return backup + prefix + fn; }
+  bool SavedAnything(const std::string& prefix) const {
+    for (const char* fn : kListFiles)
+      if (ts::Exists(File(prefix, fn))) return true;
+    return false;
+  }
+  int Temporaries() const {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(backup))
+      n += e.path().extension() == ".tmp";
+    return n;
+  }
+};
+
+ino_t Inode(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Where line `n` (from 1) of a text starts.
+size_t LineStart(const std::string& text, int n) {
+  size_t at = 0;
+  while (--n > 0) at = text.find('\n', at) + 1;
+  return at;
+}
+
+TEST_F(Stage, DamagedListFileIsRefusedByNameAndNothingIsSaved) {
+  ASSERT_EQ(Step("trellick", "vintrel", "whole").code, 0);
+  struct Damage {
+    const char* name;  // also the prefix of the damaged copy
+    const char* file;
+    std::function<std::string(const std::string&)> damage;
+    // What the one error line says beside the file's path; empty where the
+    // copy is still read.
+    const char* says;
+  } damages[] = {
+      {"half", FN_UNITLIST, [](const std::string& t) { return t.substr(0, t.size() / 2); },
+       " is cut off before its \";\""},
+      {"midline", FN_PRJPARAM, [](const std::string& t) { return t.substr(0, LineStart(t, 3) + 20); },
+       " line 3 is cut off before its \";\""},
+      {"empty", FN_FILELIST, [](const std::string&) { return std::string(); }, "list file is empty: "},
+      {"nul", FN_CONLIST,
+       [](const std::string& t) { return t.substr(0, LineStart(t, 2) + 8) + '\0' + t.substr(LineStart(t, 2) + 8); },
+       " line 2 holds a NUL byte"},
+      {"number", FN_UNITLIST, [](const std::string& t) { return Replace(t, "UnitNumber:1,", "UnitNumber:abc,"); },
+       ": UnitNumber cannot be read as a number"},
+      {"crlf", FN_UNITLIST, [](const std::string& t) { return Replace(t, "\n", "\r\n"); }, ""},
+      // An editor may drop the closing empty line; every record is still whole.
+      {"noclosing", FN_PATHLIST, [](const std::string& t) { return t.substr(0, t.size() - 1); }, ""},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    for (const char* fn : kListFiles) ts::WriteText(File(d.name, fn), ts::ReadText(File("vintrel", fn)));
+    const std::string damaged = File(d.name, d.file);
+    ts::WriteText(damaged, d.damage(ts::ReadText(damaged)));
+    const std::string out = std::string(d.name) + "out";
+    ts::RunResult r = Step("trellick", d.name, out);
+    if (!*d.says) {
+      ASSERT_EQ(r.code, 0) << r.err;
+      for (const char* fn : kListFiles) EXPECT_EQ(ts::ReadText(File(out, fn)), ts::ReadText(File("whole", fn))) << fn;
+      continue;
+    }
+    EXPECT_EQ(r.code, 1);
+    EXPECT_FALSE(SavedAnything(out));
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find(damaged), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(d.says), std::string::npos) << r.err;
+  }
+}
+
+// vintrel's save removes its seven old files and then renames seven new ones
+// into place, one by one; the hook stops it with a signal after that many of
+// those fourteen steps.
+TEST_F(Stage, StepStoppedDuringItsSaveLeavesOneRunsFilesOrFilesMissing) {
+  struct Stop {
+    int signal, after;
+    const char* missing;  // the first file trellick finds missing, or ""
+    int temporaries;      // left behind
+  } stops[] = {
+      {15, 0, "", 0},             // SIGTERM and SIGINT remove the temporaries
+      {2, 9, FN_UNITLIST, 0},
+      {9, 0, "", 7},              // before the old files go: the old stage, whole
+      {9, 14, "", 0},             // after the last rename: the new stage, whole
+      {9, 3, FN_PRJPARAM, 7},     // among the removals
+      {9, 9, FN_UNITLIST, 5},     // among the renames
+  };
+  for (const Stop& s : stops) {
+    SCOPED_TRACE(std::to_string(s.signal) + " after " + std::to_string(s.after));
+    // A run that finishes takes away what a killed one left.
+    ASSERT_EQ(Step("vintrel", "grallow", "vintrel").code, 0);
+    EXPECT_EQ(Temporaries(), 0);
+    std::map<std::string, ino_t> old;
+    for (const char* fn : kListFiles) old[fn] = Inode(File("vintrel", fn));
+    const std::string hook = std::to_string(s.signal) + ":" + std::to_string(s.after);
+    setenv("TARVEX_TEST_SAVE_SIGNAL", hook.c_str(), 1);
+    ts::RunResult r = Step("vintrel", "grallow", "vintrel");
+    unsetenv("TARVEX_TEST_SAVE_SIGNAL");
+    EXPECT_EQ(r.code, 128 + s.signal);  // the death by the signal a parent would have seen
+    EXPECT_EQ(Temporaries(), s.temporaries);
+    // The files there all come from one run: the old one or the new one.
+    int present = 0, kept = 0;
+    for (const char* fn : kListFiles) {
+      if (!ts::Exists(File("vintrel", fn))) continue;
+      ++present;
+      kept += Inode(File("vintrel", fn)) == old[fn];
+    }
+    EXPECT_TRUE(kept == 0 || kept == present) << kept << " of " << present;
+
+    r = Step("trellick", "vintrel", "trellick");
+    if (!*s.missing) {
+      EXPECT_EQ(present, 7);
+      EXPECT_EQ(r.code, 0) << r.err;
+    } else {
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err.rfind("Error: list file cannot be read: " + File("vintrel", s.missing) +
+                                ": No such file or directory\n",
+                            0),
+                0u)
+          << r.err;
+    }
+  }
+  ASSERT_EQ(Step("vintrel", "grallow", "vintrel").code, 0);
+  EXPECT_EQ(Temporaries(), 0);
+  EXPECT_EQ(Step("trellick", "vintrel", "trellick").code, 0);
+}
+
+}  // namespace
