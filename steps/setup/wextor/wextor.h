@@ -22,6 +22,7 @@ bool MakeBackupDir(cUnit* PrjParam);
 
 // The whole step: `app_path` is the program's own path, `prj_arg` the project
 // file path as passed, `prefix` the name prefix of the list files. Returns the
-// exit code: 0, or 1 when the backup folder or a list file cannot be made.
+// exit code: 0, or 1 when the backup folder or a list file cannot be made or
+// another run holds the project's lock.
 int Wextor(const std::string& app_path, const std::string& prj_arg, const std::string& prefix,
            const std::string& cwd);
