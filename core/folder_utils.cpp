@@ -6,6 +6,7 @@
 
 #include "core/keys.h"
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 
 bool NqMkDir(const std::string& path) {
   // The folder call is synchronous here, so there is nothing to wait for
@@ -35,6 +36,8 @@ int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath
   if (in.peek() != std::ifstream::traits_type::eof()) out << in.rdbuf();
   out.close();
   if (out.fail() || in.bad()) {
+    // A part of a bitmap, or an empty one, would pass for a copy.
+    platform::RemoveFile(newfpath);
     platform::ReportFailure(sig);
     return 255;
   }

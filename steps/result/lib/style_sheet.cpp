@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "core/keys.h"
-#include "core/text.h"
+#include "platform/whole_files.h"
 #include "steps/result/lib/html_text.h"
 
 namespace {
@@ -61,11 +61,14 @@ std::string StyleSheetText() {
 }
 
 bool WriteStyleSheet(bool fHTML, const std::string& path) {
-  if (!result_file_clear(path)) return false;
-  if (!fHTML) return true;
-  const std::string text = GuardedText("WriteStyleSheet(bool fHTML, string path)", "", StyleSheetText);
   // A sheet that could not be built leaves the file empty, as the failure
   // convention has it; only a sheet that cannot be written ends the step.
-  if (text.empty()) return true;
-  return OutTxtRet(path, text, fHTML);
+  const std::string text =
+      fHTML ? GuardedText("WriteStyleSheet(bool fHTML, string path)", "", StyleSheetText) : std::string();
+  // One open empties the file and writes the sheet: emptying it and then
+  // appending in a second open let two writers put the sheet in twice.
+  platform::OutFile out;
+  if (!out.Open(path, false)) return false;
+  if (!text.empty()) out.Write({text, "<br>\n"});
+  return out.Close();
 }

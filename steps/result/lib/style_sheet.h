@@ -8,6 +8,6 @@
 // are the words the tables and strips write into the pages.
 std::string StyleSheetText();
 
-// Empties the file, then (fHTML true) appends the sheet and "<br>". False
-// when the file could not be written; the caller reports it.
+// Writes the file with one open: empty, or (fHTML true) the sheet and
+// "<br>". False when the file could not be written; the caller reports it.
 bool WriteStyleSheet(bool fHTML, const std::string& path);
