@@ -72,9 +72,12 @@ volatile sig_atomic_t g_step = 0;
 // The stop signal received last, 0 while none was.
 volatile sig_atomic_t g_stop_signal = 0;
 
-void PassOn(int sig) {
+void PassOn(int sig, siginfo_t* info, void*) {
   g_stop_signal = sig;
-  if (g_step > 0) kill(static_cast<pid_t>(g_step), sig);
+  // Ctrl-C in a terminal reaches the whole foreground group, the step
+  // included, as one the kernel sent: passing it on would give the step a
+  // second one while it cleans up.
+  if (g_step > 0 && info->si_code != SI_KERNEL) kill(static_cast<pid_t>(g_step), sig);
 }
 
 void CatchStopSignals() {
@@ -82,9 +85,9 @@ void CatchStopSignals() {
     struct sigaction old {};
     if (sigaction(kStopSignals[i], nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
     struct sigaction sa {};
-    sa.sa_handler = PassOn;
+    sa.sa_sigaction = PassOn;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
+    sa.sa_flags = SA_RESTART | SA_SIGINFO;
     g_caught[i] = sigaction(kStopSignals[i], &sa, nullptr) == 0;
   }
 }
