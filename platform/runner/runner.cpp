@@ -166,7 +166,7 @@ StepEnd RunProgram(const std::string& program, const std::vector<std::string>& a
     sigprocmask(SIG_SETMASK, &old, nullptr);
     execve(program.c_str(), argv.data(), envp.data());
     const int error = errno;
-    if (write(report[1], &error, sizeof error) < 0) _exit(127);
+    [[maybe_unused]] const ssize_t told = write(report[1], &error, sizeof error);
     _exit(127);
   }
   if (pid < 0) {
