@@ -27,7 +27,11 @@ int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath
   }
   platform::OutFile out;
   if (out.Open(newfpath, false) && out.Write(in.data(), in.size()) && out.Close()) return 0;
-  platform::ReportFileError("file cannot be written", newfpath, out.error());
+  // A part of a bitmap, or an empty one, would pass for a copy.
+  const int error = out.error();
+  out.Close();
+  platform::RemoveFile(newfpath);
+  platform::ReportFileError("file cannot be written", newfpath, error);
   return 255;
 }
 

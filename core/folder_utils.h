@@ -14,8 +14,9 @@
 bool NqMkDir(const std::string& path);
 
 // Copies the file `orgfpath` byte for byte to `newfpath`. The source is opened
-// first, so a missing source leaves any target untouched. Returns 0, or 255
-// after the failure line naming the file that failed and the system's reason.
+// first, so a missing source leaves any target untouched; a copy that fails
+// once the target is opened removes the target. Returns 0, or 255 after the
+// failure line naming the file that failed and the system's reason.
 int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath);
 
 // A new list with one unit (FTYPE "SYS", FILEPATH folder + name) per file

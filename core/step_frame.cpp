@@ -9,6 +9,7 @@
 #include "core/keys.h"
 #include "core/project.h"
 #include "platform/platform.h"
+#include "platform/project_lock.h"
 
 std::string CompletionWord(const std::string& program) {
   static const std::map<std::string, std::string> words = {
@@ -71,6 +72,7 @@ int RunFramedStep(const std::string& program, int argc, char** argv, const StepW
       return 2;
     }
   }
+  if (!platform::HoldProjectLock(program, args[1] + args[2])) return 1;
   try {
     return LoadWorkSave(program, args, work);
   } catch (const std::bad_alloc&) {

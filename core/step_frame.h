@@ -34,8 +34,9 @@ using StepWork = std::function<int(cModel&)>;
 
 // Runs a framed step: `argv` holds the program path, the two folder parts,
 // the input prefix and the output prefix. Returns the process exit code:
-// 2 for too few arguments, 1 when a list file cannot be read or written and
-// 1 when an exception (running out of memory among them) escapes the load,
-// the work or the save: reported on one line naming the step, the work not
-// saved.
+// 2 for too few arguments; 1 when another run holds the project's lock (a
+// step that a runner started works under the runner's), 1 when a list file
+// cannot be read or written and 1 when an exception (running out of memory
+// among them) escapes the load, the work or the save: reported on one line
+// naming the step, the work not saved.
 int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs a whole check on the sample board
-# project (examples/) with the runner. The project is copied to build/sample/
-# first, so the run's backup/ and result/ folders stay out of the source tree.
+# Installs what is missing, builds the programs of a check run (no tests, no
+# benchmarks), and runs a whole check on the sample board project (examples/)
+# with the runner. The project is copied to build/sample/ first, so the run's
+# backup/ and result/ folders stay out of the source tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" --target tarvex_programs
 
 rm -rf build/sample
 mkdir -p build/sample

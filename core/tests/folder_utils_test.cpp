@@ -2,6 +2,9 @@
 #include "core/folder_utils.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "core/keys.h"
 #include "tests/support/testsupport.h"
@@ -54,6 +57,18 @@ TEST(NqFileCopyReadWrite, UnwritableTargetIsReported) {
   EXPECT_EQ(NqFileCopyReadWrite(dir / "a.bmp", dir / "no\\b.bmp"), 255);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Error: file cannot be written: " + dir / "no/b.bmp: No such file or directory\n");
+}
+
+TEST(NqFileCopyReadWrite, ACopyThatFailsLeavesNoPartialTarget) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "a.bmp", std::string(100000, 'x'));
+  // The target takes no byte: every write to it fails as on a full disk.
+  if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ASSERT_EQ(symlink("/dev/full", (dir / "b.bmp").c_str()), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(NqFileCopyReadWrite(dir / "a.bmp", dir / "b.bmp"), 255);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("b.bmp"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "b.bmp"));
 }
 
 std::string FilePaths(cUnitList* ul) {

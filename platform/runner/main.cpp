@@ -1,62 +1,155 @@
 // tarvex: runs a whole check on a project file by starting the step programs
-// that lie beside it, in their order.
+// that lie beside it, in their order, under the project's lock.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/project_lock.h"
 #include "platform/runner/runner.h"
 
 namespace {
 
-int Usage() {
-  std::cerr << "usage: tarvex [--stop-after STEP] <project file>\n"
-               "steps, in the order of a run:";
-  for (const std::string& s : runner::StepOrder()) std::cerr << " " << s;
-  std::cerr << "\n";
-  return 2;
+void PrintUsage(std::ostream& out) {
+  out << "usage: tarvex [--stop-after STEP] <project file>\n"
+         "       tarvex --help | --version\n"
+         "\n"
+         "Checks the circuit board design that the project file describes: starts the\n"
+         "step programs that lie beside tarvex, in their order, and stops at the first\n"
+         "that fails. Each step saves the model into backup/ beside the project file\n"
+         "(list files named after the step); the result pages go into the result\n"
+         "folder that the project file names, with the top page HTML/Result.html.\n"
+         "One run at a time per project.\n"
+         "\n"
+         "  --stop-after STEP   end the run after STEP, to look at the model there\n"
+         "  -h, --help          show this text\n"
+         "  --version           show the name and version\n"
+         "\n"
+         "steps, in the order of a run:";
+  for (const std::string& s : runner::StepOrder()) out << " " << s;
+  out << "\n"
+         "\n"
+         "exit codes:\n"
+         "  0  the run finished (or stopped after STEP as asked)\n"
+         "  1  a step failed, or another run is checking the project\n"
+         "  2  wrong use: an unknown option, or no project file\n"
+         "  3  a step's program is missing beside tarvex\n"
+         "A run stopped with Ctrl-C or SIGTERM ends as its step ended.\n";
+}
+
+int WrongUse() {
+  PrintUsage(std::cerr);
+  return runner::kWrongUse;
+}
+
+// Refuses what is not a project file before anything is written: a folder
+// given here would have the first step make backup/ beside it.
+bool IsProjectFile(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) {
+    std::cerr << "tarvex: the project file cannot be read: " << path << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    std::cerr << "tarvex: " << path << " is a folder, not a project file\n";
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    std::cerr << "tarvex: " << path << " is not a regular file, so not a project file\n";
+    return false;
+  }
+  if (access(path.c_str(), R_OK) != 0) {
+    std::cerr << "tarvex: the project file cannot be read: " << path << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  return true;
+}
+
+// Makes the backup folder and locks the project in it before the first step
+// writes there; the steps work under this lock. False, after the line that
+// says why, when the project cannot be locked.
+bool LockRun(const std::string& backup, int& fd) {
+  const std::string folder = backup.substr(0, backup.size() - 1);
+  if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    std::cerr << "tarvex: the backup folder cannot be made: " << backup << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  const platform::ProjectLock lock = platform::LockProject(backup);
+  if (lock.state == platform::LockState::kBusy) {
+    std::cerr << "tarvex: the project is being checked by another run (it holds " << lock.path
+              << "); this run changed nothing\n";
+    return false;
+  }
+  if (lock.state == platform::LockState::kFailed) {
+    std::cerr << "tarvex: the project lock cannot be taken: " << lock.path << ": " << std::strerror(lock.error)
+              << "\n";
+    return false;
+  }
+  fd = lock.fd;
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string project, stop_after;
+  const std::string stop_option = "--stop-after";
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--stop-after" && i + 1 < argc) {
+    if (a == "-h" || a == "--help") {
+      PrintUsage(std::cout);
+      return runner::kDone;
+    }
+    if (a == "--version") {
+      std::cout << "tarvex " << TARVEX_VERSION << "\n";
+      return runner::kDone;
+    }
+    if (a == stop_option && i + 1 < argc) {
       stop_after = argv[++i];
-    } else if (a.rfind("--", 0) == 0 || !project.empty()) {
-      return Usage();
+    } else if (a.rfind(stop_option + "=", 0) == 0) {
+      stop_after = a.substr(stop_option.size() + 1);
+      if (stop_after.empty()) return WrongUse();
+    } else if ((a.size() > 1 && a[0] == '-') || !project.empty()) {
+      return WrongUse();
     } else {
       project = a;
     }
   }
   const auto& order = runner::StepOrder();
-  if (project.empty()) return Usage();
+  if (project.empty()) return WrongUse();
   if (!stop_after.empty() && std::find(order.begin(), order.end(), stop_after) == order.end()) {
     std::cerr << "tarvex: no step is named " << stop_after << "\n";
-    return Usage();
+    return WrongUse();
   }
+  if (!IsProjectFile(project)) return runner::kWrongUse;
   if (project[0] != '/') {
     char cwd[4096];
     if (!getcwd(cwd, sizeof cwd)) {
       std::cerr << "tarvex: the current folder cannot be read\n";
-      return 2;
+      return runner::kWrongUse;
     }
     project = std::string(cwd) + "/" + project;
-  }
-  if (access(project.c_str(), R_OK) != 0) {
-    std::cerr << "tarvex: the project file cannot be read: " << project << "\n";
-    return 2;
   }
   // The programs lie beside the runner, whatever folder it was started from.
   std::string self, bin_dir;
   if (!platform::OsPath(platform::OwnProgramPath(), self) || self.empty()) {
     std::cerr << "tarvex: the runner's own folder cannot be found\n";
-    return 2;
+    return runner::kWrongUse;
   }
   bin_dir = self.substr(0, self.find_last_of('/'));
-  return static_cast<int>(runner::RunSteps(runner::PlanRun(project), bin_dir, stop_after, std::cout));
+
+  const std::vector<runner::StepCall> calls = runner::PlanRun(project);
+  int lock_fd = -1;
+  if (!LockRun(runner::RunBackupFolder(calls), lock_fd)) return runner::kStepFailed;
+  const int code = runner::RunSteps(calls, bin_dir, stop_after, lock_fd, std::cout);
+  if (code == runner::kDone && (stop_after.empty() || stop_after == order.back())) {
+    const std::string page = runner::ResultPage(calls);
+    if (!page.empty()) std::cout << "Result page: " << page << std::endl;
+  }
+  return code;
 }

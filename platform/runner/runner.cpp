@@ -1,13 +1,26 @@
-// The host runner's plan and run loop.
+// The host runner's plan and run loop, and how it starts a step: tied to the
+// runner's life, under its lock, with its stop signals passed on.
 #include "platform/runner/runner.h"
 
-#include <spawn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/keys.h"
+#include "core/list_files.h"
+#include "platform/platform.h"
+#include "platform/project_lock.h"
 
 extern char** environ;
 
@@ -31,21 +44,65 @@ std::vector<StepCall> PlanRun(const std::string& project) {
   return calls;
 }
 
-int RunProgram(const std::string& program, const std::vector<std::string>& args, long* peak_kb) {
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  struct rusage usage {};
-  if (wait4(pid, &status, 0, &usage) != pid) return -1;
-  if (peak_kb) *peak_kb = usage.ru_maxrss;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+std::string RunBackupFolder(const std::vector<StepCall>& calls) {
+  const std::string& project = calls.front().args.front();
+  return project.substr(0, project.find_last_of('/') + 1) + "backup/";
 }
 
 namespace {
+
+// "9 (KILL)": the number, and the name where the system knows one.
+std::string SignalName(int sig) {
+  const char* name = sigabbrev_np(sig);
+  return std::to_string(sig) + (name ? std::string(" (") + name + ")" : "");
+}
+
+// The signals a user stops a run with. Each is passed on to the running
+// step, which then ends (a framed step removes its temporaries first), and
+// the runner ends as the step did, so a script or shell that started it sees
+// the step's own end.
+const int kStopSignals[] = {SIGINT, SIGTERM};
+// Whether the runner catches each of them: one that was ignored when it
+// started (a background job of a shell) stays ignored, for the steps too.
+bool g_caught[2] = {false, false};
+// The running step's process, 0 between steps. The handler may still send
+// to it after it ended, but not after it was reaped, so the number cannot
+// have gone to another process.
+volatile sig_atomic_t g_step = 0;
+// The stop signal received last, 0 while none was.
+volatile sig_atomic_t g_stop_signal = 0;
+
+void PassOn(int sig, siginfo_t* info, void*) {
+  g_stop_signal = sig;
+  // Ctrl-C in a terminal reaches the whole foreground group, the step
+  // included, as one the kernel sent: passing it on would give the step a
+  // second one while it cleans up.
+  if (g_step > 0 && info->si_code != SI_KERNEL) kill(static_cast<pid_t>(g_step), sig);
+}
+
+void CatchStopSignals() {
+  for (int i = 0; i < 2; ++i) {
+    struct sigaction old {};
+    if (sigaction(kStopSignals[i], nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
+    struct sigaction sa {};
+    sa.sa_sigaction = PassOn;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART | SA_SIGINFO;
+    g_caught[i] = sigaction(kStopSignals[i], &sa, nullptr) == 0;
+  }
+}
+
+// Ends the runner by the signal `sig`, as a program without a handler would.
+[[noreturn]] void EndBySignal(int sig, std::ostream& log) {
+  log.flush();
+  signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+  _exit(128 + sig);
+}
 
 std::string Seconds(std::chrono::steady_clock::duration d) {
   char buf[32];
@@ -61,37 +118,159 @@ std::string Megabytes(long kb) {
 
 }  // namespace
 
-Outcome RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir,
-                 const std::string& stop_after, std::ostream& log) {
+std::string DescribeEnd(const StepEnd& end) {
+  if (!end.started) return std::string("could not be started: ") + std::strerror(end.start_error);
+  if (end.signal == 0) return "exit code " + std::to_string(end.code);
+  return "killed by signal " + SignalName(end.signal);
+}
+
+StepEnd RunProgram(const std::string& program, const std::vector<std::string>& args, int lock_fd) {
+  StepEnd end;
+  // Everything the child needs is made before the fork: between fork and
+  // exec only calls that are safe there.
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const std::string prefix = std::string(platform::kLockFdVariable) + "=";
+  const std::string lock_entry = prefix + std::to_string(lock_fd);
+  std::vector<char*> envp;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, prefix.c_str(), prefix.size()) != 0) envp.push_back(*e);
+  if (lock_fd >= 0) envp.push_back(const_cast<char*>(lock_entry.c_str()));
+  envp.push_back(nullptr);
+
+  // The child tells through this pipe why it could not start the program;
+  // the pipe closes unread when the program starts.
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) {
+    end.start_error = errno;
+    return end;
+  }
+  sigset_t stop, old;
+  sigemptyset(&stop);
+  for (int sig : kStopSignals) sigaddset(&stop, sig);
+  // A stop signal waits until the step's number is known, then goes to it.
+  sigprocmask(SIG_BLOCK, &stop, &old);
+  const pid_t runner_pid = getpid();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    // A runner killed outright cannot pass anything on: the kernel ends the
+    // step with it. SIGTERM, so that a framed step still removes its
+    // temporaries. The runner may have died before this line took effect.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != runner_pid) _exit(127);
+    if (lock_fd >= 0) fcntl(lock_fd, F_SETFD, 0);
+    for (int i = 0; i < 2; ++i)
+      if (g_caught[i]) signal(kStopSignals[i], SIG_DFL);
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    execve(program.c_str(), argv.data(), envp.data());
+    const int error = errno;
+    [[maybe_unused]] const ssize_t told = write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  if (pid < 0) {
+    end.start_error = errno;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    close(report[0]);
+    close(report[1]);
+    return end;
+  }
+  g_step = pid;
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  close(report[1]);
+  int error = 0;
+  ssize_t n;
+  while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  end.started = n == 0;
+  end.start_error = error;
+
+  // Waited for without reaping first, so the handler can still pass a
+  // signal on until the step's number is cleared.
+  siginfo_t info{};
+  while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+  }
+  g_step = 0;
+  int status = 0;
+  struct rusage usage {};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+  }
+  end.peak_kb = usage.ru_maxrss;
+  if (WIFSIGNALED(status)) {
+    end.signal = WTERMSIG(status);
+  } else if (WIFEXITED(status)) {
+    end.code = WEXITSTATUS(status);
+  }
+  return end;
+}
+
+int RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir, const std::string& stop_after,
+             int lock_fd, std::ostream& log) {
+  CatchStopSignals();
   const std::string total = std::to_string(calls.size());
   for (size_t i = 0; i < calls.size(); ++i) {
     const StepCall& c = calls[i];
+    if (g_stop_signal) {
+      log << "tarvex: stopped by signal " << SignalName(g_stop_signal) << " before step " << i + 1 << "/"
+          << total << "; the run stops here." << std::endl;
+      EndBySignal(g_stop_signal, log);
+    }
     const std::string step = "step " + std::to_string(i + 1) + "/" + total + " " + c.program;
     const std::string path = bin_dir + "/" + c.program;
     if (access(path.c_str(), X_OK) != 0) {
       log << "tarvex: " << step << " is missing (no program " << path
           << "); the run stops here after " << i << " of " << total << " steps." << std::endl;
-      return Outcome::kStepMissing;
+      return kStepMissing;
     }
     log << "tarvex: " << step << " starts" << std::endl;
     auto start = std::chrono::steady_clock::now();
-    long peak_kb = 0;
-    int code = RunProgram(path, c.args, &peak_kb);
+    const StepEnd end = RunProgram(path, c.args, lock_fd);
     std::string took = Seconds(std::chrono::steady_clock::now() - start);
-    if (code != 0) {
-      log << "tarvex: " << step << " failed ("
-          << (code < 0 ? std::string("could not be started") : "exit code " + std::to_string(code))
-          << ", " << took << "); the run stops here." << std::endl;
-      return Outcome::kStepFailed;
+    if (end.Passed()) {
+      log << "tarvex: " << step << " done in " << took << ", peak memory " << Megabytes(end.peak_kb) << std::endl;
+      if (g_stop_signal) {
+        log << "tarvex: stopped by signal " << SignalName(g_stop_signal) << " after " << step
+            << "; the run stops here." << std::endl;
+        EndBySignal(g_stop_signal, log);
+      }
+      if (c.program == stop_after) {
+        log << "tarvex: stopped after " << c.program << " as asked." << std::endl;
+        return kDone;
+      }
+      continue;
     }
-    log << "tarvex: " << step << " done in " << took << ", peak memory " << Megabytes(peak_kb) << std::endl;
-    if (c.program == stop_after) {
-      log << "tarvex: stopped after " << c.program << " as asked." << std::endl;
-      return Outcome::kDone;
+    log << "tarvex: " << step << " failed (" << DescribeEnd(end) << ", " << took << "); the run stops here."
+        << std::endl;
+    if (c.program == StepOrder().back()) {
+      log << "tarvex: the result pages are incomplete: the page step did not finish." << std::endl;
     }
+    if (g_stop_signal) {
+      if (end.signal) EndBySignal(end.signal, log);
+      if (end.code) return end.code;
+    }
+    return kStepFailed;
   }
   log << "tarvex: all " << total << " steps done." << std::endl;
-  return Outcome::kDone;
+  return kDone;
+}
+
+std::string ResultPage(const std::vector<StepCall>& calls) {
+  std::string stored;
+  if (!platform::Utf8ToCp932(RunBackupFolder(calls) + calls.back().args.back() + FN_PRJPARAM, stored))
+    return "";
+  bool ok = false;
+  cUnit* prm = cUnit2File::Load(stored, &ok);
+  const std::string page = ok ? prm->GetData(PG_RESULT) : NotHit;
+  std::string os;
+  if (page == NotHit || !platform::OsPath(page, os)) return "";
+  // The stored path joins the project folder as it was given and the result
+  // folder as the project file names it ("sub/../result\"): shown plain.
+  char real[PATH_MAX];
+  struct stat st {};
+  if (!realpath(os.c_str(), real) || stat(real, &st) != 0 || !S_ISREG(st.st_mode)) return "";
+  return real;
 }
 
 }  // namespace runner

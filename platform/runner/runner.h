@@ -1,6 +1,7 @@
 // The host runner: starts the step programs of a check run one after another
-// in their order, each with its folder parts and prefixes, and stops at the
-// first step that fails or whose program is missing.
+// in their order, each with its folder parts and prefixes, under the
+// project's lock, and stops at the first step that fails or whose program is
+// missing.
 #pragma once
 
 #include <ostream>
@@ -9,7 +10,8 @@
 
 namespace runner {
 
-// The step programs in the order of a run, the first step first.
+// The step programs in the order of a run, the first step first. The last
+// one writes the result pages.
 const std::vector<std::string>& StepOrder();
 
 struct StepCall {
@@ -23,21 +25,44 @@ struct StepCall {
 // and its own name as its prefix, so every stage stays on disk.
 std::vector<StepCall> PlanRun(const std::string& project);
 
-// How a run ended. Exit codes of the runner: 0 when every planned step ran,
-// 1 when a step failed, 3 when a step's program is missing.
-enum class Outcome { kDone = 0, kStepFailed = 1, kStepMissing = 3 };
+// The backup folder of a planned run (file-system path, ending with "/").
+std::string RunBackupFolder(const std::vector<StepCall>& calls);
+
+// Exit codes of the runner. A run stopped by SIGINT or SIGTERM ends as its
+// step ended instead.
+enum ExitCode { kDone = 0, kStepFailed = 1, kWrongUse = 2, kStepMissing = 3 };
+
+// How a started program ended.
+struct StepEnd {
+  bool started = false;
+  int start_error = 0;  // errno when it could not be started
+  int code = 0;         // its exit code, when it exited
+  int signal = 0;       // the signal that ended it, 0 when it exited
+  long peak_kb = 0;     // its peak resident memory
+  bool Passed() const { return started && signal == 0 && code == 0; }
+};
+
+// "exit code 4", "killed by signal 9 (KILL)" or "could not be started: ...".
+std::string DescribeEnd(const StepEnd& end);
+
+// Starts a program with its arguments (no shell), with the runner's own
+// standard streams, and waits for it. The program ends when the runner ends,
+// and SIGINT and SIGTERM that reach the runner are passed on to it (see
+// RunSteps). `lock_fd`, when not -1, is the project lock the runner holds,
+// handed to the program.
+StepEnd RunProgram(const std::string& program, const std::vector<std::string>& args, int lock_fd);
 
 // Runs `calls` from `bin_dir`, up to and including `stop_after` (all when
 // empty), printing each step as it starts, and the time it took and its peak
-// memory (resident set) on `log`.
-Outcome RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir,
-                 const std::string& stop_after, std::ostream& log);
+// memory (resident set) on `log`. Returns the runner's exit code. SIGINT and
+// SIGTERM to the runner are passed on to the running step; the run then stops
+// and the runner ends as the step did.
+int RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir, const std::string& stop_after,
+             int lock_fd, std::ostream& log);
 
-// Starts a program with its arguments (no shell), with the runner's own
-// standard streams. The exit code, 128 + the signal when it was killed, or
-// -1 when it could not be started. `peak_kb`, when given, gets the
-// program's peak resident memory in kilobytes.
-int RunProgram(const std::string& program, const std::vector<std::string>& args,
-               long* peak_kb = nullptr);
+// The top result page of a run that ended with its page step: read from the
+// project parameters that step saved, as a plain absolute path. "" when
+// there is none on disk.
+std::string ResultPage(const std::vector<StepCall>& calls);
 
 }  // namespace runner

@@ -122,23 +122,52 @@ void ExpectSums(const Sums& sums, const std::string& kept_name) {
   }
 }
 
-Sums RunAndCollect(const std::string& folder, const std::string& project_file,
-                   const std::vector<std::string>& grouped) {
-  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {project_file}, folder);
-  EXPECT_EQ(r.code, 0) << r.out << r.err;
+// What the runs on the project in `folder` wrote there, the folders of the
+// machine replaced.
+Sums Collected(const std::string& folder, const std::vector<std::string>& grouped) {
   std::string project = fs::absolute(folder).lexically_normal().string();
   if (project.back() == '/') project.pop_back();
   return Collect(folder, project, TARVEX_BIN_DIR, grouped);
 }
 
+Sums RunAndCollect(const std::string& folder, const std::string& project_file,
+                   const std::vector<std::string>& grouped) {
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {project_file}, folder);
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  return Collected(folder, grouped);
+}
+
+// The list files and pages among what a run left (backup/ and result/):
+// the inputs beside them are not outputs of the check.
+Sums ListsAndPages(Sums sums) {
+  for (auto it = sums.begin(); it != sums.end();)
+    it = it->first.rfind("backup/", 0) == 0 || it->first.rfind("result/", 0) == 0 ? std::next(it) : sums.erase(it);
+  return sums;
+}
+
 TEST(OutputIdentity, SampleBoardWritesTheKeptBytes) {
   ts::TempDir dir;
   ts::CopySample(dir / "sample");
-  // Inputs are copied from examples/ and are not outputs of the check.
-  Sums sums = RunAndCollect(dir / "sample", "board.prj", {});
-  for (auto it = sums.begin(); it != sums.end();)
-    it = it->first.rfind("backup/", 0) == 0 || it->first.rfind("result/", 0) == 0 ? std::next(it) : sums.erase(it);
-  ExpectSums(sums, "sample.sums");
+  ExpectSums(ListsAndPages(RunAndCollect(dir / "sample", "board.prj", {})), "sample.sums");
+}
+
+// Two runs started together on one project: the second to come is refused
+// and changes nothing, and the first writes what a run alone writes.
+TEST(OutputIdentity, OfTwoRunsOnOneProjectOneIsRefusedAndTheOtherWritesTheKeptBytes) {
+  if (std::getenv("TARVEX_UPDATE_SUMS")) GTEST_SKIP() << "the sums are kept from a run alone";
+  ts::TempDir dir;
+  ts::CopySample(dir / "sample");
+  const std::string tarvex = std::string(TARVEX_BIN_DIR) + "/tarvex";
+  ts::Background first(tarvex, {"board.prj"}, dir / "sample");
+  ts::Background second(tarvex, {"board.prj"}, dir / "sample");
+  ts::RunResult done = first.Wait(), refused = second.Wait();
+  if (done.code != 0) std::swap(done, refused);
+  EXPECT_EQ(done.code, 0) << done.out << done.err;
+  EXPECT_EQ(refused.code, 1) << refused.out << refused.err;
+  EXPECT_NE(refused.err.find("tarvex: the project is being checked by another run"), std::string::npos)
+      << refused.err;
+  EXPECT_EQ(refused.out, "");
+  ExpectSums(ListsAndPages(Collected(dir / "sample", {})), "sample.sums");
 }
 
 TEST(OutputIdentity, GeneratedBoardWritesTheKeptBytes) {
@@ -155,10 +184,7 @@ TEST(OutputIdentity, BenchmarkBoardWritesTheKeptBytes) {
   ts::TempDir dir;
   ts::RunResult g = ts::Run(TARVEX_GENDESIGN, {dir / "board/", "1000", "bench"});
   ASSERT_EQ(g.code, 0) << g.err;
-  Sums sums = RunAndCollect(dir / "board", "board.prj", {"result/HTML/DATA/"});
-  for (auto it = sums.begin(); it != sums.end();)
-    it = it->first.rfind("backup/", 0) == 0 || it->first.rfind("result/", 0) == 0 ? std::next(it) : sums.erase(it);
-  ExpectSums(sums, "bench1000.sums");
+  ExpectSums(ListsAndPages(RunAndCollect(dir / "board", "board.prj", {"result/HTML/DATA/"})), "bench1000.sums");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "tests/support/testsupport.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -112,19 +113,18 @@ void CopySample(const std::string& to) {
 
 namespace {
 
-// Runs the program as `start` starts it (given the two files its outputs go
-// to and the argument vector; it returns the child's pid, or -1), waits for
-// it and gathers its exit code and outputs.
-template <class Start>
-RunResult Captured(const std::string& program, const std::vector<std::string>& args, Start start) {
-  TempDir io;
-  const std::string out_path = io / "out", err_path = io / "err";
+std::vector<char*> ArgVector(const std::string& program, const std::vector<std::string>& args) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  return argv;
+}
+
+// Waits for the started program `pid` (-1 when it did not start) and gathers
+// its exit code and outputs.
+RunResult Finished(pid_t pid, const std::string& out_path, const std::string& err_path) {
   RunResult r;
-  const pid_t pid = start(out_path, err_path, argv.data());
   if (pid > 0) {
     int status = 0;
     waitpid(pid, &status, 0);
@@ -135,21 +135,64 @@ RunResult Captured(const std::string& program, const std::vector<std::string>& a
   return r;
 }
 
+// Runs the program as `start` starts it (given the two files its outputs go
+// to and the argument vector; it returns the child's pid, or -1), waits for
+// it and gathers its exit code and outputs.
+template <class Start>
+RunResult Captured(const std::string& program, const std::vector<std::string>& args, Start start) {
+  TempDir io;
+  const std::string out_path = io / "out", err_path = io / "err";
+  std::vector<char*> argv = ArgVector(program, args);
+  return Finished(start(out_path, err_path, argv.data()), out_path, err_path);
+}
+
+pid_t Spawn(const std::string& program, char** argv, const std::string& cwd, const std::string& out_path,
+            const std::string& err_path) {
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
+  // The program meets SIGINT and SIGTERM as it would in a terminal, however
+  // the tests were started.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGINT);
+  sigaddset(&stop, SIGTERM);
+  posix_spawnattr_setsigdefault(&attr, &stop);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  pid_t pid;
+  if (posix_spawn(&pid, program.c_str(), &fa, &attr, argv, environ) != 0) pid = -1;
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&fa);
+  return pid;
+}
+
 }  // namespace
 
 RunResult Run(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {
   return Captured(program, args, [&](const std::string& out_path, const std::string& err_path, char** argv) {
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&fa, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&fa, cwd.c_str());
-    pid_t pid;
-    if (posix_spawn(&pid, program.c_str(), &fa, nullptr, argv, environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&fa);
-    return pid;
+    return Spawn(program, argv, cwd, out_path, err_path);
   });
+}
+
+Background::Background(const std::string& program, const std::vector<std::string>& args, const std::string& cwd) {
+  std::vector<char*> argv = ArgVector(program, args);
+  pid_ = Spawn(program, argv.data(), cwd, io_ / "out", io_ / "err");
+}
+
+Background::~Background() {
+  if (pid_ <= 0 || waited_) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+RunResult Background::Wait() {
+  waited_ = true;
+  return Finished(pid_, io_ / "out", io_ / "err");
 }
 
 RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::string>& args,

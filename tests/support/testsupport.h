@@ -65,6 +65,25 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
 // that `ulimit -v` sets), so that it runs out of memory early.
 RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::string>& args,
                              const std::string& cwd, unsigned long long bytes);
+// A program started with its arguments (no shell) that runs while the test
+// goes on; its outputs are captured as Run captures them. One still running
+// when the test ends is killed.
+class Background {
+ public:
+  Background(const std::string& program, const std::vector<std::string>& args, const std::string& cwd = "");
+  ~Background();
+  Background(const Background&) = delete;
+  Background& operator=(const Background&) = delete;
+  int pid() const { return pid_; }
+  // Waits for it to end: its exit code (128 + the signal when it was
+  // killed) and outputs.
+  RunResult Wait();
+
+ private:
+  TempDir io_;
+  int pid_ = -1;
+  bool waited_ = false;
+};
 
 // UTF-8 test text to CP932, for comparing with what the programs store.
 std::string Cp932(const std::string& utf8);

@@ -1,20 +1,30 @@
 // The runner on stand-in step programs in a scratch folder: the order and
-// arguments of the calls, a failing step, a step whose program is missing, stopping
-// after a named step.
+// arguments of the calls, its command line, how a failing step ended, a step
+// whose program is missing, the result page it names, the project lock, and
+// a step that must not outlive a stopped runner.
 #include "platform/runner/runner.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
+#include <set>
+#include <thread>
 
 #include "tests/support/testsupport.h"
 
 namespace {
 
 // A scratch program folder holding a copy of the runner, stand-ins for the
-// named steps (each logs its name and arguments, then exits with its code),
-// and a project file.
+// named steps (each logs its name and arguments, then runs its own end), and
+// a project file.
 struct Scratch {
   ts::TempDir dir;
   std::string bin = dir / "bin/";
@@ -25,10 +35,9 @@ struct Scratch {
     ts::WriteText(bin + "tarvex", ts::ReadText(std::string(TARVEX_BIN_DIR) + "/tarvex"));
     chmod((bin + "tarvex").c_str(), 0755);
   }
-  void StandIn(const std::string& name, int code = 0) {
+  void StandIn(const std::string& name, const std::string& end = "exit 0") {
     std::string path = bin + name;
-    ts::WriteText(path, "#!/bin/sh\necho \"" + name + " $*\" >> \"" + dir.path() +
-                            "calls.log\"\nexit " + std::to_string(code) + "\n");
+    ts::WriteText(path, "#!/bin/sh\necho \"" + name + " $*\" >> \"" + dir.path() + "calls.log\"\n" + end + "\n");
     chmod(path.c_str(), 0755);
   }
   void StandInsUpTo(const std::string& last) {
@@ -37,9 +46,46 @@ struct Scratch {
       if (s == last) break;
     }
   }
+  // A stand-in that notes its process number and runs, as that same
+  // process, until it is ended.
+  void Sleeper(const std::string& name) {
+    std::remove((dir / "step.pid").c_str());
+    StandIn(name, "echo $$ > \"" + dir.path() + "step.pid.new\"; mv \"" + dir.path() + "step.pid.new\" \"" +
+                      dir.path() + "step.pid\"; exec sleep 60");
+  }
+  // The sleeping step's process number once it runs; 0 when it never did.
+  int SleepingStep() const {
+    for (int i = 0; i < 1000 && !ts::Exists(dir / "step.pid"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ts::Exists(dir / "step.pid") ? std::atoi(ts::ReadText(dir / "step.pid").c_str()) : 0;
+  }
   std::string Calls() const { return ts::Exists(dir / "calls.log") ? ts::ReadText(dir / "calls.log") : ""; }
+  // Every file and folder below the scratch folder.
+  std::set<std::string> Tree() const {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) names.insert(e.path().string());
+    return names;
+  }
   ts::RunResult Tarvex(const std::vector<std::string>& args) { return ts::Run(bin + "tarvex", args, dir.path()); }
 };
+
+std::string LastLine(const std::string& out) {
+  std::string text = out.substr(0, out.find_last_not_of('\n') + 1);
+  return text.substr(text.find_last_of('\n') + 1);
+}
+
+// True once the process has ended: gone, or a zombie that nobody reaped.
+bool EndsSoon(int pid) {
+  const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+  for (int i = 0; i < 1000; ++i) {
+    if (!ts::Exists(stat)) return true;
+    const std::string text = ts::ReadText(stat);
+    const size_t state = text.rfind(')');
+    if (state != std::string::npos && text.compare(state, 3, ") Z") == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
 
 TEST(Runner, PlansEveryStepWithItsFolderAndPrefixes) {
   std::vector<runner::StepCall> calls = runner::PlanRun("/p/board.prj");
@@ -49,6 +95,7 @@ TEST(Runner, PlansEveryStepWithItsFolderAndPrefixes) {
   EXPECT_EQ(calls[1].args, (std::vector<std::string>{"/p/", "backup/", "wextor", "kibbel"}));
   EXPECT_EQ(calls[17].program, "corvish");
   EXPECT_EQ(calls[17].args, (std::vector<std::string>{"/p/", "backup/", "judge", "corvish"}));
+  EXPECT_EQ(runner::RunBackupFolder(calls), "/p/backup/");
 }
 
 TEST(Runner, RunsEveryStepInOrder) {
@@ -67,17 +114,31 @@ TEST(Runner, RunsEveryStepInOrder) {
   EXPECT_TRUE(std::regex_search(
       r.out, std::regex("tarvex: step 10/18 hestrin done in [0-9]+\\.[0-9]{2} s, peak memory [0-9]+\\.[0-9] MB\n")))
       << r.out;
-  EXPECT_NE(r.out.find("all 18 steps done"), std::string::npos) << r.out;
+  // No page step wrote a top page, so none is named.
+  EXPECT_EQ(LastLine(r.out), "tarvex: all 18 steps done.");
 }
 
-TEST(Runner, StopsAtTheFirstFailingStepAndNamesIt) {
-  Scratch s;
-  s.StandInsUpTo("corvish");
-  s.StandIn("rindle", 4);
-  ts::RunResult r = s.Tarvex({s.project});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.out.find("tarvex: step 3/18 rindle failed (exit code 4, "), std::string::npos) << r.out;
-  EXPECT_EQ(s.Calls().find("quarrow"), std::string::npos) << s.Calls();
+TEST(Runner, StopsAtTheFirstFailingStepAndSaysHowItEnded) {
+  struct Case {
+    const char *step, *end, *says, *last;
+  } cases[] = {
+      {"rindle", "exit 4", "tarvex: step 3/18 rindle failed (exit code 4, ", nullptr},
+      {"rindle", "kill -KILL $$", "tarvex: step 3/18 rindle failed (killed by signal 9 (KILL), ", nullptr},
+      {"corvish", "exit 1", "tarvex: step 18/18 corvish failed (exit code 1, ",
+       "tarvex: the result pages are incomplete: the page step did not finish."},
+  };
+  for (const Case& c : cases) {
+    Scratch s;
+    s.StandInsUpTo("corvish");
+    s.StandIn(c.step, c.end);
+    ts::RunResult r = s.Tarvex({s.project});
+    EXPECT_EQ(r.code, 1) << c.end;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    EXPECT_EQ(LastLine(s.Calls()).rfind(std::string(c.step) + " ", 0), 0u) << s.Calls();
+    if (c.last) {
+      EXPECT_EQ(LastLine(r.out), c.last) << r.out;
+    }
+  }
 }
 
 TEST(Runner, StopsAtAStepNotBuiltYet) {
@@ -93,33 +154,148 @@ TEST(Runner, StopsAtAStepNotBuiltYet) {
   EXPECT_EQ(s.Calls().find("quarrow"), std::string::npos) << s.Calls();
 }
 
-TEST(Runner, StopsAfterANamedStep) {
+TEST(Runner, CommandLines) {
   Scratch s;
   s.StandInsUpTo("corvish");
-  ts::RunResult r = s.Tarvex({"--stop-after", "kibbel", s.project});
-  EXPECT_EQ(r.code, 0) << r.out;
-  EXPECT_NE(r.out.find("stopped after kibbel"), std::string::npos) << r.out;
-  EXPECT_EQ(s.Calls().find("rindle"), std::string::npos) << s.Calls();
-}
-
-TEST(Runner, BadCommandLinesGiveTheUsage) {
-  Scratch s;
-  s.StandInsUpTo("corvish");
+  ts::WriteText(s.dir / "prj/sub/.keep", "");
   struct Case {
     std::vector<std::string> args;
-    const char* says;
+    int code;
+    bool on_stdout;  // where the text goes; the other stream stays empty
+    std::vector<const char*> says;
   } cases[] = {
-      {{}, "usage: tarvex"},
-      {{"--stop-after", "nosuch", "prj/board.prj"}, "no step is named nosuch"},
-      {{"prj/missing.prj"}, "the project file cannot be read"},
-      {{"--verbose", "prj/board.prj"}, "usage: tarvex"},
+      {{"--help"}, 0, true, {"usage: tarvex", "backup/", "HTML/Result.html", "0  the run finished",
+                            "1  a step failed", "2  wrong use", "3  a step's program is missing"}},
+      {{"-h", "prj/board.prj"}, 0, true, {"usage: tarvex"}},
+      {{"--version"}, 0, true, {"tarvex " TARVEX_VERSION "\n"}},
+      {{"--stop-after", "kibbel", "prj/board.prj"}, 0, true, {"stopped after kibbel as asked."}},
+      {{"--stop-after=kibbel", "prj/board.prj"}, 0, true, {"stopped after kibbel as asked."}},
+      {{}, 2, false, {"usage: tarvex"}},
+      {{"--verbose", "prj/board.prj"}, 2, false, {"usage: tarvex"}},
+      {{"prj/board.prj", "other.prj"}, 2, false, {"usage: tarvex"}},
+      {{"prj/board.prj", "--stop-after"}, 2, false, {"usage: tarvex"}},
+      {{"--stop-after=", "prj/board.prj"}, 2, false, {"usage: tarvex"}},
+      {{"--stop-after", "nosuch", "prj/board.prj"}, 2, false, {"no step is named nosuch", "usage: tarvex"}},
+      // What is not a project file is refused before anything is made.
+      {{"prj/missing.prj"}, 2, false, {"the project file cannot be read: prj/missing.prj: No such file"}},
+      {{"prj"}, 2, false, {"prj is a folder, not a project file"}},
+      {{"prj/"}, 2, false, {"prj/ is a folder, not a project file"}},
+      {{"prj/sub/"}, 2, false, {"prj/sub/ is a folder, not a project file"}},
+      {{"prj/board.prj/"}, 2, false, {"the project file cannot be read: prj/board.prj/: Not a directory"}},
   };
-  for (const auto& c : cases) {
+  for (const Case& c : cases) {
+    std::remove((s.dir / "calls.log").c_str());
+    std::filesystem::remove_all(s.dir / "prj/backup");
+    const std::set<std::string> before = s.Tree();
     ts::RunResult r = s.Tarvex(c.args);
-    EXPECT_EQ(r.code, 2) << c.says;
-    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    const std::string line = c.args.empty() ? "(none)" : c.args[0];
+    EXPECT_EQ(r.code, c.code) << line << "\n" << r.out << r.err;
+    const std::string& text = c.on_stdout ? r.out : r.err;
+    for (const char* says : c.says) EXPECT_NE(text.find(says), std::string::npos) << line << ":\n" << text;
+    EXPECT_EQ(c.on_stdout ? r.err : r.out, "") << line;
+    if (c.code == 2) {
+      EXPECT_EQ(s.Tree(), before) << line;
+      EXPECT_EQ(s.Calls(), "") << line;
+    }
   }
-  EXPECT_EQ(s.Calls(), "");
+}
+
+TEST(Runner, NamesTheResultPageOfAFinishedRunAsAPlainPath) {
+  Scratch s;
+  s.StandInsUpTo("corvish");
+  // The page step's parameters, as it leaves them on a project whose result
+  // folder is named through a folder beside it.
+  ts::WriteText(s.dir / "prj/sub/.keep", "");
+  ts::WriteText(s.dir / "prj/backup/corvish_PrjParam.txt",
+                "UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:Result.html,VAL:" + s.dir.path() +
+                    "prj/sub/..\\result\\HTML\\Result.html,;\n\n");
+  char real[PATH_MAX];
+  ASSERT_TRUE(realpath(s.dir.path().c_str(), real));
+
+  ts::RunResult r = s.Tarvex({"prj/board.prj"});
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(LastLine(r.out), "tarvex: all 18 steps done.") << "no page on disk, none named";
+
+  ts::WriteText(s.dir / "prj/result/HTML/Result.html", "<html>");
+  r = s.Tarvex({"prj/board.prj"});
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(LastLine(r.out), "Result page: " + std::string(real) + "/prj/result/HTML/Result.html");
+
+  r = s.Tarvex({"--stop-after", "judge", "prj/board.prj"});
+  EXPECT_EQ(LastLine(r.out), "tarvex: stopped after judge as asked.");
+}
+
+// One run at a time: while a runner holds the project, a second runner and
+// steps started by hand are refused and change nothing.
+TEST(Runner, HoldsTheProjectWhileItRuns) {
+  Scratch s;
+  s.StandInsUpTo("corvish");
+  s.Sleeper("kibbel");
+  ts::Background run(s.bin + "tarvex", {s.project}, s.dir.path());
+  ASSERT_GT(s.SleepingStep(), 0);
+  const std::set<std::string> before = s.Tree();
+  const std::string calls = s.Calls();
+
+  ts::RunResult r = s.Tarvex({"prj/board.prj"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("tarvex: the project is being checked by another run (it holds " + s.dir.path() +
+                       "prj/backup/.lock)"),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(r.out, "");
+
+  r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {s.project, "hand"}, s.dir.path());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Error: wextor: the project is being checked by another run"), std::string::npos) << r.err;
+
+  const std::vector<std::string> framed = {s.dir / "prj/", "backup/", "wextor", "hand"};
+  r = ts::Run(FRAME_NOOP, framed, s.dir.path());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Error: kibbel: the project is being checked by another run"), std::string::npos) << r.err;
+
+  // A descriptor on the lock file that does not hold the lock, named as the
+  // runner names its own: still refused.
+  const int stray = open((s.dir / "prj/backup/.lock").c_str(), O_RDONLY);
+  ASSERT_GE(stray, 0);
+  setenv("TARVEX_LOCK_FD", std::to_string(stray).c_str(), 1);
+  r = ts::Run(FRAME_NOOP, framed, s.dir.path());
+  unsetenv("TARVEX_LOCK_FD");
+  close(stray);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("being checked by another run"), std::string::npos) << r.err;
+
+  EXPECT_EQ(s.Tree(), before);
+  EXPECT_EQ(s.Calls(), calls);
+}
+
+// A stopped runner leaves no step running. SIGINT and SIGTERM are passed on
+// and the runner ends as its step did; a runner killed outright takes its
+// step with it.
+TEST(Runner, AStepEndsWithItsRunner) {
+  struct Case {
+    int signal;
+    const char* says;  // the runner's line, when it can still say anything
+  } cases[] = {
+      {SIGKILL, nullptr},
+      {SIGTERM, "tarvex: step 2/18 kibbel failed (killed by signal 15 (TERM), "},
+      {SIGINT, "tarvex: step 2/18 kibbel failed (killed by signal 2 (INT), "},
+  };
+  for (const Case& c : cases) {
+    Scratch s;
+    s.StandInsUpTo("corvish");
+    s.Sleeper("kibbel");
+    ts::Background run(s.bin + "tarvex", {s.project}, s.dir.path());
+    const int step = s.SleepingStep();
+    ASSERT_GT(step, 0);
+    kill(run.pid(), c.signal);
+    ts::RunResult r = run.Wait();
+    EXPECT_EQ(r.code, 128 + c.signal) << r.out;
+    EXPECT_TRUE(EndsSoon(step)) << "signal " << c.signal;
+    if (c.says) {
+      EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(s.Calls().find("rindle"), std::string::npos) << s.Calls();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/project.h"
 #include "core/text.h"
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 #include "steps/result/lib/html_text.h"
 #include "steps/result/lib/page_file.h"
 #include "steps/result/lib/page_frame.h"
@@ -55,19 +56,29 @@ std::string Spec(std::initializer_list<std::pair<const char*, const char*>> colu
   return s;
 }
 
-// The page of a writer that builds one page: the file is opened first, and a
-// builder that failed (reported, its text "") leaves it empty.
+// A page's whole text from its builder; a builder that failed (reported)
+// gives "", and its file is left empty.
+template <class Build>
+std::string BuiltPage(const char* signature, Build build) {
+  std::string page;
+  GuardedAppend(page, signature, "", [&] { build(page); });
+  if (!page.empty()) EndPage(page);
+  return page;
+}
+
+// Writes a page file with its whole text (which may be "").
+bool WritePageText(cPageFile& file, const std::string& page) {
+  if (!page.empty()) file.Write(page);
+  return file.Close();
+}
+
+// The page of a writer that builds one page: the file is opened first, so a
+// file that cannot be written ends the step before the page is built.
 template <class Build>
 bool WriteBuiltPage(const std::string& path, const char* signature, Build build) {
   cPageFile file;
   if (!file.Open(path)) return false;
-  std::string page;
-  GuardedAppend(page, signature, "", [&] { build(page); });
-  if (!page.empty()) {
-    EndPage(page);
-    file.Write(page);
-  }
-  return file.Close();
+  return WritePageText(file, BuiltPage(signature, build));
 }
 
 const std::string& PartTableSpec() {
@@ -103,9 +114,9 @@ std::string UnitPagePath(const std::string& result_folder, const std::string& li
   return path;
 }
 
-bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path) {
-  return WriteBuiltPage(
-      path, "cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", [&](std::string& page) {
+std::string OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults) {
+  return BuiltPage(
+      "cPrjCtrl::OutTXT_AllResultList(cUnitList* ua, cUnitList* all, string fn)", [&](std::string& page) {
         AppendFrameStart(page, "Tarvex result page", RTOP);
         Br(page, 2);
         cTable::MakeTableDevice(page, allResults, nullptr, RTOP, pagetext::ALL_CHECK_RESULTS,
@@ -278,15 +289,29 @@ int CorvishWork(cModel& m) {
       return 1;
     }
   }
+  // The top page of an earlier run goes before anything is written, and this
+  // run's is written last: a result folder holding Result.html holds the
+  // pages of one page step that finished, never a failed run's pages mixed
+  // with older ones.
+  const std::string top = pd->GetData(PG_RESULT);
+  int error = 0;
+  if (!platform::RemoveFile(top, &error)) {
+    platform::ReportFileError("page cannot be removed", top, error);
+    return 1;
+  }
   const std::string sheet = pd->GetData(PG_STYLE_CSS);
   if (!WriteStyleSheet(true, sheet)) return 1;
   platform::ConsoleOut("OutTXT_AllResultListHTML\n");
-  if (!OutTXT_AllResultList(m.UA, m.AllResultList, pd->GetData(PG_RESULT))) return 1;
+  // Its text is made here, before the unit pages refresh the pins' icons, and
+  // kept for the end.
+  const std::string top_page = OutTXT_AllResultList(m.UA, m.AllResultList);
   platform::ConsoleOut("OutTXT_ObjectList\n");
   cOutputObjectList pages(m.UA, m.PathList);
   if (!pages.OutTXT_ObjectList(pd)) return 1;
   platform::ConsoleOut("OutTXT_ObjectListTop\n");
   if (!pages.OutTXT_ObjectListTop(pd)) return 1;
+  cPageFile file;
+  if (!file.Open(top) || !WritePageText(file, top_page)) return 1;
   OpenResultPage(pd);
   return 0;
 }

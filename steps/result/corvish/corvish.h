@@ -19,8 +19,9 @@ std::string UnitPagePath(const std::string& result_folder, const cUnit* u);
 // The same from the unit's Linked.
 std::string UnitPagePath(const std::string& result_folder, const std::string& linked);
 
-// The top page: all results and the part tables of four reference types.
-bool OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults, const std::string& path);
+// The top page's text: all results and the part tables of four reference
+// types. The step writes it last.
+std::string OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults);
 // Opens the top page when the result type is "HTML".
 void OpenResultPage(cUnit* pd);
 
@@ -81,6 +82,7 @@ class cOutputObjectList {
   std::vector<cStripRow> strip_rows_;
 };
 
-// The step's work: 1 when the page paths are missing or a page or the style
-// sheet cannot be written (nothing is saved then).
+// The step's work: 1 when the page paths are missing, the earlier top page
+// cannot be removed, or a page or the style sheet cannot be written (nothing
+// is saved then, and the result folder holds no top page).
 int CorvishWork(cModel& m);

@@ -8,6 +8,7 @@
 #include "core/step_frame.h"
 #include "core/text.h"
 #include "platform/platform.h"
+#include "platform/project_lock.h"
 
 std::string ResolveProjectPath(const std::string& arg, const std::string& cwd) {
   std::string path = DeleteDblColon(arg);
@@ -61,6 +62,9 @@ int Wextor(const std::string& app_path, const std::string& prj_arg, const std::s
   if (!PathFitsListFiles(prj, "the project file path") || !PathFitsListFiles(app, "the program path")) return 1;
   SetPathParams(m.PrjParam, app, prj);
   if (!MakeBackupDir(m.PrjParam)) return 1;
+  // Locked before anything is written into the folder; a runner that started
+  // this step made the folder and holds the lock already.
+  if (!platform::HoldProjectLock("wextor", BackupFolder(m.PrjParam))) return 1;
 
   // The same save as every later step's, which names a file it cannot write.
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,

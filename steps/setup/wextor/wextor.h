@@ -27,7 +27,8 @@ bool MakeBackupDir(cUnit* PrjParam);
 
 // The whole step: `app_path` is the program's own path, `prj_arg` the project
 // file path as passed, `prefix` the name prefix of the list files. Returns the
-// exit code: 0, or 1 when a path cannot be kept in the list files or the
-// backup folder or a list file cannot be made.
+// exit code: 0, or 1 when a path cannot be kept in the list files, the
+// backup folder or a list file cannot be made, or another run holds the
+// project's lock.
 int Wextor(const std::string& app_path, const std::string& prj_arg, const std::string& prefix,
            const std::string& cwd);

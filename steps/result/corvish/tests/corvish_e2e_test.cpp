@@ -76,12 +76,16 @@ TEST_F(CorvishRun, AResultFolderThatCannotBeWrittenEndsTheStepWithoutSaving) {
   EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
 }
 
-TEST_F(CorvishRun, AnUnwritablePageAfterTheSheetAlsoEndsTheStep) {
+// The top page marks pages of a step that finished: an earlier run's goes
+// first, and a run that fails writes none.
+TEST_F(CorvishRun, AnUnwritablePageAfterTheSheetEndsTheStepWithNoTopPage) {
   board::Save(m, "in");
+  ts::WriteText(dir / "result/HTML/Result.html", "the top page of an earlier run");
   std::filesystem::create_directories(dir / "result/HTML/DATA/EachDevice_R1.html");
   ts::RunResult r = Run();
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("EachDevice_R1.html"), std::string::npos) << r.err;
+  EXPECT_FALSE(ts::Exists(dir / "result/HTML/Result.html"));
   EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -111,6 +112,13 @@ TEST_F(SamplePages, EveryWholeDesignCheckHasSomethingToReport) {
   cUnitList* ua = cUL2File::Load(Backup(FN_UNITLIST));
   for (const char* pin : {"B1.IC4.20", "B1.IC6.106"})
     EXPECT_EQ(ua->SearchUnit(KEY, pin)->GetData(IOStatus), NG_OUTPUT_DUPLICATE) << pin;
+}
+
+TEST_F(SamplePages, TheRunEndsNamingTheTopPage) {
+  char real[PATH_MAX];
+  ASSERT_TRUE(realpath(Html(PG_RESULT).c_str(), real));
+  const std::string out = run_->out;
+  EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1), "Result page: " + std::string(real) + "\n");
 }
 
 TEST_F(SamplePages, TopPageListsTheConnectors) {

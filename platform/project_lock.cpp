@@ -1,0 +1,90 @@
+// The project lock: flock on the lock file of the backup folder, and the
+// descriptor a runner hands down to its steps.
+#include "platform/project_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/platform.h"
+
+namespace platform {
+
+namespace {
+
+// The descriptor named by the variable when it is open on the lock file at
+// `path` and its lock is ours (taking it again on the same open file is no
+// change); -1 otherwise.
+int HandedDownLock(const std::string& path) {
+  const char* text = std::getenv(kLockFdVariable);
+  if (!text || !*text) return -1;
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || n < 0 || n > 1 << 20) return -1;
+  const int fd = static_cast<int>(n);
+  struct stat held {}, file {};
+  if (fstat(fd, &held) != 0 || stat(path.c_str(), &file) != 0) return -1;
+  if (!S_ISREG(held.st_mode) || held.st_dev != file.st_dev || held.st_ino != file.st_ino) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
+  return fd;
+}
+
+}  // namespace
+
+ProjectLock LockProject(const std::string& os_folder) {
+  ProjectLock lock;
+  lock.path = os_folder;
+  if (!lock.path.empty() && lock.path.back() != '/') lock.path += '/';
+  lock.path += kLockFileName;
+
+  lock.fd = HandedDownLock(lock.path);
+  // Whatever was handed down, nothing this process starts gets it: a
+  // browser opened on the pages would hold the project for as long as it
+  // stays open.
+  unsetenv(kLockFdVariable);
+  if (lock.fd >= 0) {
+    fcntl(lock.fd, F_SETFD, FD_CLOEXEC);
+    lock.state = LockState::kHeld;
+    return lock;
+  }
+  lock.fd = open(lock.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  // A lock file made by another user may be read-only to us; flock needs no
+  // write access.
+  if (lock.fd < 0 && (errno == EACCES || errno == EROFS))
+    lock.fd = open(lock.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (lock.fd < 0) {
+    lock.error = errno;
+    return lock;
+  }
+  if (flock(lock.fd, LOCK_EX | LOCK_NB) == 0) {
+    lock.state = LockState::kHeld;
+    return lock;
+  }
+  lock.error = errno;
+  close(lock.fd);
+  lock.fd = -1;
+  if (lock.error == EWOULDBLOCK) lock.state = LockState::kBusy;
+  return lock;
+}
+
+bool HoldProjectLock(const std::string& program, const std::string& folder) {
+  std::string os;
+  if (!OsPathOrReport(folder, os)) return false;
+  const ProjectLock lock = LockProject(os);
+  if (lock.state == LockState::kHeld || (lock.state == LockState::kFailed && lock.error == ENOENT)) return true;
+  std::string shown;
+  if (!Utf8ToCp932(lock.path, shown)) shown = folder + kLockFileName;
+  if (lock.state == LockState::kBusy)
+    MessageBox("Error", program + ": the project is being checked by another run (it holds " + shown + ")");
+  else
+    MessageBox("Error", program + ": the project lock cannot be taken: " + shown + ": " + std::strerror(lock.error));
+  return false;
+}
+
+}  // namespace platform
