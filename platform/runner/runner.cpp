@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -102,6 +103,14 @@ void CatchStopSignals() {
   sigprocmask(SIG_UNBLOCK, &set, nullptr);
   raise(sig);
   _exit(128 + sig);
+}
+
+// The steps from the output preparation on write into the result folder,
+// which then holds no top page until the page step has finished.
+bool WritesPages(const std::string& program) {
+  const std::vector<std::string>& order = StepOrder();
+  const auto at = std::find(order.begin(), order.end(), program);
+  return at != order.end() && at >= std::find(order.begin(), order.end(), "ulbray");
 }
 
 std::string Seconds(std::chrono::steady_clock::duration d) {
@@ -243,9 +252,8 @@ int RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir, con
     }
     log << "tarvex: " << step << " failed (" << DescribeEnd(end) << ", " << took << "); the run stops here."
         << std::endl;
-    if (c.program == StepOrder().back()) {
+    if (WritesPages(c.program))
       log << "tarvex: the result pages are incomplete: the page step did not finish." << std::endl;
-    }
     if (g_stop_signal) {
       if (end.signal) EndBySignal(end.signal, log);
       if (end.code) return end.code;

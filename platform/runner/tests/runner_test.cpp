@@ -124,6 +124,10 @@ TEST(Runner, StopsAtTheFirstFailingStepAndSaysHowItEnded) {
   } cases[] = {
       {"rindle", "exit 4", "tarvex: step 3/18 rindle failed (exit code 4, ", nullptr},
       {"rindle", "kill -KILL $$", "tarvex: step 3/18 rindle failed (killed by signal 9 (KILL), ", nullptr},
+      {"trellick", "exit 1", "tarvex: step 14/18 trellick failed (exit code 1, ",
+       "tarvex: step 14/18 trellick failed"},
+      {"judge", "exit 1", "tarvex: step 17/18 judge failed (exit code 1, ",
+       "tarvex: the result pages are incomplete: the page step did not finish."},
       {"corvish", "exit 1", "tarvex: step 18/18 corvish failed (exit code 1, ",
        "tarvex: the result pages are incomplete: the page step did not finish."},
   };
@@ -136,7 +140,7 @@ TEST(Runner, StopsAtTheFirstFailingStepAndSaysHowItEnded) {
     EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
     EXPECT_EQ(LastLine(s.Calls()).rfind(std::string(c.step) + " ", 0), 0u) << s.Calls();
     if (c.last) {
-      EXPECT_EQ(LastLine(r.out), c.last) << r.out;
+      EXPECT_EQ(LastLine(r.out).rfind(c.last, 0), 0u) << r.out;
     }
   }
 }

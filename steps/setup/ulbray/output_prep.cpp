@@ -8,6 +8,7 @@
 #include "core/keys.h"
 #include "core/project.h"
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 
 namespace {
 
@@ -56,6 +57,15 @@ bool cUlbray::_Copy_SymbolImageFile(cUnit* prm) {
 int UlbrayWork(cModel& m) {
   cUlbray::_MakePath_ResultFile(m.PrjParam);
   if (!cUlbray::_Make_ResultDir(m.PrjParam)) return 1;
+  // From here on this run writes into the result folder. An earlier run's
+  // top page would stand over the new pages of a run that stops before its
+  // page step, so it goes now; the page step writes the new one last.
+  const std::string top = m.PrjParam->GetData(PG_RESULT);
+  int error = 0;
+  if (!platform::RemoveFile(top, &error)) {
+    platform::ReportFileError("page cannot be removed", top, error);
+    return 1;
+  }
   if (!cUlbray::_Copy_SymbolImageFile(m.PrjParam)) return 1;
   return 0;
 }

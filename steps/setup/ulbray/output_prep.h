@@ -21,6 +21,7 @@ class cUlbray {
   static bool _Copy_SymbolImageFile(cUnit* prm);
 };
 
-// The step's work on the loaded model: 1 when a folder or a bitmap failed,
-// so the step records no completion and saves nothing.
+// The step's work on the loaded model: the page paths, the folders, the
+// earlier run's top page removed, the bitmaps. 1 when a folder, that removal
+// or a bitmap failed, so the step records no completion and saves nothing.
 int UlbrayWork(cModel& m);

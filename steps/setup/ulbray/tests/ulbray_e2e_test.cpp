@@ -46,6 +46,24 @@ TEST_F(UlbrayRun, StoresPagePathsMakesFoldersAndCopiesBitmaps) {
   EXPECT_EQ(ts::ReadText(dir / "backup/again_PrjParam.txt"), prm);
 }
 
+// The checks and the pages that follow write into the result folder: an
+// earlier run's top page must not stand over them if the run stops first.
+TEST_F(UlbrayRun, EarlierRunsTopPageGoesBeforeTheFolderIsWrittenInto) {
+  ts::WriteText(dir / "result/HTML/Result.html", "an earlier run's top page");
+  ts::WriteText(dir / "result/HTML/DATA/ResultNCCheck.html", "an earlier run's check page");
+  ts::RunResult r = Run();
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / "result/HTML/Result.html"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "result/HTML/DATA/ResultNCCheck.html"));
+
+  // A top page that cannot be removed ends the step, with the reason.
+  std::filesystem::create_directories(dir / "result/HTML/Result.html/blocker");
+  r = ts::Run(kProgram, {dir.path(), "backup/", "in", "again"}, dir.path());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("result/HTML/Result.html: Is a directory"), std::string::npos) << r.err;
+  EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "again"));
+}
+
 TEST_F(UlbrayRun, ResultFolderThatCannotBeMadeEndsTheStepWithoutSaving) {
   std::string prm = ts::ReadText(dir / "backup/in_PrjParam.txt");
   prm.replace(prm.find("result\\"), 7, "gone\\result\\");
