@@ -26,7 +26,12 @@ int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath
     return 255;
   }
   platform::OutFile out;
-  if (out.Open(newfpath, false) && out.Write(in.data(), in.size()) && out.Close()) return 0;
+  if (!out.Open(newfpath, false)) {
+    // Not opened, so not emptied either: what stands there stays.
+    platform::ReportFileError("file cannot be written", newfpath, out.error());
+    return 255;
+  }
+  if (out.Write(in.data(), in.size()) && out.Close()) return 0;
   // A part of a bitmap, or an empty one, would pass for a copy.
   const int error = out.error();
   out.Close();

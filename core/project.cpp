@@ -39,48 +39,43 @@ std::string ResultFolder(const cUnit* prm) { return ProjectFolder(prm) + PathPar
 bool cPrjCtrl::Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                             cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                             cUnitList* AllResultList, const std::string& folder,
-                            const std::string& prefix, std::vector<std::string>* failed) {
+                            const std::string& prefix) {
   bool all_ok = true;
   auto name = [&](const char* fn) { return folder + prefix + fn; };
-  auto note = [&](bool ok, const char* fn) {
-    if (ok) return;
-    all_ok = false;
-    if (failed) failed->push_back(name(fn));
-  };
   bool ok = true;
 
   // The loaded lists are merged by moving their elements over: they were
   // made for this and nothing else holds them, so the copies that AddRange
   // would make are the same elements again.
   cUnit* prm = cUnit2File::Load(name(FN_PRJPARAM), &ok);
-  note(ok, FN_PRJPARAM);
+  all_ok = all_ok && ok;
   PrjParam->AddRange(prm);
 
   FileList->TakeAll(cUL2File::Load(name(FN_FILELIST), &ok));
-  note(ok, FN_FILELIST);
+  all_ok = all_ok && ok;
 
   UA->TakeAll(cUL2File::Load(name(FN_UNITLIST), &ok));
-  note(ok, FN_UNITLIST);
+  all_ok = all_ok && ok;
 
   CA->TakeAll(cCon2File::Load(name(FN_CONLIST), &ok));
-  note(ok, FN_CONLIST);
+  all_ok = all_ok && ok;
   // One index of the loaded units serves the linking and the paths: the unit
   // array does not change between them.
   const cUnitIndex by_key(UA, KEY);
   LinkCon2UA(by_key, CA);
 
   PathList->TakeAll(cPath2File::Load(name(FN_PATHLIST), by_key, &ok));
-  note(ok, FN_PATHLIST);
+  all_ok = all_ok && ok;
 
   ObjectList->TakeAll(Make_ObjectList(UA, CA));
 
   RuleList->TakeAll(cULL2File::Load(name(FN_RULELIST), &ok));
-  note(ok, FN_RULELIST);
+  all_ok = all_ok && ok;
 
   cPL2OL::_link(ObjectList, PathList);
 
   AllResultList->TakeAll(cUL2File::Load(name(FN_ALLRESULTLIST), &ok));
-  note(ok, FN_ALLRESULTLIST);
+  all_ok = all_ok && ok;
   return all_ok;
 }
 
@@ -143,7 +138,7 @@ class StopForTests {
 };
 
 // Writes the seven temporaries; every file that fails is reported.
-bool WriteTemporaries(ListFiles& files, std::vector<std::string>* failed) {
+bool WriteTemporaries(ListFiles& files) {
   bool all_ok = true;
   for (ListFile& f : files) {
     int error = 0;
@@ -155,7 +150,6 @@ bool WriteTemporaries(ListFiles& files, std::vector<std::string>* failed) {
     if (!error) continue;
     platform::ReportFileError("list file cannot be written", f.path, error);
     all_ok = false;
-    if (failed) failed->push_back(f.path);
   }
   return all_ok;
 }
@@ -163,7 +157,7 @@ bool WriteTemporaries(ListFiles& files, std::vector<std::string>* failed) {
 // The old files go before the new ones come in: a step stopped in between
 // leaves files missing, which the next step refuses by name, and never a
 // stage that mixes two runs.
-bool Commit(ListFiles& files, std::vector<std::string>* failed) {
+bool Commit(ListFiles& files) {
   const StopForTests stop;
   int done = 0;
   stop.After(done);
@@ -176,8 +170,7 @@ bool Commit(ListFiles& files, std::vector<std::string>* failed) {
       }
       platform::ReportFileError(renaming ? "list file cannot be written" : "list file cannot be replaced", f.path,
                                 error);
-      if (failed) failed->push_back(f.path);
-      return false;
+        return false;
     }
   }
   return true;
@@ -187,8 +180,7 @@ bool Commit(ListFiles& files, std::vector<std::string>* failed) {
 
 bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                             cObjectList*, cULList* PathList, cULList* RuleList,
-                            cUnitList* AllResultList, const std::string& prefix,
-                            std::vector<std::string>* failed) {
+                            cUnitList* AllResultList, const std::string& prefix) {
   const std::string folder = BackupFolder(PrjParam);
   ListFiles files = {
       {FN_PRJPARAM, [&](const std::string& fn, int* e) { return cUnit2File::Save(PrjParam, fn, "", e); }, "", ""},
@@ -213,7 +205,7 @@ bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
   }
   RemoveLeftoverTemporaries(folder, files, prefix);
   const platform::TemporaryFiles temporaries(names);
-  return WriteTemporaries(files, failed) && Commit(files, failed);
+  return WriteTemporaries(files) && Commit(files);
 }
 
 void cPrjCtrl::LinkCon2UA(cUnitList* UA, cConList* CA) { LinkCon2UA(cUnitIndex(UA, KEY), CA); }

@@ -31,21 +31,19 @@ class cPrjCtrl {
  public:
   // Loads folder + prefix + each list file name and merges them into the
   // given lists. Returns false when a list file could not be read or is
-  // damaged (each reported on its own line); such files are named in
-  // `failed` (all others are still loaded).
+  // damaged (each reported on its own line; all others are still loaded).
   static bool Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& folder,
-                           const std::string& prefix, std::vector<std::string>* failed = nullptr);
+                           const std::string& prefix);
   // Writes the seven files into the backup folder under the prefix: all
   // seven beside their places first, then the old ones removed and the new
-  // ones renamed in. Returns false, after a line naming each file that could
-  // not be written or replaced and why, when the save failed; those files
-  // are named in `failed`. Loads and saves report their own failures.
+  // ones renamed in. Returns false when the save failed, after a line naming
+  // each file that could not be written and why, or the one file that could
+  // not then be replaced; the temporaries are gone by then.
   static bool Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
-                           cUnitList* AllResultList, const std::string& prefix,
-                           std::vector<std::string>* failed = nullptr);
+                           cUnitList* AllResultList, const std::string& prefix);
   // Links unit A and B of every connection to the first unit with its KEY
   // (a placeholder of its own when there is none).
   static void LinkCon2UA(cUnitList* UA, cConList* CA);

@@ -55,9 +55,13 @@ ProjectLock LockProject(const std::string& os_folder) {
   }
   lock.fd = open(lock.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
   // A lock file made by another user may be read-only to us; flock needs no
-  // write access.
-  if (lock.fd < 0 && (errno == EACCES || errno == EROFS))
+  // write access. When there is no such file either, the first reason is
+  // the one that tells.
+  if (lock.fd < 0 && (errno == EACCES || errno == EROFS)) {
+    const int first = errno;
     lock.fd = open(lock.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (lock.fd < 0 && errno == ENOENT) errno = first;
+  }
   if (lock.fd < 0) {
     lock.error = errno;
     return lock;
@@ -73,17 +77,22 @@ ProjectLock LockProject(const std::string& os_folder) {
   return lock;
 }
 
+std::string LockFailureText(const ProjectLock& lock) {
+  if (lock.state == LockState::kBusy)
+    return "the project is being checked by another run (it holds " + lock.path + ")";
+  return "the project lock cannot be taken: " + lock.path + ": " + std::strerror(lock.error);
+}
+
 bool HoldProjectLock(const std::string& program, const std::string& folder) {
   std::string os;
   if (!OsPathOrReport(folder, os)) return false;
+  // Nothing to load yet: the load names the missing files.
+  if (!FolderExists(folder)) return true;
   const ProjectLock lock = LockProject(os);
-  if (lock.state == LockState::kHeld || (lock.state == LockState::kFailed && lock.error == ENOENT)) return true;
-  std::string shown;
-  if (!Utf8ToCp932(lock.path, shown)) shown = folder + kLockFileName;
-  if (lock.state == LockState::kBusy)
-    MessageBox("Error", program + ": the project is being checked by another run (it holds " + shown + ")");
-  else
-    MessageBox("Error", program + ": the project lock cannot be taken: " + shown + ": " + std::strerror(lock.error));
+  if (lock.state == LockState::kHeld) return true;
+  std::string text;
+  if (!Utf8ToCp932(LockFailureText(lock), text)) text = "the project lock cannot be taken: " + ShownPath(folder);
+  MessageBox("Error", program + ": " + text);
   return false;
 }
 

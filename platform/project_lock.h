@@ -32,6 +32,9 @@ struct ProjectLock {
 // passed on to programs this one starts.
 ProjectLock LockProject(const std::string& os_folder);
 
+// Why the lock was not taken, naming the lock file (file-system form).
+std::string LockFailureText(const ProjectLock& lock);
+
 // A step's lock on the backup folder `folder` (stored form): true when held,
 // and when the folder does not exist (there is nothing to load, and the load
 // names the missing files); otherwise the failure line naming the step and

@@ -219,6 +219,13 @@ bool RemoveFile(const std::string& path, int* error) {
   return unlink(os.c_str()) == 0 || errno == ENOENT || Failed(error, errno);
 }
 
+bool RemoveFileOrReport(const std::string& what, const std::string& path) {
+  int error = 0;
+  if (RemoveFile(path, &error)) return true;
+  ReportFileError(what, path, error);
+  return false;
+}
+
 long ProcessNumber() { return static_cast<long>(getpid()); }
 
 bool ProcessRuns(long pid) {

@@ -85,6 +85,8 @@ class OutFile {
 bool RenameFile(const std::string& from, const std::string& to, int* error = nullptr);
 // Removes a file; a missing one is not an error.
 bool RemoveFile(const std::string& path, int* error = nullptr);
+// The same, with the failure line "what: path: reason" when it cannot.
+bool RemoveFileOrReport(const std::string& what, const std::string& path);
 // The process number, for names of temporary files no other run uses.
 long ProcessNumber();
 // False only when no process with the number runs any more: a process of

@@ -80,14 +80,9 @@ bool LockRun(const std::string& backup, int& fd) {
     return false;
   }
   const platform::ProjectLock lock = platform::LockProject(backup);
-  if (lock.state == platform::LockState::kBusy) {
-    std::cerr << "tarvex: the project is being checked by another run (it holds " << lock.path
-              << "); this run changed nothing\n";
-    return false;
-  }
-  if (lock.state == platform::LockState::kFailed) {
-    std::cerr << "tarvex: the project lock cannot be taken: " << lock.path << ": " << std::strerror(lock.error)
-              << "\n";
+  if (lock.state != platform::LockState::kHeld) {
+    std::cerr << "tarvex: " << platform::LockFailureText(lock)
+              << (lock.state == platform::LockState::kBusy ? "; this run changed nothing\n" : "\n");
     return false;
   }
   fd = lock.fd;

@@ -74,11 +74,13 @@ volatile sig_atomic_t g_step = 0;
 volatile sig_atomic_t g_stop_signal = 0;
 
 void PassOn(int sig, siginfo_t* info, void*) {
+  const int saved = errno;
   g_stop_signal = sig;
   // Ctrl-C in a terminal reaches the whole foreground group, the step
   // included, as one the kernel sent: passing it on would give the step a
   // second one while it cleans up.
   if (g_step > 0 && info->si_code != SI_KERNEL) kill(static_cast<pid_t>(g_step), sig);
+  errno = saved;
 }
 
 void CatchStopSignals() {
@@ -161,6 +163,15 @@ StepEnd RunProgram(const std::string& program, const std::vector<std::string>& a
   for (int sig : kStopSignals) sigaddset(&stop, sig);
   // A stop signal waits until the step's number is known, then goes to it.
   sigprocmask(SIG_BLOCK, &stop, &old);
+  if (g_stop_signal) {
+    // It came after the run loop last looked: no step is started for it to
+    // miss.
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+    close(report[0]);
+    close(report[1]);
+    end.start_error = EINTR;
+    return end;
+  }
   const pid_t runner_pid = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
@@ -236,6 +247,11 @@ int RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir, con
     log << "tarvex: " << step << " starts" << std::endl;
     auto start = std::chrono::steady_clock::now();
     const StepEnd end = RunProgram(path, c.args, lock_fd);
+    if (!end.started && g_stop_signal) {
+      log << "tarvex: stopped by signal " << SignalName(g_stop_signal) << " before " << step
+          << " started; the run stops here." << std::endl;
+      EndBySignal(g_stop_signal, log);
+    }
     std::string took = Seconds(std::chrono::steady_clock::now() - start);
     if (end.Passed()) {
       log << "tarvex: " << step << " done in " << took << ", peak memory " << Megabytes(end.peak_kb) << std::endl;

@@ -294,11 +294,7 @@ int CorvishWork(cModel& m) {
   // pages of one page step that finished, never a failed run's pages mixed
   // with older ones.
   const std::string top = pd->GetData(PG_RESULT);
-  int error = 0;
-  if (!platform::RemoveFile(top, &error)) {
-    platform::ReportFileError("page cannot be removed", top, error);
-    return 1;
-  }
+  if (!platform::RemoveFileOrReport("page cannot be removed", top)) return 1;
   const std::string sheet = pd->GetData(PG_STYLE_CSS);
   if (!WriteStyleSheet(true, sheet)) return 1;
   platform::ConsoleOut("OutTXT_AllResultListHTML\n");
@@ -310,8 +306,17 @@ int CorvishWork(cModel& m) {
   if (!pages.OutTXT_ObjectList(pd)) return 1;
   platform::ConsoleOut("OutTXT_ObjectListTop\n");
   if (!pages.OutTXT_ObjectListTop(pd)) return 1;
+  // Written beside its place and renamed in, so a top page stands only
+  // whole: a full disk or a stop while it is written leaves none.
+  const std::string temporary = top + "." + std::to_string(platform::ProcessNumber()) + ".tmp";
+  const platform::TemporaryFiles cleanup({temporary});
   cPageFile file;
-  if (!file.Open(top) || !WritePageText(file, top_page)) return 1;
+  if (!file.Open(temporary) || !WritePageText(file, top_page)) return 1;
+  int error = 0;
+  if (!platform::RenameFile(temporary, top, &error)) {
+    platform::ReportFileError("page cannot be written", top, error);
+    return 1;
+  }
   OpenResultPage(pd);
   return 0;
 }

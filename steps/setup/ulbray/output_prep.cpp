@@ -60,12 +60,7 @@ int UlbrayWork(cModel& m) {
   // From here on this run writes into the result folder. An earlier run's
   // top page would stand over the new pages of a run that stops before its
   // page step, so it goes now; the page step writes the new one last.
-  const std::string top = m.PrjParam->GetData(PG_RESULT);
-  int error = 0;
-  if (!platform::RemoveFile(top, &error)) {
-    platform::ReportFileError("page cannot be removed", top, error);
-    return 1;
-  }
+  if (!platform::RemoveFileOrReport("page cannot be removed", m.PrjParam->GetData(PG_RESULT))) return 1;
   if (!cUlbray::_Copy_SymbolImageFile(m.PrjParam)) return 1;
   return 0;
 }
