@@ -62,18 +62,13 @@ std::string StyleSheetText() {
 }
 
 bool WriteStyleSheet(bool fHTML, const std::string& path) {
-  // One open empties the file and takes the sheet, so a failure to write
-  // is reported with the system's reason at the call that met it.
-  cPageFile file;
-  if (!file.Open(path)) return false;
+  // One open empties the file and takes the sheet, so two writers cannot
+  // put it in twice, and a failure is reported with the system's reason.
   const std::string text =
       fHTML ? GuardedText("WriteStyleSheet(bool fHTML, string path)", "", StyleSheetText) : std::string();
+  if (!text.empty()) return WritePage(path, text);
   // A sheet that could not be built leaves the file empty, as the failure
   // convention has it; only a sheet that cannot be written ends the step.
-  if (!text.empty()) {
-    std::string end;
-    EndPage(end);
-    file.Write({text, end});
-  }
-  return file.Close();
+  cPageFile file;
+  return file.Open(path) && file.Close();
 }
