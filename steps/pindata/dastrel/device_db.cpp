@@ -17,12 +17,8 @@
 
 namespace {
 
-constexpr char kACycIIIDb[] = "ACycIII.db";
-constexpr char kXSprtnVIDb[] = "XSprtnVI.db";
-constexpr char kCfgFlashDb[] = "ACycIIIConfig.db";
-
 // Parallel configuration flash families, tried in this order.
-constexpr const char* kCfgFlashFamilies[] = {
+constexpr const char* kCfgFlashFamilyNames[] = {
     "JS28F", "JS48F", "PC28F", "PC48F", "PF28F", "PF48F",
     "RC28F", "RC48F", "RD28F", "RD48F", "TE28F", "TE48F",
 };
@@ -62,6 +58,8 @@ void AssignFpgaPart(cObject* part, cUnitList* UA, cDeviceDB& db) {
 }
 
 }  // namespace
+
+const TextList CfgFlashFamilies = kCfgFlashFamilyNames;
 
 cDeviceDB::cDeviceDB(const std::string& path, const DbColumns& columns)
     : path_(path), columns_(columns) {}
@@ -178,7 +176,7 @@ void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db) {
 
 bool CfgFlashFamily(std::string& family, const std::string& model) {
   try {
-    for (const char* prefix : kCfgFlashFamilies) {
+    for (const char* prefix : CfgFlashFamilies) {
       if (AsterSplitMatch(model, prefix)) {
         family = prefix;
         return true;

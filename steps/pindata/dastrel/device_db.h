@@ -64,6 +64,9 @@ class cDeviceDB {
 
 // The three databases of a run, in the folder `folder` (CP932, with its final
 // separator): ACycIII.db, XSprtnVI.db and ACycIIIConfig.db.
+inline constexpr char kACycIIIDb[] = "ACycIII.db";
+inline constexpr char kXSprtnVIDb[] = "XSprtnVI.db";
+inline constexpr char kCfgFlashDb[] = "ACycIIIConfig.db";
 struct cDeviceDBs {
   cDeviceDB ACycIII;
   cDeviceDB XSprtnVI;
@@ -75,6 +78,9 @@ struct cDeviceDBs {
 void Assign_ACycIII_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
 void Assign_XSprtnVI_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
 void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
+
+// The parallel configuration flash families, in the order they are tried.
+extern const TextList CfgFlashFamilies;
 
 // True, with `family` set, when MODEL contains one of the configuration flash
 // family prefixes (the first in their fixed order); otherwise false and
