@@ -4,6 +4,8 @@
 // TABs are dropped before it is compared with the tag words.
 #include "core/list_text.h"
 
+#include <algorithm>
+
 #include "core/keys.h"
 #include "platform/platform.h"
 
@@ -98,5 +100,14 @@ bool CheckListKey(const std::string& key, const std::string& head, const std::st
   platform::MessageBox("Error", head + " *** error  " + platform::ShownPath(file) + " line " + std::to_string(line) +
                                     ": the name \"" + ShownListText(key) + "\" holds " + fault +
                                     ", which the list files cannot keep in a key");
+  return false;
+}
+
+bool CheckNoNul(const std::string& text, const std::string& head, const std::string& file, int first_line) {
+  const size_t nul = text.find('\0');
+  if (nul == std::string::npos) return true;
+  const long line = first_line + std::count(text.begin(), text.begin() + static_cast<long>(nul), '\n');
+  platform::MessageBox("Error", head + " *** error  " + platform::ShownPath(file) + " line " + std::to_string(line) +
+                                    ": a NUL byte, which no text input of a project holds (saved as UTF-16, or not text at all?)");
   return false;
 }

@@ -33,3 +33,11 @@ std::string ShownListText(const std::string& text);
 // exit code 1, saving nothing.
 bool CheckListKey(const std::string& key, const std::string& head, const std::string& file,
                   int line);
+
+// An input file holding a NUL byte is no text the converters can read: the
+// list files cannot keep the byte, and the next step would blame their file
+// instead of the input. True when `text` holds none; otherwise the failure
+// is reported as a message box led by `head`, naming `file` and the line of
+// the first NUL (`first_line` is the line `text` starts on, and each "\n" in
+// it starts another), and the step must end with exit code 1, saving nothing.
+bool CheckNoNul(const std::string& text, const std::string& head, const std::string& file, int first_line);

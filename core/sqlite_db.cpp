@@ -55,8 +55,8 @@ void cSqliteDb::Close() {
 }
 
 void cSqliteDb::Report(const std::string& what) {
-  platform::ConsoleOut(
-      Replace(msg::DB_ERROR_FMT, "%s", FromUtf8(what.c_str()) + " (" + platform::ShownPath(path_) + ")"));
+  failure_ = FromUtf8(what.c_str());
+  platform::ConsoleOut(Replace(msg::DB_ERROR_FMT, "%s", failure_ + " (" + platform::ShownPath(path_) + ")"));
 }
 
 void cSqliteDb::ReportOnce() {

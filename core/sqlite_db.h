@@ -31,6 +31,8 @@ class cSqliteDb {
   // The console line "エラーメッセージ: <what> (<path>)"; `what` is a UTF-8
   // text of SQLite's.
   void Report(const std::string& what);
+  // The `what` of the last report (CP932), "" when none was made.
+  const std::string& Failure() const { return failure_; }
   // The handle's last error, reported the first time only: a database that
   // fails part-way would otherwise say so once per lookup.
   void ReportOnce();
@@ -47,6 +49,7 @@ class cSqliteDb {
   sqlite3* db_ = nullptr;
   std::vector<sqlite3_stmt*> statements_;
   bool reported_ = false;
+  std::string failure_;
 };
 
 // Binds a design text (CP932) as UTF-8, as the databases hold text. A text

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian when it is missing:
 #   tools/deps.sh [--browser]
-# --browser  also Chromium, in which a test opens the sample's result pages
-#            (the test command asks for it; a check run does not need it)
+# --browser  also Chromium, in which a test opens the sample's result pages,
+#            and a Japanese font (IPA Gothic) for their text (the test
+#            command asks for it; a check run does not need it)
 # When another install holds the package manager's lock, it waits for it
 # (up to ten minutes) instead of failing.
 set -euo pipefail
@@ -22,6 +23,8 @@ command -v make >/dev/null 2>&1 || need+=(make)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 if [ $browser -eq 1 ]; then
   command -v chromium >/dev/null 2>&1 || command -v chromium-browser >/dev/null 2>&1 || need+=(chromium)
+  # The pages are in Japanese; without such a font their text shows as boxes.
+  fc-list :lang=ja 2>/dev/null | grep -q . || need+=(fonts-ipafont-gothic)
 fi
 [ ${#need[@]} -eq 0 ] && exit 0
 

@@ -54,6 +54,41 @@ bool IsTagged(const std::string& line) {
   return false;
 }
 
+// Calls `f` with each line's number and its text before the comment, until
+// `f` returns false (then false). No tag is shorter than three characters,
+// so a rest of two or fewer is dropped; a last line without "\n" is read
+// like any other.
+template <class F>
+bool ForEachLine(const std::string& text, F f) {
+  int line_no = 0;
+  size_t pos = 0;
+  while (text.size() - pos > 2) {
+    size_t nl = text.find('\n', pos);
+    size_t end = nl == std::string::npos ? text.size() : nl;
+    std::string line = DeleteComment(text.substr(pos, end - pos));
+    pos = nl == std::string::npos ? text.size() : nl + 1;
+    if (!f(++line_no, line)) return false;
+  }
+  return true;
+}
+
+// Whether `body` holds a file-list record that its terminators do not close:
+// text after the last ";", or after the last "," of a record, is dropped by
+// the parser, and with it the file the record names. A "/" in a path cuts
+// the line there, so this is how a Linux path shows.
+bool HasOpenRecord(const std::string& body) {
+  auto blank = [](const std::string& rest) { return rest.find_first_not_of(" \t") == std::string::npos; };
+  bool open = false, any = false;
+  size_t start = 0;
+  ForEachTerminated(body, ';', [&](const std::string& record) {
+    start += record.size() + 1;
+    const size_t comma = record.rfind(',');
+    open = open || !blank(comma == std::string::npos ? record : record.substr(comma + 1));
+    any = any || comma != std::string::npos;
+  });
+  return open || !any || !blank(body.substr(start));
+}
+
 const std::string kHead = "[LoadOtherFile]";
 
 // Deeper chains are taken for a mistake: each level of a chain is a level of
@@ -167,31 +202,31 @@ bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& h
   std::string text;
   if (!ReadText(fn, text, &library)) return false;
 
+  // Descrambled with the wrong phrase a library is noise without one tag:
+  // taking it as empty would let the step pass without its data. Asked
+  // first, since such noise may hold NUL bytes too.
+  if (library && !text.empty()) {
+    bool tagged = false;
+    ForEachLine(text, [&](int, const std::string& line) {
+      tagged = tagged || IsTagged(line);
+      return !tagged;
+    });
+    if (!tagged) {
+      ReportLoadFailure(
+          true, fn + ": no tagged line after descrambling; the library pass phrase does not fit this file");
+      return false;
+    }
+  }
+  if (!CheckNoNul(text, FileKind(library), fn, 1)) return false;
+
   reading_.push_back(platform::FileIdentity(fn));
   libraries_.push_back(library);
-  bool tagged = false;
-  int line_no = 0;
-  // No tag is shorter than three characters, so a rest of two or fewer is
-  // dropped; a last line without "\n" is read like any other.
-  size_t pos = 0;
-  while (text.size() - pos > 2) {
-    size_t nl = text.find('\n', pos);
-    size_t end = nl == std::string::npos ? text.size() : nl;
-    std::string line = DeleteComment(text.substr(pos, end - pos));
-    pos = nl == std::string::npos ? text.size() : nl + 1;
-    ++line_no;
-    if (!Dispatch(fn, line_no, line, heads, &tagged)) return false;
-  }
+  if (!ForEachLine(text, [&](int line_no, const std::string& line) {
+        return Dispatch(fn, line_no, line, heads);
+      }))
+    return false;
   reading_.pop_back();
   libraries_.pop_back();
-
-  // Descrambled with the wrong phrase a library is noise without one tag:
-  // taking it as empty would let the step pass without its data.
-  if (library && !text.empty() && !tagged) {
-    ReportLoadFailure(
-        true, fn + ": no tagged line after descrambling; the library pass phrase does not fit this file");
-    return false;
-  }
   return true;
 }
 
@@ -224,13 +259,33 @@ bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& 
 }
 
 bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string& line,
-                          const std::string& heads, bool* tagged) {
-  if (IsTagged(line)) *tagged = true;
+                          const std::string& heads) {
   if (StartsWith(line, TAG_COMMENT)) return true;
   auto fits = [&](const char* tag) { return StartsWith(line, tag) && heads.find(tag) != std::string::npos; };
   auto body = [&](const char* tag) { return line.substr(std::char_traits<char>::length(tag)); };
+  const std::string head = FileKind(libraries_.back());
+  // A rule's entry names are keys of the units it sets or matches; one that
+  // the next load would read differently names another entry.
+  auto rule = [&](const char* tag) -> cUnitList* {
+    cUnitList* ul = _MakeRule(body(tag));
+    for (cULPart* p = ul->first->next; p; p = p->next)
+      for (cInfo* i = p->unit->first->next; i; i = i->next)
+        if (!CheckListKey(i->CAT, head, fn, line_no)) return nullptr;
+    return ul;
+  };
   if (fits(TAG_PLUS)) {
-    files->AddRange(_MakeRule(body(TAG_PLUS)));
+    // Every file the project names is read, or the run stops here.
+    if (HasOpenRecord(body(TAG_PLUS))) {
+      ReportLoadFailure(libraries_.back(),
+                        platform::ShownPath(fn) + " line " + std::to_string(line_no) +
+                            ": this \"[+]\" line holds a file entry that is not closed (each KEY:value item "
+                            "ends with \",\", each entry with \";\"), so its file would not be read; a \"/\" "
+                            "starts a comment, so paths here are written with \"\\\" (FILEPATH:lib\\board_lib.txt)");
+      return false;
+    }
+    cUnitList* found = rule(TAG_PLUS);
+    if (!found) return false;
+    files->AddRange(found);
   } else if (fits(TAG_PARAM)) {
     // Made safe here, not in the parser: an include body, parsed the same
     // way, names a file and must stay as written.
@@ -241,24 +296,41 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     cConList* found = _MakeCon(body(TAG_AMP));
     // The two keys name units; changed, they would name other units.
     for (cCon* c = found->first->next; c; c = c->next)
-      if (!CheckListKey(c->keyA, FileKind(libraries_.back()), fn, line_no) ||
-          !CheckListKey(c->keyB, FileKind(libraries_.back()), fn, line_no))
+      if (!CheckListKey(c->keyA, head, fn, line_no) || !CheckListKey(c->keyB, head, fn, line_no))
         return false;
     cons->AddRange(found);
   } else if (fits(TAG_AT)) {
-    rules->Add(_MakeRule(body(TAG_AT)));
+    if (cUnitList* found = rule(TAG_AT))
+      rules->Add(found);
+    else
+      return false;
   } else if (fits(TAG_GT)) {
-    libs->Add(_MakeRule(body(TAG_GT)));
+    if (cUnitList* found = rule(TAG_GT))
+      libs->Add(found);
+    else
+      return false;
   } else if (fits(TAG_OS)) {
-    os->Add(_MakeRule(body(TAG_OS)));
+    if (cUnitList* found = rule(TAG_OS))
+      os->Add(found);
+    else
+      return false;
   } else if (fits(TAG_OR)) {
-    or_->Add(_MakeRule(body(TAG_OR)));
+    if (cUnitList* found = rule(TAG_OR))
+      or_->Add(found);
+    else
+      return false;
   } else if (fits(TAG_TB)) {
-    tb->Add(_MakeRule(body(TAG_TB)));
+    if (cUnitList* found = rule(TAG_TB))
+      tb->Add(found);
+    else
+      return false;
   } else if (fits(TAG_INCLUDE)) {
     return Include(fn, line_no, body(TAG_INCLUDE), heads);
   } else if (fits(TAG_INDEX)) {
-    libs->Add(_MakeRule(body(TAG_INDEX)));
+    if (cUnitList* found = rule(TAG_INDEX))
+      libs->Add(found);
+    else
+      return false;
   }
   return true;
 }

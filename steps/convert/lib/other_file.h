@@ -44,9 +44,10 @@ class cOtherFile {
   // Starts from new empty members and reads `fn` and the files it includes,
   // taking the lines whose tag occurs in `heads`. Returns false when the step
   // must end with exit code 1: a file that cannot be opened (or is no
-  // regular file), an include cycle or a chain deeper than 64 files, a
-  // connection key the list files cannot hold, or a library file that cannot
-  // be descrambled. The failure has been reported by then. Values of the
+  // regular file) or holds a NUL byte, an include cycle or a chain deeper
+  // than 64 files, a connection key or an entry name the list files cannot
+  // hold, a "[+]" line with a record that is not closed, or a library file
+  // that cannot be descrambled. The failure has been reported by then. Values of the
   // other bodies are made fit for the list files.
   bool LoadOtherFile(const std::string& fn, const std::string& heads);
   // Reads one file into the current members.
@@ -62,10 +63,9 @@ class cOtherFile {
   std::string _SeparateSysType(std::string& v);
 
  private:
-  // Takes one line (`tagged` notes that it had a tag); false when the
-  // line's include failed.
-  bool Dispatch(const std::string& fn, int line_no, const std::string& line, const std::string& heads,
-                bool* tagged);
+  // Takes one line; false when the step must end (a failed include, a key
+  // the list files cannot hold, a file entry that is not closed).
+  bool Dispatch(const std::string& fn, int line_no, const std::string& line, const std::string& heads);
   bool Include(const std::string& fn, int line_no, const std::string& body, const std::string& heads);
   bool ReadText(const std::string& fn, std::string& text, bool* library);
   // The files being read, outermost first, by FileIdentity, to catch cycles

@@ -61,8 +61,10 @@ bool cPartFile::_PFile2UA(int start_gyo, int nref, int nval, int nmodel, int nma
   bad_key_ = false;
   // Blank lines count, so the start row is the line number in the file.
   for (int i = 0; platform::ReadLine(in, line); ++i) {
-    line = DblQuart2Slash(line);
     line_no_ = i + 1;
+    // The heading rows too: a NUL there means a binary or UTF-16 file.
+    if (!CheckNoNul(line, "[_PFile2UA]", path, line_no_)) return false;
+    line = DblQuart2Slash(line);
     if (i >= start_gyo) _MakePart(line, nref, nval, nmodel, nmaker, nimp, path);
     if (bad_key_) return false;
   }

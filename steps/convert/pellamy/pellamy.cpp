@@ -37,6 +37,8 @@ constexpr int kPinCount = sizeof(kPinColumns) / sizeof(kPinColumns[0]);
 // temporary tables; a read-only connection may still write its temp schema.
 // `pin` has no declared type, so PAPIN = pin compares as PAPIN against a
 // bound text does.
+constexpr char kDbHead[] = "[Expand_FileListDB]";
+
 constexpr char kWantedModels[] = "temp.pellamy_model";
 constexpr char kWantedPins[] = "temp.pellamy_pin";
 
@@ -169,20 +171,30 @@ int cPellamy::Work(cModel& m) {
   // Without a project folder a relative path is used as it stands.
   const bool no_folder = m.PrjParam->Is(PrjDrive, NotHit) || m.PrjParam->Is(PrjDir, NotHit);
   const std::string folder = no_folder ? "" : ProjectFolder(m.PrjParam);
-  Expand_FileListDB(m.FileList, m.UA, folder);
-  return 0;
+  return Expand_FileListDB(m.FileList, m.UA, folder) ? 0 : 1;
 }
 
-void cPellamy::Expand_FileListDB(cUnitList* FileList, cUnitList* UA, const std::string& prj_folder) {
+bool cPellamy::Expand_FileListDB(cUnitList* FileList, cUnitList* UA, const std::string& prj_folder) {
   for (cULPart* p = FileList->first->next; p; p = p->next) {
     if (!p->unit->Is(FTYPE, DB)) continue;
-    Add_Lib2RefUnit(UA, MakeAbsolutePath(p->unit->GetData(FILEPATH), prj_folder));
+    if (!Add_Lib2RefUnit(UA, MakeAbsolutePath(p->unit->GetData(FILEPATH), prj_folder))) return false;
   }
+  return true;
 }
 
-void cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
+bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
+  // The project names this database as it names its netlists: without it
+  // the parts it describes would be judged as unknown, with another verdict.
+  if (!platform::IsRegularFile(path)) {
+    platform::ReportUnopenedInput(kDbHead, path);
+    return false;
+  }
   cUserDeviceDB db(path);
-  if (!db.IsOpen()) return;
+  if (!db.IsOpen()) {
+    platform::MessageBox("Error", std::string(kDbHead) + " *** error  " + platform::ShownPath(path) +
+                                      ": the user device database cannot be read: " + db.Failure());
+    return false;
+  }
   _DumpTable(db, lib_ic_pin);
   _DumpTable(db, lib_ic);
   _DumpTable(db, lib_u2c);
@@ -210,6 +222,7 @@ void cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
   db.LookUpPins(pins);
   for (cULPart* p = UA->first->next; p; p = p->next)
     if (p->unit->Is(TYPE, Pin)) _Lib2PinUnit(p->unit, db, p->unit->GetData(MODEL), p->unit->GetData(PIN));
+  return true;
 }
 
 // Every wanted model scans lib_u2c; the left join keeps a lib_u2c row whose

@@ -31,6 +31,8 @@ class cUserDeviceDB {
   explicit cUserDeviceDB(const std::string& path);
 
   bool IsOpen() const { return db_.IsOpen(); }
+  // Why it is not open, as SQLite said.
+  const std::string& Failure() const { return db_.Failure(); }
   sqlite3* Handle() const { return db_.Handle(); }
 
   // Looks up the given distinct models (pairs) and keeps the answers.
@@ -58,15 +60,18 @@ class cUserDeviceDB {
 
 class cPellamy {
  public:
-  // The step's work on the loaded model; always 0 (a database that cannot be
-  // used is reported and skipped).
+  // The step's work on the loaded model: 0, or 1 when a database that the
+  // file list names cannot be opened or read (reported, naming its path and
+  // why). A database that lacks a table or column is reported and goes on.
   static int Work(cModel& m);
 
   // Every file-list entry of FTYPE "DB", in list order. A relative FILEPATH is
   // taken in `prj_folder` (PrjDrive + PrjDir), like the other input files.
-  static void Expand_FileListDB(cUnitList* FileList, cUnitList* UA, const std::string& prj_folder);
-  // One database over the whole unit array: parts first, then pins.
-  static void Add_Lib2RefUnit(cUnitList* UA, const std::string& path);
+  // False at the first database that cannot be opened.
+  static bool Expand_FileListDB(cUnitList* FileList, cUnitList* UA, const std::string& prj_folder);
+  // One database over the whole unit array: parts first, then pins. False,
+  // after the report, when it cannot be opened or read.
+  static bool Add_Lib2RefUnit(cUnitList* UA, const std::string& path);
   // The Ref columns over the Ref join, and the Pin columns over the Pin join,
   // each qualified by its table, for every wanted model (pair) at once; the
   // first column numbers the wanted model (pair).

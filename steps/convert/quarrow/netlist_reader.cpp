@@ -92,6 +92,8 @@ bool cNetFile::File2Net(const std::string& fname) {
   std::string line;
   bad_key_ = false;
   for (line_no_ = 1; platform::ReadLine(in, line); ++line_no_) {
+    // Every line up to the end marker, the packages section's too, is read.
+    if (!CheckNoNul(line, kNetHead, fname, line_no_)) return false;
     if (line.find(NL_NETS) != std::string::npos) {
       in_section = true;
       continue;

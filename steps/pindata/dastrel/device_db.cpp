@@ -17,12 +17,8 @@
 
 namespace {
 
-constexpr char kACycIIIDb[] = "ACycIII.db";
-constexpr char kXSprtnVIDb[] = "XSprtnVI.db";
-constexpr char kCfgFlashDb[] = "ACycIIIConfig.db";
-
 // Parallel configuration flash families, tried in this order.
-constexpr const char* kCfgFlashFamilies[] = {
+constexpr const char* kCfgFlashFamilyNames[] = {
     "JS28F", "JS48F", "PC28F", "PC48F", "PF28F", "PF48F",
     "RC28F", "RC48F", "RD28F", "RD48F", "TE28F", "TE48F",
 };
@@ -57,10 +53,13 @@ void AssignFpgaPart(cObject* part, cUnitList* UA, cDeviceDB& db) {
     p->unit->SetData(stDBHIT, OK);
     _DevDB2PinUnit(p->unit, db);
   }
+  WarnUnlistedPins(part, db, part->attributes->GetData(MODEL));
   _DevDB2AllPins(part, UA, db);
 }
 
 }  // namespace
+
+const TextList CfgFlashFamilies = kCfgFlashFamilyNames;
 
 cDeviceDB::cDeviceDB(const std::string& path, const DbColumns& columns)
     : path_(path), columns_(columns) {}
@@ -87,6 +86,7 @@ const cDeviceDB::Answer& cDeviceDB::LookUp(const std::string& model) {
   while ((rc = sqlite3_step(query_)) == SQLITE_ROW) {
     if (sqlite3_column_type(query_, 1) == SQLITE_NULL) continue;
     const std::string pin = RawText(query_, 1);
+    if (a.by_pin.empty()) a.first_pin = FromDbText(pin);
     const bool exact_row = RawText(query_, 0) == exact;
     DbValues& values = a.by_pin[pin];
     DbPin row;
@@ -113,6 +113,19 @@ const DbValues& cDeviceDB::PinValues(const std::string& model, const std::string
   const Answer& a = LookUp(model);
   auto found = a.by_pin.find(ToDbText(pin));
   return found == a.by_pin.end() ? none : found->second;
+}
+
+bool cDeviceDB::ListsPin(const std::string& model, const std::string& pin) {
+  const Answer& a = LookUp(model);
+  return a.by_pin.find(ToDbText(pin)) != a.by_pin.end();
+}
+
+const std::string& cDeviceDB::FirstPin(const std::string& model) { return LookUp(model).first_pin; }
+
+std::string cDeviceDB::Name() const {
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(path_, drive, dir, fname, ext);
+  return fname + ext;
 }
 
 const std::vector<cDeviceDB::DbPin>& cDeviceDB::ModelPins(const std::string& model) {
@@ -154,6 +167,7 @@ void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db) {
       _DevDB2PinUnit(p->unit, db);
       p->unit->SetData(MODEL, model);
     }
+    WarnUnlistedPins(part, db, family);
     _DevDB2AllPins(part, UA, db);
   } catch (...) {
     platform::ReportFailure("Assign_CfgFlash_Part(cObject* o, cUnitList* UA)");
@@ -162,7 +176,7 @@ void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db) {
 
 bool CfgFlashFamily(std::string& family, const std::string& model) {
   try {
-    for (const char* prefix : kCfgFlashFamilies) {
+    for (const char* prefix : CfgFlashFamilies) {
       if (AsterSplitMatch(model, prefix)) {
         family = prefix;
         return true;
@@ -181,6 +195,29 @@ void _DevDB2PinUnit(cUnit* pin, cDeviceDB& db) {
     ApplyDbValues(pin, db.PinValues(model, pin->GetData(PIN)));
   } catch (...) {
     platform::ReportFailure("_DevDB2PinUnit(cUnit* u, vector<string> cols, string db)");
+  }
+}
+
+void WarnUnlistedPins(cObject* part, cDeviceDB& db, const std::string& model) {
+  try {
+    if (!NamesADevice(model) || db.FirstPin(model).empty()) return;
+    const cUnit* own = nullptr;
+    int count = 0;
+    for (cULPart* p = part->units->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Pin)) continue;
+      if (db.ListsPin(model, p->unit->GetData(PIN))) return;
+      if (!own) own = p->unit;
+      ++count;
+    }
+    if (!own) return;
+    platform::MessageBox(
+        "Warning", "[dastrel] " + part->attributes->GetData(KEY) + " (MODEL " + part->attributes->GetData(MODEL) +
+                       "): " + db.Name() + " lists the pins of this model, but none of the part's " +
+                       std::to_string(count) + " netlist pins (the netlist writes \"" + own->GetData(PIN) +
+                       "\", the database \"" + db.FirstPin(model) +
+                       "\"), so every pin is judged unconnected; write the pin numbers as the database does");
+  } catch (...) {
+    platform::ReportFailure("WarnUnlistedPins(cObject* o, cDeviceDB& db, string model)");
   }
 }
 

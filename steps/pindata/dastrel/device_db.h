@@ -30,6 +30,13 @@ class cDeviceDB {
   // wins, and every value stored marks stDBHIT "OK".
   const DbValues& PinValues(const std::string& model, const std::string& pin);
 
+  // Whether the rows of `model` (as PinValues finds them) list the pin
+  // numbered `pin`; and the PIN of the first such row, "" when none lists one.
+  bool ListsPin(const std::string& model, const std::string& pin);
+  const std::string& FirstPin(const std::string& model);
+  // The database's file name, for messages.
+  std::string Name() const;
+
   // One database pin: its PIN and one value per column (none for NULL).
   struct DbPin {
     std::string pin;
@@ -43,6 +50,7 @@ class cDeviceDB {
   struct Answer {
     std::unordered_map<std::string, DbValues> by_pin;  // keyed by the PIN as the database holds it
     std::vector<DbPin> pins;
+    std::string first_pin;
   };
   const Answer& LookUp(const std::string& model);
   bool Open();
@@ -56,6 +64,9 @@ class cDeviceDB {
 
 // The three databases of a run, in the folder `folder` (CP932, with its final
 // separator): ACycIII.db, XSprtnVI.db and ACycIIIConfig.db.
+inline constexpr char kACycIIIDb[] = "ACycIII.db";
+inline constexpr char kXSprtnVIDb[] = "XSprtnVI.db";
+inline constexpr char kCfgFlashDb[] = "ACycIIIConfig.db";
 struct cDeviceDBs {
   cDeviceDB ACycIII;
   cDeviceDB XSprtnVI;
@@ -68,6 +79,9 @@ void Assign_ACycIII_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
 void Assign_XSprtnVI_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
 void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
 
+// The parallel configuration flash families, in the order they are tried.
+extern const TextList CfgFlashFamilies;
+
 // True, with `family` set, when MODEL contains one of the configuration flash
 // family prefixes (the first in their fixed order); otherwise false and
 // `family` is untouched.
@@ -75,6 +89,10 @@ bool CfgFlashFamily(std::string& family, const std::string& model);
 
 // Fills one Pin unit from the database by its own MODEL and PIN.
 void _DevDB2PinUnit(cUnit* pin, cDeviceDB& db);
+// Names the part on standard error when the database lists pins of `model`
+// but none of the part's own: its pin numbers are spelled otherwise ("P55"
+// for "55"), and every pin would be judged unconnected without a word.
+void WarnUnlistedPins(cObject* part, cDeviceDB& db, const std::string& model);
 // Appends to UA a new Pin unit, marked "NonConnect", for every database pin of
 // the part's MODEL that the part lacks.
 void _DevDB2AllPins(cObject* part, cUnitList* UA, cDeviceDB& db);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(SampleRun, PowerPathsJudgeTheSupplyPinsOfTheSampleBoard) {
   ts::TempDir dir;
-  ts::CopyTree(std::string(TARVEX_SOURCE_DIR) + "/examples", dir / "sample");
+  ts::CopySample(dir / "sample");
   ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
                             {"--stop-after", "vintrel", "sample/board.prj"}, dir.path());
   ASSERT_EQ(r.code, 0) << r.out << r.err;

@@ -28,7 +28,7 @@ const char kProject[] =
     "[+]FTYPE:NET,FILEPATH:board.net,SYMBOL:N1,;FTYPE:BOM,FILEPATH:board.csv,;\n"
     "[include]FILEPATH:more.txt,;\n"
     "[+]FTYPE:ETC,FILEPATH:sub\\x.dremlib,;\r\n"
-    "[+]FTYPE:NET,FILEPATH:nets/cut.net,;\n";
+    "[+]FTYPE:NET,FILEPATH:c.net,;  // the comment after a record\n";
 
 TEST(Kibbel, ProjectEntryThenRecordsInOrder) {
   ts::TempDir dir;
@@ -36,10 +36,9 @@ TEST(Kibbel, ProjectEntryThenRecordsInOrder) {
   cUnit* prm = ts::unit({{PrjPath, dir / "board.prj"}});
   cUnitList* fl = new cUnitList;
   ASSERT_EQ(cKibbel::Kibbel(fl, prm), 0);
-  // The include is not followed (more.txt does not even exist) and the
-  // record cut at its "/" gives nothing.
+  // The include is not followed (more.txt does not even exist).
   const std::string once =
-      "PRJ " + (dir / "board.prj") + "|NET board.net N1|BOM board.csv|ETC sub\\x.dremlib";
+      "PRJ " + (dir / "board.prj") + "|NET board.net N1|BOM board.csv|ETC sub\\x.dremlib|NET c.net";
   EXPECT_EQ(Entries(fl), once);
   // Run again on a list that holds entries: everything is appended again.
   ASSERT_EQ(cKibbel::Kibbel(fl, prm), 0);
@@ -97,7 +96,7 @@ TEST(KibbelProgram, WritesTheFileListAndItsCompletion) {
 
   cUnitList* fl = cUL2File::Load(p.dir / "backup/kibbel_FileList.txt");
   EXPECT_EQ(Entries(fl),
-            "PRJ " + (p.dir / "board.prj") + "|NET board.net N1|BOM board.csv|ETC sub\\x.dremlib");
+            "PRJ " + (p.dir / "board.prj") + "|NET board.net N1|BOM board.csv|ETC sub\\x.dremlib|NET c.net");
   cUnit* prm = cUnit2File::Load(p.dir / "backup/kibbel_PrjParam.txt");
   EXPECT_EQ(prm->GetData("PSD_cKibbel"), PASSED);
   EXPECT_EQ(prm->GetData(PrjPath), p.dir / "board.prj");

@@ -70,7 +70,6 @@ TEST(TaggedFile, LineFormat) {
     std::string text, heads, want;
   } cases[] = {
       {"a slash starts the comment", "[$]a:1,b:2,;// c:3,;", kAllHeads, "${a='1' b='2'}"},
-      {"a cut value loses its record", "[+]FTYPE:NET,FILEPATH:nets/a.net,;", kAllHeads, ""},
       {"comment lines whatever the heads", "[#][$]a:1,;\n[$]b:2,;", "[$]", "${b='2'}"},
       {"tags only in column one", " [$]a:1,;\n\t[+]x:1,;", kAllHeads, ""},
       {"only the asked tags", "[+]F:1,;\n[$]a:1,;\n[include]FILEPATH:none,;\n[tb]t:1,;", "[$][tb]",
@@ -108,6 +107,39 @@ TEST(TaggedFile, LineFormat) {
   };
   ts::TempDir dir;
   for (const auto& c : cases) EXPECT_EQ(ReadBack(dir, "a.txt", c.text, c.heads), c.want) << c.what;
+}
+
+TEST(TaggedFile, FileEntryThatIsNotClosedEndsTheStepNamingTheLine) {
+  ts::TempDir dir;
+  const char* const open[] = {
+      "FTYPE:ETC,FILEPATH:lib/board_lib.txt,;",         // a Linux path, cut by its comment
+      "FTYPE:NET,FILEPATH:a.net,SYMBOL:B1",             // neither "," nor ";"
+      "FTYPE:NET,FILEPATH:a.net;",                      // the last item loses its ","
+      "FTYPE:NET,FILEPATH:a.net,;FTYPE:BOM,FILEPATH:b", // the second record
+      "",                                               // no record at all
+  };
+  for (const char* body : open) {
+    testing::internal::CaptureStderr();
+    bool ok = true;
+    ReadBack(dir, "a.prj", std::string("[#] project\n[+]") + body + "\n", "[+]", &ok);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ok) << body;
+    EXPECT_EQ(err.rfind("Error: [LoadOtherFile] ETC *** error  " + dir / "a.prj" +
+                            " line 2: this \"[+]\" line holds a file entry that is not closed",
+                        0),
+              0u)
+        << body << "\n" << err;
+    EXPECT_NE(err.find("paths here are written with \"\\\" (FILEPATH:lib\\board_lib.txt)"), std::string::npos)
+        << err;
+  }
+  // Blanks after the terminators, a comment after the record, and empty
+  // records close nothing that names a file.
+  EXPECT_EQ(ReadBack(dir, "a.prj", "[+]F:1, ;; // note\n[+]F:2,\t;", "[+]"),
+            "+{NotHit|F='1'}{NotHit|}{NotHit|F='2'}");
+  // Other steps do not ask for "[+]" and do not refuse it.
+  bool ok = false;
+  EXPECT_EQ(ReadBack(dir, "a.prj", "[+]F:1\n[$]a:1,;", "[$]", &ok), "${a='1'}");
+  EXPECT_TRUE(ok);
 }
 
 TEST(TaggedFile, LoadStartsFromEmptyMembers) {

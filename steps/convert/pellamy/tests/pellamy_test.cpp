@@ -177,26 +177,42 @@ TEST_F(UserDB, RelativePathIsTakenInTheProjectFolder) {
   EXPECT_EQ(u->GetData(MAKER), "Texas Instruments");
 }
 
-TEST(UserDBFailures, MissingDatabaseIsReportedOnceAndNotCreated) {
-  ts::TempDir dir;
-  cUnitList* ua = ts::list({Part("U1", "A"), Part("U2", "B"), Pin("U1", "1", "A")});
-  std::string console = Complete(ts::list({DbEntry(dir / "missing.db")}), ua);
-  EXPECT_EQ(Count(console, u8"エラーメッセージ: "), 1) << console;
-  EXPECT_NE(console.find(dir / "missing.db"), std::string::npos) << console;
-  EXPECT_FALSE(ts::Exists(dir / "missing.db"));
-  EXPECT_EQ(ua->first->next->unit->count, 4);
+TEST(UserDBFailures, DatabaseThatCannotBeOpenedEndsTheStepNamingItsPathAndWhy) {
+  struct Case {
+    const char* name;
+    const char* text;  // null: no file at all
+    std::string says;
+  } cases[] = {
+      {"missing", nullptr, u8")を開けません: No such file or directory"},
+      {"not a database", "this is a text file that is long enough to be no database at all\n",
+       ": the user device database cannot be read: file is not a database"},
+  };
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    const std::string path = dir / "user.db";
+    if (c.text) ts::WriteText(path, c.text);
+    cUnitList* ua = ts::list({Part("U1", "A"), Part("U2", "B"), Pin("U1", "1", "A")});
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(cPellamy::Expand_FileListDB(ts::list({DbEntry(path)}), ua, "")) << c.name;
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.rfind("Error: [Expand_FileListDB] *** error  ", 0), 0u) << c.name << ": " << err;
+    EXPECT_NE(err.find(path + c.says + "\n"), std::string::npos) << c.name << ": " << err;
+    EXPECT_EQ(ts::Exists(path), c.text != nullptr) << c.name;  // never created
+    EXPECT_EQ(ua->first->next->unit->count, 4) << c.name;
+  }
 }
 
 TEST(UserDBFailures, UnusableDatabasesAreReportedAndChangeNothing) {
   struct Case {
     const char* name;
-    const char* sql;  // null: a text file, not a database
+    const char* sql;
     int reports;
     const char* says;
   };
   const Case cases[] = {
       {"no tables", "CREATE TABLE other (x);", 2, "no such table"},
-      {"not a database", nullptr, 1, "not a database"},
       {"missing column", "CREATE TABLE lib_u2c (UMODEL, CMODEL); CREATE TABLE lib_ic (IMODEL, MAKER);"
                          "CREATE TABLE lib_pin_assign (PAMODEL, PAPIN, PANAME);"
                          "CREATE TABLE lib_ic_pin (PMODEL, NAME, IO, SIG, LOGIC, PINSETUMEI);",
@@ -205,10 +221,7 @@ TEST(UserDBFailures, UnusableDatabasesAreReportedAndChangeNothing) {
   for (const Case& c : cases) {
     ts::TempDir dir;
     std::string path = dir / "bad.db";
-    if (c.sql)
-      BuildDB(path, c.sql);
-    else
-      ts::WriteText(path, "this is a text file that is long enough to be no database at all\n");
+    BuildDB(path, c.sql);
     cUnit* u = Part("U1", "A");
     cUnit* p = Pin("U1", "1", "A");
     std::string console = Complete(ts::list({DbEntry(path)}), ts::list({u, p}));
@@ -308,7 +321,6 @@ class Program : public testing::Test {
     m.PrjParam->SetData(PrjDir, dir.path());
     m.PrjParam->SetData(BUPath, "backup\\");
     m.FileList->Add(DbEntry("lib\\user.db"));
-    m.FileList->Add(DbEntry("lib\\missing.db"));
     for (cUnit* u : {u1, Pin("U1", "1", "TPS7A4701"), Pin("U1", "3", "TPS7A4701"), blank,
                      Part("U3", "MULTILINE")})
       m.UA->Add(u);
@@ -330,14 +342,12 @@ class Program : public testing::Test {
   }
 };
 
-TEST_F(Program, CompletesTheSavedModelAndReportsTheMissingDatabase) {
+TEST_F(Program, CompletesTheSavedModel) {
   ASSERT_TRUE(Save("in"));
   // Started elsewhere: relative database paths are the project folder's.
   ts::RunResult r = ts::Run(program, {dir.path(), "backup/", "in", "out"}, "/");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(Count(r.out, u8"エラーメッセージ: "), 1) << r.out;
-  EXPECT_NE(r.out.find("(" + dir / "lib/missing.db)"), std::string::npos) << r.out;
-  EXPECT_FALSE(ts::Exists(dir / "lib/missing.db"));
+  EXPECT_EQ(r.err, "");
 
   std::string ua = dir / "backup/out_UnitList.txt";
   EXPECT_EQ(Unit(ua, "U1"),
@@ -356,6 +366,16 @@ TEST_F(Program, CompletesTheSavedModelAndReportsTheMissingDatabase) {
   r = ts::Run(program, {dir.path(), "backup/", "out", "again"});
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(ts::ReadText(dir / "backup/again_UnitList.txt"), ts::ReadText(ua));
+}
+
+TEST_F(Program, MissingDatabaseEndsTheStepWithExit1AndSavesNothing) {
+  m.FileList->Add(DbEntry("lib\\missing.db"));
+  ASSERT_TRUE(Save("in"));
+  ts::RunResult r = ts::Run(program, {dir.path(), "backup/", "in", "out"}, "/");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("(" + dir / "lib/missing.db)"), std::string::npos) << r.err;
+  EXPECT_FALSE(ts::Exists(dir / "lib/missing.db"));
+  EXPECT_FALSE(ts::Exists(dir / "backup/out_UnitList.txt"));
 }
 
 TEST_F(Program, MissingListFileEndsTheStepWithoutSaving) {

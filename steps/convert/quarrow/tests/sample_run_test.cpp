@@ -73,8 +73,6 @@ TEST(SampleRun, ProjectFileThatNamesNoNetlistEndsTheRunAtTheNetlistStep) {
     std::string (*spoil)(const std::string& prj);
     const char* warning;  // of the file-list step, "" for none
   } cases[] = {
-      {"Linux path", [](const std::string& p) { return Replace(p, "FILEPATH:board.net", "FILEPATH:/home/me/board.net"); },
-       ""},
       {"misspelt kind", [](const std::string& p) { return Replace(p, "FTYPE:NET,", "FTYPE:NETT,"); },
        "Warning: [kibbel] <prj>: the file-list entry \"FTYPE:NETT,FILEPATH:board.net,SYMBOL:B1,\" is of a kind no "
        "step reads (FTYPE PRJ, NET, BOM, ETC or DB); its file is left out\n"},

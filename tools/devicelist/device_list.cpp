@@ -1,0 +1,133 @@
+// The device list: per family its model patterns grouped by the package they
+// give, and for the database families the library models whose pins the
+// shipped database names, with the part models that stand for them.
+#include "tools/devicelist/device_list.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <vector>
+
+#include "core/keys.h"
+#include "devices/cable_connector_tables.h"
+#include "devices/cyclone3_tables.h"
+#include "devices/lvds_serializer_tables.h"
+#include "devices/regulator_tables.h"
+#include "devices/spartan6_tables.h"
+#include "devices/spi_flash_tables.h"
+#include "steps/pindata/dastrel/device_db.h"
+
+namespace {
+
+std::string Code(const std::string& s) { return "`" + s + "`"; }
+
+// The table's patterns, one line per package key in the order the keys are
+// first met; a key whose patterns are all compared from the start says so.
+std::string Patterns(const ModelTable& table) {
+  std::vector<std::string> keys;
+  std::map<std::string, std::vector<const ModelRow*>> rows;
+  for (const ModelRow& r : table) {
+    if (!rows.count(r.key)) keys.push_back(r.key);
+    rows[r.key].push_back(&r);
+  }
+  std::string out;
+  for (const std::string& key : keys) {
+    bool from_start = true;
+    std::string line = "  - " + key + ":";
+    for (const ModelRow* r : rows[key]) {
+      line += " " + Code(r->pattern);
+      from_start = from_start && std::string(r->mode) == AsterCount0;
+    }
+    out += line + (from_start ? " (from the start)\n" : "\n");
+  }
+  return out;
+}
+
+std::string Text(sqlite3_stmt* st, int col) {
+  const unsigned char* t = sqlite3_column_text(st, col);
+  return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+// Each library model of the database in lib_u2c order, with the number of
+// distinct pins lib_ic_pin names for it and the part models that stand for it.
+bool DatabaseModels(const std::string& path, const std::string& name, std::string& out, std::string& error) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    error = path + ": " + (db ? sqlite3_errmsg(db) : "cannot be opened");
+    sqlite3_close(db);
+    return false;
+  }
+  const char* sql =
+      "SELECT u.CMODEL, group_concat(u.UMODEL, ', '), "
+      "(SELECT count(DISTINCT p.PIN) FROM lib_ic_pin p WHERE p.PMODEL = u.CMODEL) "
+      "FROM (SELECT rowid, UMODEL, CMODEL FROM lib_u2c ORDER BY rowid) u "
+      "GROUP BY u.CMODEL ORDER BY min(u.rowid)";
+  sqlite3_stmt* st = nullptr;
+  bool ok = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
+  int rc = SQLITE_DONE;
+  while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW)
+    out += "  - " + Text(st, 0) + ", " + Text(st, 2) + " pins named in " + name + ", for " + Text(st, 1) + "\n";
+  if (!ok || rc != SQLITE_DONE) error = path + ": " + sqlite3_errmsg(db);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return error.empty();
+}
+
+}  // namespace
+
+bool DeviceList(const std::string& db_folder, std::string& list, std::string& error) {
+  std::string out =
+      "A built-in family knows a part by its MODEL. A pattern's pieces between `*` occur in the\n"
+      "model in that order, anywhere in it; a pattern marked (from the start) is compared from the\n"
+      "model's first character, each `*` standing for exactly one character, and the model may go\n"
+      "on after it. The text before each list of patterns names the package, and with it the pin\n"
+      "list, that the family gives a matching part.\n\n";
+  out += "- **Voltage regulators** (pins from the built-in lists; the output voltage is read from the\n"
+         "  model's code):\n" +
+         Patterns(TOREX::ModelTable);
+  std::string db_models;
+  out += "- **Cyclone III FPGAs**:\n" + Patterns(ACycIII::ModelTable);
+  if (!DatabaseModels(db_folder + kACycIIIDb, kACycIIIDb, db_models, error)) return false;
+  out += db_models;
+  db_models.clear();
+  out += "- **Spartan-6 FPGAs**:\n" + Patterns(XSprtnVI::ModelTable);
+  if (!DatabaseModels(db_folder + kXSprtnVIDb, kXSprtnVIDb, db_models, error)) return false;
+  out += db_models;
+  db_models.clear();
+  out += "- **SPI serial flashes** (pins from the built-in lists):\n" + Patterns(MEM::ModelTable);
+  out += "- **Parallel flashes that configure a Cyclone III**: models containing";
+  for (const char* family : CfgFlashFamilies) out += " " + Code(family);
+  out += "\n";
+  if (!DatabaseModels(db_folder + kCfgFlashDb, kCfgFlashDb, db_models, error)) return false;
+  out += db_models;
+  out += "- **LVDS serializers and deserializers** (pins from the built-in lists):\n" + Patterns(CL::ModelTable);
+  out += "- **26-pin LVDS cable connectors** (pins from the built-in lists):\n" + Patterns(CLCN::ModelTable);
+  list = out;
+  return true;
+}
+
+namespace {
+
+bool Between(const std::string& readme, size_t& from, size_t& to) {
+  const size_t begin = readme.find(kDeviceListBegin);
+  if (begin == std::string::npos) return false;
+  from = begin + std::char_traits<char>::length(kDeviceListBegin);
+  to = readme.find(kDeviceListEnd, from);
+  return to != std::string::npos;
+}
+
+}  // namespace
+
+bool ReplaceDeviceList(const std::string& readme, const std::string& list, std::string& out) {
+  size_t from = 0, to = 0;
+  if (!Between(readme, from, to)) return false;
+  out = readme.substr(0, from) + list + readme.substr(to);
+  return true;
+}
+
+bool CurrentDeviceList(const std::string& readme, std::string& list) {
+  size_t from = 0, to = 0;
+  if (!Between(readme, from, to)) return false;
+  list = readme.substr(from, to - from);
+  return true;
+}

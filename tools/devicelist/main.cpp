@@ -1,0 +1,30 @@
+// tarvex_devicelist <README.md> <database folder>: writes the list of the
+// devices the built-in families know into the README, between its markers.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "tools/devicelist/device_list.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::cerr << "usage: tarvex_devicelist <README.md> <database folder>\n";
+    return 2;
+  }
+  std::string folder = argv[2];
+  if (folder.back() != '/') folder += "/";
+  std::ifstream in(argv[1], std::ios::binary);
+  std::ostringstream readme;
+  readme << in.rdbuf();
+  std::string list, error, out;
+  if (!in || !DeviceList(folder, list, error)) {
+    std::cerr << "tarvex_devicelist: " << (error.empty() ? std::string(argv[1]) + ": cannot be read" : error) << "\n";
+    return 1;
+  }
+  if (!ReplaceDeviceList(readme.str(), list, out)) {
+    std::cerr << "tarvex_devicelist: " << argv[1] << ": the device list's markers are missing\n";
+    return 1;
+  }
+  std::ofstream(argv[1], std::ios::binary) << out;
+  return 0;
+}
