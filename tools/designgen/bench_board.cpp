@@ -1,8 +1,8 @@
 // The benchmark board writer. A channel is the sample board's Camera Link
-// loop grown to a full board's detail: 28 data bits each way, every supply pin
-// tied and decoupled, JTAG headers, series resistors and test points. The pin numbers
-// follow the device databases and built-in pin lists the checks read, so the
-// pin assignment names every connected pin.
+// loop grown to a full board's detail: 28 data bits each way, every supply
+// pin tied and decoupled, JTAG headers, series resistors and test points. The
+// pin numbers follow the device databases and built-in pin lists the checks
+// read, so the pin assignment names every connected pin.
 #include "tools/designgen/bench_board.h"
 
 #include <algorithm>

@@ -42,7 +42,8 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
   for (const auto& w : wants)
     EXPECT_EQ(ua->SearchUnit(KEY, w.key)->GetData(w.cat), w.val) << w.key << " " << w.cat;
 
-  // Every pin of the two FPGAs, from the netlist or added, has its database row.
+  // Every pin of the two FPGAs, from the netlist or added, has its database
+  // row, and the board ties every supply and ground pin.
   int pins = 0, added = 0;
   for (cULPart* p = ua->first->next; p; p = p->next) {
     cUnit* u = p->unit;
@@ -50,6 +51,7 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
     ++pins;
     added += u->Is(R_TERMS, NonConnect);
     EXPECT_NE(u->GetData(NAME), NotHit) << u->GetData(KEY);
+    EXPECT_FALSE(u->Is(SIG, POW) && u->Is(R_TERMS, NonConnect)) << u->GetData(KEY);
   }
   EXPECT_EQ(pins, 144 + 144);
   EXPECT_EQ(added, 83 + 86);  // the pins the board leaves open
