@@ -1,79 +1,191 @@
 -- The Spartan-6 device database of the pin assignment, built into the
--- programs' folder as XSprtnVI.db. Our own data, not a vendor file: the pins of
--- the XC6SLX9 in the 144-pin TQFP package that the sample board uses, plus a
--- few it leaves open. Banks are numbers; "NA" marks a pin outside the I/O banks.
+-- programs' folder as XSprtnVI.db. Every pin of the XC6SLX9 and XC6SLX4 in the
+-- 144-pin TQFP package, with the vendor's pin name and bank: the pinout below
+-- is data/pinouts/xc6slx9_tqg144.tsv written out row for row, and a test holds
+-- the built database to it. Banks are numbers; "NA" marks a pin outside the
+-- I/O banks.
 CREATE TABLE lib_u2c (UMODEL TEXT, CMODEL TEXT);
 CREATE TABLE lib_ic_pin (
   PIN TEXT, PMODEL TEXT, BANK TEXT, BUFIO2 TEXT, NAME TEXT, IO TEXT, SIG TEXT, LOGIC TEXT, VOLT TEXT);
 
+-- The order codes of the two devices in this package: speed grades -2 and
+-- -3, commercial and industrial.
 INSERT INTO lib_u2c VALUES
   ('XC6SLX9-2TQG144C', 'XC6SLX9TQG144'),
   ('XC6SLX9-3TQG144C', 'XC6SLX9TQG144'),
-  ('XC6SLX9-2TQG144I', 'XC6SLX9TQG144');
+  ('XC6SLX9-2TQG144I', 'XC6SLX9TQG144'),
+  ('XC6SLX9-3TQG144I', 'XC6SLX9TQG144'),
+  ('XC6SLX4-2TQG144C', 'XC6SLX4TQG144'),
+  ('XC6SLX4-3TQG144C', 'XC6SLX4TQG144'),
+  ('XC6SLX4-2TQG144I', 'XC6SLX4TQG144'),
+  ('XC6SLX4-3TQG144I', 'XC6SLX4TQG144');
 
-INSERT INTO lib_ic_pin VALUES
-  ('1',   'XC6SLX9TQG144', '3',  NULL, 'IO_L83N_VREF_3', 'IO', 'SIG', NULL, NULL),
-  ('2',   'XC6SLX9TQG144', '3',  NULL, 'IO_L83P_3', 'IO', 'SIG', NULL, NULL),
-  ('3',   'XC6SLX9TQG144', 'NA', NULL, 'GND', 'In', 'POW', 'L', NULL),
-  ('4',   'XC6SLX9TQG144', '3',  NULL, 'VCCO_3', 'In', 'POW', 'H', NULL),
-  ('5',   'XC6SLX9TQG144', '3',  NULL, 'IO_L52N_3', 'IO', 'SIG', NULL, NULL),
-  ('6',   'XC6SLX9TQG144', '3',  NULL, 'IO_L52P_3', 'IO', 'SIG', NULL, NULL),
-  ('7',   'XC6SLX9TQG144', '3',  NULL, 'IO_L51N_3', 'IO', 'SIG', NULL, NULL),
-  ('8',   'XC6SLX9TQG144', '3',  NULL, 'IO_L51P_3', 'IO', 'SIG', NULL, NULL),
-  ('9',   'XC6SLX9TQG144', '3',  NULL, 'IO_L50N_3', 'IO', 'SIG', NULL, NULL),
-  ('13',  'XC6SLX9TQG144', 'NA', NULL, 'GND', 'In', 'POW', 'L', NULL),
-  ('18',  'XC6SLX9TQG144', '3',  NULL, 'VCCO_3', 'In', 'POW', 'H', NULL),
-  ('19',  'XC6SLX9TQG144', 'NA', NULL, 'VCCINT', 'In', 'POW', 'H', '1.2V'),
-  ('20',  'XC6SLX9TQG144', 'NA', NULL, 'VCCAUX', 'In', 'POW', 'H', NULL),
-  ('25',  'XC6SLX9TQG144', 'NA', NULL, 'GND', 'In', 'POW', 'L', NULL),
-  ('28',  'XC6SLX9TQG144', 'NA', NULL, 'VCCINT', 'In', 'POW', 'H', '1.2V'),
-  ('36',  'XC6SLX9TQG144', 'NA', NULL, 'VCCAUX', 'In', 'POW', 'H', NULL),
-  ('37',  'XC6SLX9TQG144', '2',  NULL, 'PROGRAM_B_2', 'In', 'SIG', NULL, NULL),
-  ('38',  'XC6SLX9TQG144', '2',  NULL, 'IO_L65N_CSO_B_2', 'IO', 'SIG', NULL, NULL),
-  ('39',  'XC6SLX9TQG144', '2',  NULL, 'IO_L65P_INIT_B_2', 'IO', 'SIG', NULL, NULL),
-  ('42',  'XC6SLX9TQG144', '2',  NULL, 'VCCO_2', 'In', 'POW', 'H', NULL),
-  ('49',  'XC6SLX9TQG144', 'NA', NULL, 'GND', 'In', 'POW', 'L', NULL),
-  ('52',  'XC6SLX9TQG144', 'NA', NULL, 'VCCINT', 'In', 'POW', 'H', '1.2V'),
-  ('53',  'XC6SLX9TQG144', 'NA', NULL, 'VCCAUX', 'In', 'POW', 'H', NULL),
-  ('55',  'XC6SLX9TQG144', '2',  'BUFIO2_X3Y13', 'IO_L30P_GCLK1_D13_2', 'IO', 'SIG', NULL, NULL),
-  ('60',  'XC6SLX9TQG144', '2',  NULL, 'IO_L13P_M1_2', 'IO', 'SIG', NULL, NULL),
-  ('63',  'XC6SLX9TQG144', '2',  NULL, 'VCCO_2', 'In', 'POW', 'H', NULL),
-  ('64',  'XC6SLX9TQG144', '2',  NULL, 'IO_L3N_MOSI_CSI_B_MISO0_2', 'IO', 'SIG', NULL, NULL),
-  ('65',  'XC6SLX9TQG144', '2',  NULL, 'IO_L3P_D0_DIN_MISO_MISO1_2', 'IO', 'SIG', NULL, NULL),
-  ('69',  'XC6SLX9TQG144', '2',  NULL, 'IO_L1N_M0_CMPMISO_2', 'IO', 'SIG', NULL, NULL),
-  ('70',  'XC6SLX9TQG144', '2',  NULL, 'IO_L1P_CCLK_2', 'IO', 'SIG', NULL, NULL),
-  ('71',  'XC6SLX9TQG144', '2',  NULL, 'DONE_2', 'IO', 'SIG', NULL, NULL),
-  ('73',  'XC6SLX9TQG144', 'NA', NULL, 'SUSPEND', 'In', 'SIG', NULL, NULL),
-  ('77',  'XC6SLX9TQG144', 'NA', NULL, 'GND', 'In', 'POW', 'L', NULL),
-  ('89',  'XC6SLX9TQG144', 'NA', NULL, 'VCCINT', 'In', 'POW', 'H', '1.2V'),
-  ('90',  'XC6SLX9TQG144', 'NA', NULL, 'VCCAUX', 'In', 'POW', 'H', NULL),
-  ('97',  'XC6SLX9TQG144', '1',  NULL, 'IO_L46P_1', 'IO', 'SIG', NULL, NULL),
-  ('98',  'XC6SLX9TQG144', '1',  NULL, 'IO_L46N_1', 'IO', 'SIG', NULL, NULL),
-  ('99',  'XC6SLX9TQG144', '1',  NULL, 'IO_L47N_1', 'IO', 'SIG', NULL, NULL),
-  ('100', 'XC6SLX9TQG144', '1',  NULL, 'IO_L47P_1', 'IO', 'SIG', NULL, NULL),
-  ('103', 'XC6SLX9TQG144', '1',  NULL, 'VCCO_1', 'In', 'POW', 'H', NULL),
-  ('106', 'XC6SLX9TQG144', 'NA', NULL, 'TDO', 'Out', 'SIG', NULL, NULL),
-  ('107', 'XC6SLX9TQG144', 'NA', NULL, 'TMS', 'In', 'SIG', NULL, NULL),
-  ('108', 'XC6SLX9TQG144', 'NA', NULL, 'GND', 'In', 'POW', 'L', NULL),
-  ('109', 'XC6SLX9TQG144', 'NA', NULL, 'TCK', 'In', 'SIG', NULL, NULL),
-  ('110', 'XC6SLX9TQG144', 'NA', NULL, 'TDI', 'In', 'SIG', NULL, NULL),
-  ('122', 'XC6SLX9TQG144', '0',  NULL, 'VCCO_0', 'In', 'POW', 'H', NULL),
-  ('128', 'XC6SLX9TQG144', 'NA', NULL, 'VCCINT', 'In', 'POW', 'H', '1.2V'),
-  ('129', 'XC6SLX9TQG144', 'NA', NULL, 'VCCAUX', 'In', 'POW', 'H', NULL),
-  ('135', 'XC6SLX9TQG144', '0',  NULL, 'VCCO_0', 'In', 'POW', 'H', NULL),
-  ('144', 'XC6SLX9TQG144', '0',  NULL, 'IO_L1P_HSWAPEN_0', 'IO', 'SIG', NULL, NULL);
+-- The pinout: pin, name and bank as the vendor gives them. The XC6SLX4 has
+-- the same one.
+CREATE TEMP TABLE pinout (PMODEL TEXT, PIN INTEGER, NAME TEXT, BANK TEXT);
+INSERT INTO pinout VALUES
+  ('XC6SLX9TQG144',   1, 'IO_L83N_VREF_3', '3'),
+  ('XC6SLX9TQG144',   2, 'IO_L83P_3', '3'),
+  ('XC6SLX9TQG144',   3, 'GND', 'NA'),
+  ('XC6SLX9TQG144',   4, 'VCCO_3', '3'),
+  ('XC6SLX9TQG144',   5, 'IO_L52N_3', '3'),
+  ('XC6SLX9TQG144',   6, 'IO_L52P_3', '3'),
+  ('XC6SLX9TQG144',   7, 'IO_L51N_3', '3'),
+  ('XC6SLX9TQG144',   8, 'IO_L51P_3', '3'),
+  ('XC6SLX9TQG144',   9, 'IO_L50N_3', '3'),
+  ('XC6SLX9TQG144',  10, 'IO_L50P_3', '3'),
+  ('XC6SLX9TQG144',  11, 'IO_L49N_3', '3'),
+  ('XC6SLX9TQG144',  12, 'IO_L49P_3', '3'),
+  ('XC6SLX9TQG144',  13, 'GND', 'NA'),
+  ('XC6SLX9TQG144',  14, 'IO_L44N_GCLK20_3', '3'),
+  ('XC6SLX9TQG144',  15, 'IO_L44P_GCLK21_3', '3'),
+  ('XC6SLX9TQG144',  16, 'IO_L43N_GCLK22_IRDY2_3', '3'),
+  ('XC6SLX9TQG144',  17, 'IO_L43P_GCLK23_3', '3'),
+  ('XC6SLX9TQG144',  18, 'VCCO_3', '3'),
+  ('XC6SLX9TQG144',  19, 'VCCINT', 'NA'),
+  ('XC6SLX9TQG144',  20, 'VCCAUX', 'NA'),
+  ('XC6SLX9TQG144',  21, 'IO_L42N_GCLK24_3', '3'),
+  ('XC6SLX9TQG144',  22, 'IO_L42P_GCLK25_TRDY2_3', '3'),
+  ('XC6SLX9TQG144',  23, 'IO_L41N_GCLK26_3', '3'),
+  ('XC6SLX9TQG144',  24, 'IO_L41P_GCLK27_3', '3'),
+  ('XC6SLX9TQG144',  25, 'GND', 'NA'),
+  ('XC6SLX9TQG144',  26, 'IO_L37N_3', '3'),
+  ('XC6SLX9TQG144',  27, 'IO_L37P_3', '3'),
+  ('XC6SLX9TQG144',  28, 'VCCINT', 'NA'),
+  ('XC6SLX9TQG144',  29, 'IO_L36N_3', '3'),
+  ('XC6SLX9TQG144',  30, 'IO_L36P_3', '3'),
+  ('XC6SLX9TQG144',  31, 'VCCO_3', '3'),
+  ('XC6SLX9TQG144',  32, 'IO_L2N_3', '3'),
+  ('XC6SLX9TQG144',  33, 'IO_L2P_3', '3'),
+  ('XC6SLX9TQG144',  34, 'IO_L1N_VREF_3', '3'),
+  ('XC6SLX9TQG144',  35, 'IO_L1P_3', '3'),
+  ('XC6SLX9TQG144',  36, 'VCCAUX', 'NA'),
+  ('XC6SLX9TQG144',  37, 'PROGRAM_B_2', '2'),
+  ('XC6SLX9TQG144',  38, 'IO_L65N_CSO_B_2', '2'),
+  ('XC6SLX9TQG144',  39, 'IO_L65P_INIT_B_2', '2'),
+  ('XC6SLX9TQG144',  40, 'IO_L64N_D9_2', '2'),
+  ('XC6SLX9TQG144',  41, 'IO_L64P_D8_2', '2'),
+  ('XC6SLX9TQG144',  42, 'VCCO_2', '2'),
+  ('XC6SLX9TQG144',  43, 'IO_L62N_D6_2', '2'),
+  ('XC6SLX9TQG144',  44, 'IO_L62P_D5_2', '2'),
+  ('XC6SLX9TQG144',  45, 'IO_L49N_D4_2', '2'),
+  ('XC6SLX9TQG144',  46, 'IO_L49P_D3_2', '2'),
+  ('XC6SLX9TQG144',  47, 'IO_L48N_RDWR_B_VREF_2', '2'),
+  ('XC6SLX9TQG144',  48, 'IO_L48P_D7_2', '2'),
+  ('XC6SLX9TQG144',  49, 'GND', 'NA'),
+  ('XC6SLX9TQG144',  50, 'IO_L31N_GCLK30_D15_2', '2'),
+  ('XC6SLX9TQG144',  51, 'IO_L31P_GCLK31_D14_2', '2'),
+  ('XC6SLX9TQG144',  52, 'VCCINT', 'NA'),
+  ('XC6SLX9TQG144',  53, 'VCCAUX', 'NA'),
+  ('XC6SLX9TQG144',  54, 'GND', 'NA'),
+  ('XC6SLX9TQG144',  55, 'IO_L30N_GCLK0_USERCCLK_2', '2'),
+  ('XC6SLX9TQG144',  56, 'IO_L30P_GCLK1_D13_2', '2'),
+  ('XC6SLX9TQG144',  57, 'IO_L14N_D12_2', '2'),
+  ('XC6SLX9TQG144',  58, 'IO_L14P_D11_2', '2'),
+  ('XC6SLX9TQG144',  59, 'IO_L13N_D10_2', '2'),
+  ('XC6SLX9TQG144',  60, 'IO_L13P_M1_2', '2'),
+  ('XC6SLX9TQG144',  61, 'IO_L12N_D2_MISO3_2', '2'),
+  ('XC6SLX9TQG144',  62, 'IO_L12P_D1_MISO2_2', '2'),
+  ('XC6SLX9TQG144',  63, 'VCCO_2', '2'),
+  ('XC6SLX9TQG144',  64, 'IO_L3N_MOSI_CSI_B_MISO0_2', '2'),
+  ('XC6SLX9TQG144',  65, 'IO_L3P_D0_DIN_MISO_MISO1_2', '2'),
+  ('XC6SLX9TQG144',  66, 'IO_L2N_CMPMOSI_2', '2'),
+  ('XC6SLX9TQG144',  67, 'IO_L2P_CMPCLK_2', '2'),
+  ('XC6SLX9TQG144',  68, 'GND', 'NA'),
+  ('XC6SLX9TQG144',  69, 'IO_L1N_M0_CMPMISO_2', '2'),
+  ('XC6SLX9TQG144',  70, 'IO_L1P_CCLK_2', '2'),
+  ('XC6SLX9TQG144',  71, 'DONE_2', '2'),
+  ('XC6SLX9TQG144',  72, 'CMPCS_B_2', '2'),
+  ('XC6SLX9TQG144',  73, 'SUSPEND', 'NA'),
+  ('XC6SLX9TQG144',  74, 'IO_L74N_DOUT_BUSY_1', '1'),
+  ('XC6SLX9TQG144',  75, 'IO_L74P_AWAKE_1', '1'),
+  ('XC6SLX9TQG144',  76, 'VCCO_1', '1'),
+  ('XC6SLX9TQG144',  77, 'GND', 'NA'),
+  ('XC6SLX9TQG144',  78, 'IO_L47N_1', '1'),
+  ('XC6SLX9TQG144',  79, 'IO_L47P_1', '1'),
+  ('XC6SLX9TQG144',  80, 'IO_L46N_1', '1'),
+  ('XC6SLX9TQG144',  81, 'IO_L46P_1', '1'),
+  ('XC6SLX9TQG144',  82, 'IO_L45N_1', '1'),
+  ('XC6SLX9TQG144',  83, 'IO_L45P_1', '1'),
+  ('XC6SLX9TQG144',  84, 'IO_L43N_GCLK4_1', '1'),
+  ('XC6SLX9TQG144',  85, 'IO_L43P_GCLK5_1', '1'),
+  ('XC6SLX9TQG144',  86, 'VCCO_1', '1'),
+  ('XC6SLX9TQG144',  87, 'IO_L42N_GCLK6_TRDY1_1', '1'),
+  ('XC6SLX9TQG144',  88, 'IO_L42P_GCLK7_1', '1'),
+  ('XC6SLX9TQG144',  89, 'VCCINT', 'NA'),
+  ('XC6SLX9TQG144',  90, 'VCCAUX', 'NA'),
+  ('XC6SLX9TQG144',  91, 'GND', 'NA'),
+  ('XC6SLX9TQG144',  92, 'IO_L41N_GCLK8_1', '1'),
+  ('XC6SLX9TQG144',  93, 'IO_L41P_GCLK9_IRDY1_1', '1'),
+  ('XC6SLX9TQG144',  94, 'IO_L40N_GCLK10_1', '1'),
+  ('XC6SLX9TQG144',  95, 'IO_L40P_GCLK11_1', '1'),
+  ('XC6SLX9TQG144',  96, 'GND', 'NA'),
+  ('XC6SLX9TQG144',  97, 'IO_L34N_1', '1'),
+  ('XC6SLX9TQG144',  98, 'IO_L34P_1', '1'),
+  ('XC6SLX9TQG144',  99, 'IO_L33N_1', '1'),
+  ('XC6SLX9TQG144', 100, 'IO_L33P_1', '1'),
+  ('XC6SLX9TQG144', 101, 'IO_L32N_1', '1'),
+  ('XC6SLX9TQG144', 102, 'IO_L32P_1', '1'),
+  ('XC6SLX9TQG144', 103, 'VCCO_1', '1'),
+  ('XC6SLX9TQG144', 104, 'IO_L1N_VREF_1', '1'),
+  ('XC6SLX9TQG144', 105, 'IO_L1P_1', '1'),
+  ('XC6SLX9TQG144', 106, 'TDO', 'NA'),
+  ('XC6SLX9TQG144', 107, 'TMS', 'NA'),
+  ('XC6SLX9TQG144', 108, 'GND', 'NA'),
+  ('XC6SLX9TQG144', 109, 'TCK', 'NA'),
+  ('XC6SLX9TQG144', 110, 'TDI', 'NA'),
+  ('XC6SLX9TQG144', 111, 'IO_L66N_SCP0_0', '0'),
+  ('XC6SLX9TQG144', 112, 'IO_L66P_SCP1_0', '0'),
+  ('XC6SLX9TQG144', 113, 'GND', 'NA'),
+  ('XC6SLX9TQG144', 114, 'IO_L65N_SCP2_0', '0'),
+  ('XC6SLX9TQG144', 115, 'IO_L65P_SCP3_0', '0'),
+  ('XC6SLX9TQG144', 116, 'IO_L64N_SCP4_0', '0'),
+  ('XC6SLX9TQG144', 117, 'IO_L64P_SCP5_0', '0'),
+  ('XC6SLX9TQG144', 118, 'IO_L63N_SCP6_0', '0'),
+  ('XC6SLX9TQG144', 119, 'IO_L63P_SCP7_0', '0'),
+  ('XC6SLX9TQG144', 120, 'IO_L62N_VREF_0', '0'),
+  ('XC6SLX9TQG144', 121, 'IO_L62P_0', '0'),
+  ('XC6SLX9TQG144', 122, 'VCCO_0', '0'),
+  ('XC6SLX9TQG144', 123, 'IO_L37N_GCLK12_0', '0'),
+  ('XC6SLX9TQG144', 124, 'IO_L37P_GCLK13_0', '0'),
+  ('XC6SLX9TQG144', 125, 'VCCO_0', '0'),
+  ('XC6SLX9TQG144', 126, 'IO_L36N_GCLK14_0', '0'),
+  ('XC6SLX9TQG144', 127, 'IO_L36P_GCLK15_0', '0'),
+  ('XC6SLX9TQG144', 128, 'VCCINT', 'NA'),
+  ('XC6SLX9TQG144', 129, 'VCCAUX', 'NA'),
+  ('XC6SLX9TQG144', 130, 'GND', 'NA'),
+  ('XC6SLX9TQG144', 131, 'IO_L35N_GCLK16_0', '0'),
+  ('XC6SLX9TQG144', 132, 'IO_L35P_GCLK17_0', '0'),
+  ('XC6SLX9TQG144', 133, 'IO_L34N_GCLK18_0', '0'),
+  ('XC6SLX9TQG144', 134, 'IO_L34P_GCLK19_0', '0'),
+  ('XC6SLX9TQG144', 135, 'VCCO_0', '0'),
+  ('XC6SLX9TQG144', 136, 'GND', 'NA'),
+  ('XC6SLX9TQG144', 137, 'IO_L4N_0', '0'),
+  ('XC6SLX9TQG144', 138, 'IO_L4P_0', '0'),
+  ('XC6SLX9TQG144', 139, 'IO_L3N_0', '0'),
+  ('XC6SLX9TQG144', 140, 'IO_L3P_0', '0'),
+  ('XC6SLX9TQG144', 141, 'IO_L2N_0', '0'),
+  ('XC6SLX9TQG144', 142, 'IO_L2P_0', '0'),
+  ('XC6SLX9TQG144', 143, 'IO_L1N_VREF_0', '0'),
+  ('XC6SLX9TQG144', 144, 'IO_L1P_HSWAPEN_0', '0');
 
--- The XC6SLX4 in TQG144, the Spartan-6 of the generated benchmark board
--- (tools/designgen): every pin of the package is listed, so the pin
--- assignment names all 144. The pins listed for the XC6SLX9 above keep their
--- functions; every other pin is an I/O pin of the bank on its side of the
--- package (bank 3 on the left, 2 at the bottom, 1 on the right, 0 at the top).
-INSERT INTO lib_u2c VALUES ('XC6SLX4-2TQG144C', 'XC6SLX4TQG144');
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 144)
+INSERT INTO pinout SELECT 'XC6SLX4TQG144', PIN, NAME, BANK FROM pinout WHERE PMODEL = 'XC6SLX9TQG144';
+
+-- The dedicated pins and their direction; CMPCS_B_2, which no rule reads,
+-- is typed like the I/O pins of its bank.
+CREATE TEMP TABLE dedicated (NAME TEXT, IO TEXT);
+INSERT INTO dedicated VALUES
+  ('PROGRAM_B_2', 'In'), ('DONE_2', 'IO'), ('SUSPEND', 'In'),
+  ('TDO', 'Out'), ('TMS', 'In'), ('TCK', 'In'), ('TDI', 'In');
+
+-- The other columns follow from the kind of pin: ground and supplies are
+-- power inputs, the core supply with its fixed voltage (the auxiliary
+-- supply's depends on the board); every other pin is a signal pin.
 INSERT INTO lib_ic_pin
-  SELECT CAST(n.i AS TEXT), 'XC6SLX4TQG144',
-         CASE WHEN p.PIN IS NULL THEN CAST(3 - (n.i - 1) / 36 AS TEXT) ELSE p.BANK END,
-         p.BUFIO2, COALESCE(p.NAME, 'IO_' || n.i), COALESCE(p.IO, 'IO'), COALESCE(p.SIG, 'SIG'),
-         p.LOGIC, p.VOLT
-  FROM n LEFT JOIN lib_ic_pin AS p ON p.PMODEL = 'XC6SLX9TQG144' AND p.PIN = CAST(n.i AS TEXT)
-  ORDER BY n.i;
+  SELECT CAST(p.PIN AS TEXT), p.PMODEL, p.BANK, NULL, p.NAME,
+         CASE WHEN p.NAME = 'GND' OR p.NAME GLOB 'VCC*' THEN 'In' ELSE COALESCE(d.IO, 'IO') END,
+         CASE WHEN p.NAME = 'GND' OR p.NAME GLOB 'VCC*' THEN 'POW' ELSE 'SIG' END,
+         CASE WHEN p.NAME = 'GND' THEN 'L' WHEN p.NAME GLOB 'VCC*' THEN 'H' END,
+         CASE WHEN p.NAME = 'VCCINT' THEN '1.2V' END
+  FROM pinout AS p LEFT JOIN dedicated AS d ON d.NAME = p.NAME
+  ORDER BY CASE p.PMODEL WHEN 'XC6SLX9TQG144' THEN 1 ELSE 2 END, p.PIN;

@@ -1,8 +1,8 @@
 // The benchmark board writer. A channel is the sample board's Camera Link
-// loop grown to a full board's detail: 28 data bits each way, every supply pin
-// decoupled, JTAG headers, series resistors and test points. The pin numbers
-// follow the device databases and built-in pin lists the checks read, so the
-// pin assignment names every connected pin.
+// loop grown to a full board's detail: 28 data bits each way, every supply
+// pin tied and decoupled, JTAG headers, series resistors and test points. The
+// pin numbers follow the device databases and built-in pin lists the checks
+// read, so the pin assignment names every connected pin.
 #include "tools/designgen/bench_board.h"
 
 #include <algorithm>
@@ -58,14 +58,23 @@ const PartKind kR33 = {"R", "R1005", "RK73H1ETTP33R0F", "33", "KOA"};
 const PartKind kR25 = {"R", "R1005", "RK73H1ETTP25R0F", "25", "KOA"};
 const PartKind kTestPoint = {"TP", "TP10", "ST-2-1", "", "MAC8"};
 
-// The pins that the device databases list for the sample's FPGA models; the
-// benchmark's full-pin models keep them and make every other pin an I/O pin.
-const int kSpartanListed[] = {1,  2,  3,  4,  5,   6,   7,   8,   9,   13,  18,  19,  20,  25,  28,  36, 37,
-                              38, 39, 42, 49, 52,  53,  55,  60,  63,  64,  65,  69,  70,  71,  73,  77, 89,
-                              90, 97, 98, 99, 100, 103, 106, 107, 108, 109, 110, 122, 128, 129, 135, 144};
-const int kCycloneListed[] = {4,  5,  6,  7,  8,  12, 13, 14, 15, 16,  18,  19,  20,  21, 23, 26,
-                              28, 29, 30, 31, 32, 33, 34, 35, 36, 37,  38,  39,  45,  47, 53, 61,
-                              62, 81, 82, 92, 94, 95, 96, 97, 98, 107, 109, 117, 140, 142};
+// The FPGAs' pins by kind, from their packages' pinouts (data/pinouts/): the
+// board ties every ground and supply pin, as a real board does, and takes
+// its data bits from user I/O pins only. Each I/O supply pin has its own
+// decoupling capacitor; the core, auxiliary and PLL supply pins of one rail
+// share one.
+const int kSpartanGnd[] = {3, 13, 25, 49, 54, 68, 77, 91, 96, 108, 113, 130, 136};
+const int kSpartanVcco[] = {4, 18, 31, 42, 63, 76, 86, 103, 122, 125, 135};
+const int kSpartanVccaux[] = {20, 36, 53, 90, 129};
+const int kSpartanVccint[] = {19, 28, 52, 89, 128};
+const int kSpartanData[] = {1,  2,  5,  6,  7,  8,  9,  10, 11, 12, 14, 15, 16, 17,
+                            21, 22, 23, 24, 26, 27, 29, 30, 32, 33, 34, 35, 40, 41};
+const int kCycloneGnd[] = {19, 27, 41, 48, 57, 63, 82, 95, 118, 123, 131, 140, 2, 36, 74, 108};  // GND, GNDA
+const int kCycloneVccio[] = {17, 26, 40, 47, 56, 62, 81, 93, 117, 122, 130, 139};
+const int kCyclone12[] = {5, 29, 34, 38, 45, 70, 78, 84, 102, 116, 124, 138, 1, 37, 73, 109};  // VCCINT, VCCD_PLL
+const int kCycloneVcca[] = {3, 35, 75, 107};
+const int kCycloneData[] = {24, 25, 28, 30, 31, 32, 33, 39, 42, 43, 44, 46, 49, 50,
+                            51, 52, 53, 54, 55, 58, 59, 60, 61, 64, 65, 66, 67, 68};
 
 // The serializer's 28 TTL inputs and the deserializer's 28 TTL outputs.
 const int kTxIn[] = {2,  3,  4,  6,  7,  8,  10, 11, 12, 14, 15, 16, 18, 19,
@@ -73,23 +82,13 @@ const int kTxIn[] = {2,  3,  4,  6,  7,  8,  10, 11, 12, 14, 15, 16, 18, 19,
 const int kRxOut[] = {1,  2,  3,  5,  6,  7,  27, 29, 30, 32, 33, 34, 35, 37,
                       38, 39, 41, 42, 43, 45, 46, 47, 49, 50, 51, 53, 54, 55};
 constexpr int kBits = 28;
+static_assert(std::size(kSpartanData) == kBits && std::size(kCycloneData) == kBits);
 
 // The connector pins of the base configuration's four data pairs and clock
 // pair, N then P, and the serializer outputs and deserializer inputs on them.
 const int kCablePins[] = {2, 15, 3, 16, 4, 17, 5, 18, 6, 19};
 const int kSerializerOut[] = {48, 47, 46, 45, 42, 41, 40, 39, 38, 37};
 const int kDeserializerIn[] = {9, 10, 11, 12, 15, 16, 17, 18, 19, 20};
-
-// `first` pins of the sample's choice, then pins that the listed ones leave
-// free from `from` on, until there are `count`.
-std::vector<int> DataPins(std::initializer_list<int> first, const int* listed, size_t listed_count, int from,
-                          size_t count) {
-  std::vector<int> pins(first);
-  std::unordered_set<int> taken(listed, listed + listed_count);
-  for (int p = from; pins.size() < count && p <= 144; ++p)
-    if (!taken.count(p)) pins.push_back(p);
-  return pins;
-}
 
 class Board {
  public:
@@ -128,6 +127,13 @@ class Board {
   // A decoupling capacitor beside a supply pin.
   void Decoupled(const std::string& rail, const std::string& ref, int pin) {
     Connect(rail, ref, pin);
+    Across(kCap100n, rail, kGnd);
+  }
+
+  // Supply pins on one rail that share a decoupling capacitor.
+  template <size_t N>
+  void SharedDecoupling(const std::string& rail, const std::string& ref, const int (&pins)[N]) {
+    for (int p : pins) Connect(rail, ref, p);
     Across(kCap100n, rail, kGnd);
   }
 
@@ -228,11 +234,12 @@ std::vector<std::pair<std::string, std::string>> AddChannel(Board& b, int k) {
   const std::string flash_s = b.Add(kSpartanFlash);
   const std::string ser = b.Add(kSerializer);
   const std::string tx = b.Add(kTxConnector);
-  for (int p : {3, 13, 25, 49, 77, 108}) b.Connect(kGnd, fpga_s, p);
+  for (int p : kSpartanGnd) b.Connect(kGnd, fpga_s, p);
   b.Connect(kGnd, fpga_s, 73);   // SUSPEND held low
   b.Connect(kGnd, fpga_s, 144);  // HSWAPEN low: pull-ups during configuration
-  for (int p : {20, 36, 53, 90, 129, 4, 18, 42, 63, 103, 122, 135}) b.Decoupled(v33, fpga_s, p);
-  for (int p : {19, 28, 52, 89, 128}) b.Decoupled(v12, fpga_s, p);
+  for (int p : kSpartanVcco) b.Decoupled(v33, fpga_s, p);
+  b.SharedDecoupling(v33, fpga_s, kSpartanVccaux);
+  b.SharedDecoupling(v12, fpga_s, kSpartanVccint);
   const std::pair<const char*, int> pulled_up_s[] = {{"PROGRAM_B", 37}, {"INIT_B", 39}};
   for (const auto& [name, pin] : pulled_up_s) {
     b.Connect(net(name), fpga_s, pin);
@@ -251,11 +258,9 @@ std::vector<std::pair<std::string, std::string>> AddChannel(Board& b, int k) {
   JtagHeader(
       b, fpga_s, v33, [&](const char* pin) { return net(std::string(pin) + "_S"); }, 109, 106, 110, 107);
   // 28 data bits and the clock into the serializer.
-  const std::vector<int> tx_pins =
-      DataPins({1, 2, 5, 6, 7, 8, 9}, kSpartanListed, std::size(kSpartanListed), 10, kBits);
   for (int i = 0; i < kBits; ++i) {
     const std::string n = net("TX_D" + std::to_string(i));
-    b.Connect(n, fpga_s, tx_pins[i]);
+    b.Connect(n, fpga_s, kSpartanData[i]);
     b.Connect(n, ser, kTxIn[i]);
   }
   b.Wire(fpga_s, ser, {{net("TX_CLK"), 55, 31}});
@@ -268,7 +273,7 @@ std::vector<std::pair<std::string, std::string>> AddChannel(Board& b, int k) {
     b.Connect(n, tx, kCablePins[i]);
   }
   // Camera control from the cable and the serial line with its terminator.
-  b.Wire(fpga_s, tx, {{net("CC1N"), 98, 9}, {net("CC1P"), 97, 22}, {net("SERTCP"), 100, 7}, {net("SERTCN"), 99, 20}});
+  b.Wire(fpga_s, tx, {{net("CC1N"), 97, 9}, {net("CC1P"), 98, 22}, {net("SERTCP"), 100, 7}, {net("SERTCN"), 99, 20}});
   b.Across(kR100, net("SERTCP"), net("SERTCN"));
   for (int p : {1, 13, 14, 26}) b.Connect(kGnd, tx, p);
 
@@ -288,23 +293,21 @@ std::vector<std::pair<std::string, std::string>> AddChannel(Board& b, int k) {
   b.Connect(v33, des, 25);  // power-down held high
   for (int p : {4, 28, 36, 44, 52, 8, 14, 21, 22, 24}) b.Connect(kGnd, des, p);
   // 28 data bits and the clock through series resistors into the FPGA.
-  const std::vector<int> rx_pins =
-      DataPins({28, 30, 31, 32, 33, 34, 38}, kCycloneListed, std::size(kCycloneListed), 40, kBits);
   for (int i = 0; i <= kBits; ++i) {
     const std::string bit = i < kBits ? "D" + std::to_string(i) : std::string("CLK");
     const std::string near = net("RXS_" + bit), far = net("RX_" + bit);
     b.Connect(near, des, i < kBits ? kRxOut[i] : 26);
     b.Across(kR33, near, far);
-    b.Connect(far, fpga_c, i < kBits ? rx_pins[i] : 23);
+    b.Connect(far, fpga_c, i < kBits ? kCycloneData[i] : 23);
   }
-  for (int p : {7, 19, 37, 53}) b.Connect(kGnd, fpga_c, p);
-  for (int p : {94, 97, 98}) b.Connect(kGnd, fpga_c, p);  // MSEL0, 2, 3
-  b.Connect(kGnd, fpga_c, 21);                            // nCE
-  b.Connect(v25, fpga_c, 96);                             // MSEL1
-  for (int p : {4, 26, 47, 62, 81, 95, 117, 140}) b.Decoupled(v33, fpga_c, p);
-  for (int p : {5, 29, 45, 61, 36, 109}) b.Decoupled(v12, fpga_c, p);
-  for (int p : {35, 107}) b.Decoupled(v25, fpga_c, p);
-  const std::pair<const char*, int> pulled_up_c[] = {{"nSTATUS", 82}, {"CONF_DONE", 92}, {"nCONFIG", 14}};
+  for (int p : kCycloneGnd) b.Connect(kGnd, fpga_c, p);
+  for (int p : {94, 97}) b.Connect(kGnd, fpga_c, p);  // MSEL0; MSEL2 and MSEL3 share 97
+  b.Connect(kGnd, fpga_c, 21);                        // nCE
+  b.Connect(v25, fpga_c, 96);                         // MSEL1
+  for (int p : kCycloneVccio) b.Decoupled(v33, fpga_c, p);
+  b.SharedDecoupling(v12, fpga_c, kCyclone12);
+  b.SharedDecoupling(v25, fpga_c, kCycloneVcca);
+  const std::pair<const char*, int> pulled_up_c[] = {{"nSTATUS", 9}, {"CONF_DONE", 92}, {"nCONFIG", 14}};
   for (const auto& [name, pin] : pulled_up_c) {
     b.Connect(net(name), fpga_c, pin);
     b.Across(kR10k, v33, net(name));

@@ -23,7 +23,9 @@ bool Contains(const std::vector<std::string>& v, const std::string& s) {
 BankFamily CycloneIIIBanks() {
   return {{1, 2, 3, 4, 5, 6, 7, 8},
           {NotHit},
-          {GND, "VCCA", "VCCINT", "VCCD_PLL"},
+          // The MSEL pins sit in bank 6 but are strapped to VCCA or ground,
+          // whatever the bank's VCCIO: their level is not a bank signal.
+          {GND, "VCCA", "VCCINT", "VCCD_PLL", "MSEL"},
           true,
           &ACycIII::RuleTable,
           ACycIII::TITLE_BANK1_VOLT,

@@ -57,7 +57,7 @@ TEST(BenchBoard, EveryStepWorksOnASmallBoard) {
 
   // Every pin of every IC is named by the device databases or the built-in
   // pin lists, and each FPGA has all 144 pins of its package, the ones off
-  // the nets added as unconnected.
+  // the nets added as unconnected; none of those is a supply or ground pin.
   cUnitList* ua = cUL2File::Load(backup + "dastrel_UnitList.txt");
   std::map<std::string, int> fpga_pins;
   int ic_pins = 0, added = 0;
@@ -68,7 +68,9 @@ TEST(BenchBoard, EveryStepWorksOnASmallBoard) {
     EXPECT_NE(u->GetData(NAME), NotHit) << u->GetData(KEY);
     added += u->Is(R_TERMS, NonConnect);
     const std::string model = u->GetData(MODEL);
-    if (model == "EP3C16E144C8N" || model == "XC6SLX4-2TQG144C") ++fpga_pins[u->GetData(DEVKEY)];
+    if (model != "EP3C16E144C8N" && model != "XC6SLX4-2TQG144C") continue;
+    ++fpga_pins[u->GetData(DEVKEY)];
+    EXPECT_FALSE(u->Is(SIG, POW) && u->Is(R_TERMS, NonConnect)) << u->GetData(KEY);
   }
   EXPECT_GT(ic_pins, 400);
   EXPECT_GT(added, 50);

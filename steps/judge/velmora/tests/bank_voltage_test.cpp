@@ -44,6 +44,7 @@ TEST(BankGathering, CycloneIIIListsOfThePartsOwnExamples) {
        {{"B5", "GNDA_PLL1", "3.3", POW}, {"B5", "VCCA2", "3.3", POW}, {"B5", "VCCD_PLL3", "3.3", POW},
         {"B5", "VCCINT", "1.2", POW}},
        5, ""},
+      {"MSEL straps are no bank signal", {{"B6", "MSEL1", "2.5", SIG}, {"B6", "MSEL2", "3.3", SIG}}, 6, ""},
   };
   const BankFamily f = CycloneIIIBanks();
   for (const Case& c : cases) EXPECT_EQ(Gather(f, c.pins).at(c.bank), c.list) << c.what;

@@ -28,7 +28,7 @@ TEST(SampleRun, DeviceJudgingFindsTheSamplesPullUpsAndBankSupplies) {
   for (const char* want : {
            "CEのIC接続:OK:B1.IC2.3[CE]",  // tied to the 3.3 V rail
            "Config：nCONFIGのPullUp:OK:B1.IC4.14[nCONFIG/nCONFIG]",
-           "Config：nSTATUSのPullUp:OK:B1.IC4.82[nSTATUS/nSTATUS]",
+           "Config：nSTATUSのPullUp:OK:B1.IC4.9[nSTATUS/nSTATUS]",
            "Config：CONF_DONEのPullUp:OK:B1.IC4.92[CONF_DONE/CONF_DONE]",
            "JTAG：TDIのPullUp接続:OK:B1.IC4.15[TDI/TDI]",
            "AS：ASDO接続:OK:B1.IC4.6[DATA1[COMMA] ASDO/DATA1[COMMA] ASDO]",  // straight to the flash's SI

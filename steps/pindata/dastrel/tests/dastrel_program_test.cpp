@@ -68,7 +68,7 @@ TEST_F(Program, AssignsTheSavedModelFromTheDatabasesBesideTheProgram) {
   cUnitList* ua = Saved("out");
   EXPECT_EQ(Unit(ua, "U4.6"),
             "TYPE=Pin;KEY=U4.6;DEVKEY=U4;PIN=6;MODEL=EP3C10E144C8N;stDBHIT=OK;BANK=B1;"
-            "VREFB_GROUP=VREFB1N0;NAME=DATA1[COMMA] ASDO;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
+            "NAME=DATA1[COMMA] ASDO;OP_FUNC=DIFFIO_L4n;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
   EXPECT_EQ(ua->SearchUnit(KEY, "U4.20")->GetData(R_TERMS), NonConnect);
   EXPECT_EQ(ua->SearchUnit(KEY, "U6.70")->GetData(NAME), "IO_L1P_CCLK_2");
   EXPECT_EQ(ua->SearchUnit(KEY, "U6.109")->GetData(NAME), "TCK");
@@ -76,7 +76,7 @@ TEST_F(Program, AssignsTheSavedModelFromTheDatabasesBesideTheProgram) {
   EXPECT_EQ(ua->SearchUnit(KEY, "U5")->GetData(PACKAGE), MEM::PKG_M25_M95_BR25_SO8);
   EXPECT_EQ(ua->SearchUnit(KEY, "U5.1")->GetData(NAME), "nCS");
   EXPECT_EQ(ua->SearchUnit(KEY, "J1.2")->GetData(NAME), "X0-");
-  EXPECT_EQ(ua->count, b.m.UA->count + 44 + 49 + 18 + 25);
+  EXPECT_EQ(ua->count, b.m.UA->count + 142 + 143 + 18 + 25);
   EXPECT_NE(ts::ReadText(dir / "backup/out_PrjParam.txt").find("CAT:PSD_cHyokaACycIII,VAL:PASSED,;"),
             std::string::npos);
 
@@ -114,8 +114,8 @@ TEST_F(Program, MissingListFileEndsTheStepWithoutSaving) {
 }
 
 // The generated board with every tenth part of each of the seven families
-// (pins 1 to 10 each): at 5,000 parts and 50,000 pins, about 80,000 pins to
-// add. Without a walk of the unit array per pin, it takes about four times
+// (pins 1 to 10 each): at 5,000 parts and 50,000 pins, about 173,000 pins
+// to add. Without a walk of the unit array per pin, it takes about four times
 // the CPU time of a board of 1,250 parts.
 TEST(Scale, LargeBoardIsAssignedWithoutAWalkPerPin) {
   ts::TempDir dir;
@@ -134,7 +134,7 @@ TEST(Scale, LargeBoardIsAssignedWithoutAWalkPerPin) {
     return seconds;
   };
   EXPECT_LT(ts::FourfoldGrowth(1250, work), ts::kLinearGrowth);
-  EXPECT_EQ(added, 500 * (41 + 41 + 0 + 0 + 46 + 16 + 16));
+  EXPECT_EQ(added, 500 * (134 + 134 + 0 + 0 + 46 + 16 + 16));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(DatabaseFamilies, CycloneIIIPinsAreFilledAndTheDatabasePinsItLacksAdded) 
   u4->SetData(MAKER, "ALTERA");
   cUnit* asdo = b.Pin("U4", "6");
   cUnit* vccint = b.Pin("U4", "5");
-  cUnit* off_list = b.Pin("U4", "99");
+  cUnit* off_list = b.Pin("U4", "145");
   cUnit* no_model = b.Pin("U4", "13", NotHit);
   const int before = b.m.UA->count;
   EXPECT_EQ(Assign(b), "");
@@ -65,23 +65,23 @@ TEST_F(DatabaseFamilies, CycloneIIIPinsAreFilledAndTheDatabasePinsItLacksAdded) 
   EXPECT_EQ(u4->GetData(stDBHIT), OK);
   EXPECT_EQ(ts::entries(asdo),
             "TYPE=Pin;KEY=U4.6;DEVKEY=U4;PIN=6;MODEL=EP3C10E144C8N;stDBHIT=OK;BANK=B1;"
-            "VREFB_GROUP=VREFB1N0;NAME=DATA1[COMMA] ASDO;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
+            "NAME=DATA1[COMMA] ASDO;OP_FUNC=DIFFIO_L4n;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
   EXPECT_EQ(vccint->GetData(VOLT), "1.2V");
   EXPECT_EQ(vccint->GetData(BANK), NotHit);  // NULL stores nothing
   // Marked before any lookup, found or not; a pin without MODEL is not looked up.
-  EXPECT_EQ(ts::entries(off_list), "TYPE=Pin;KEY=U4.99;DEVKEY=U4;PIN=99;MODEL=EP3C10E144C8N;stDBHIT=OK;");
+  EXPECT_EQ(ts::entries(off_list), "TYPE=Pin;KEY=U4.145;DEVKEY=U4;PIN=145;MODEL=EP3C10E144C8N;stDBHIT=OK;");
   EXPECT_EQ(ts::entries(no_model), "TYPE=Pin;KEY=U4.13;DEVKEY=U4;PIN=13;stDBHIT=OK;");
 
-  // 46 database pins, 3 of them on the part already (13 by PIN, whatever its MODEL).
-  ASSERT_EQ(b.m.UA->count, before + 43);
+  // 144 database pins, 3 of them on the part already (13 by PIN, whatever its MODEL).
+  ASSERT_EQ(b.m.UA->count, before + 141);
   EXPECT_EQ(b.Object("U4")->units->count, 4);  // joined to the part by the next load
   cUnit* tdo = b.m.UA->SearchUnit(KEY, "U4.20");
   EXPECT_EQ(ts::entries(tdo),
             "KEY=U4.20;DEVKEY=U4;TYPE=Pin;RTYPE=NotHit;REFNUM=NotHit;REF=NotHit;PIN=20;"
             "MODEL=EP3C10E144C8N;MAKER=ALTERA;IMP=NotHit;VALUE=NotHit;" +
                 std::string(kPinPageSpecs) + "BANK=B1;R_TERMS=NonConnect;"
-            "stDBHIT=OK;VREFB_GROUP=VREFB1N0;NAME=TDO;CFG_FUNC=TDO;IO=Out;SIG=SIG;");
-  EXPECT_EQ(b.m.UA->last->unit->GetData(KEY), "U4.142");
+            "stDBHIT=OK;NAME=TDO;CFG_FUNC=TDO;IO=Out;SIG=SIG;");
+  EXPECT_EQ(b.m.UA->last->unit->GetData(KEY), "U4.144");
 }
 
 TEST_F(DatabaseFamilies, SpartanSixPinsGetTheirSevenColumnsAndNothingElse) {
@@ -93,7 +93,7 @@ TEST_F(DatabaseFamilies, SpartanSixPinsGetTheirSevenColumnsAndNothingElse) {
   EXPECT_EQ(ts::entries(cclk),
             "TYPE=Pin;KEY=U6.70;DEVKEY=U6;PIN=70;MODEL=XC6SLX9-2TQG144C;stDBHIT=OK;BANK=2;"
             "NAME=IO_L1P_CCLK_2;IO=IO;SIG=SIG;");
-  EXPECT_EQ(b.m.UA->count, before + 49);
+  EXPECT_EQ(b.m.UA->count, before + 143);
   EXPECT_EQ(b.m.UA->SearchUnit(KEY, "U6.73")->GetData(NAME), "SUSPEND");
 }
 
@@ -103,7 +103,7 @@ TEST_F(DatabaseFamilies, PinsMatchByContainedModelButPinsAreAddedOnlyForTheExact
     const char* name;  // of pin 92
     int added;
   } cases[] = {
-      {"EP3C10E144C8N", "CONF_DONE", 44},
+      {"EP3C10E144C8N", "CONF_DONE", 142},
       {"EP3C10E144C8", "CONF_DONE", 0},   // contained in EP3C10E144C8N
       {"EP3C10e144c8n", "CONF_DONE", 0},  // LIKE is blind to ASCII case, equality is not
       {"EP3C10E144C8NX", NotHit, 0},
@@ -113,7 +113,7 @@ TEST_F(DatabaseFamilies, PinsMatchByContainedModelButPinsAreAddedOnlyForTheExact
     Board b;
     b.Part("U4", c.model);
     cUnit* done = b.Pin("U4", "92");
-    cUnit* gnd = b.Pin("U4", "7");
+    cUnit* gnd = b.Pin("U4", "19");
     const int before = b.m.UA->count;
     Assign(b);
     EXPECT_EQ(done->GetData(NAME), c.name) << c.model;

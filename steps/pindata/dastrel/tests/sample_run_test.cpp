@@ -26,9 +26,9 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
       {"B1.IC4.12", NAME, "DCLK"},              {"B1.IC4.13", CFG_FUNC, "DATA0"},
       {"B1.IC4.14", NAME, "nCONFIG"},           {"B1.IC4.15", NAME, "TDI"},
       {"B1.IC4.16", NAME, "TCK"},               {"B1.IC4.18", NAME, "TMS"},
-      {"B1.IC4.21", NAME, "nCE"},               {"B1.IC4.82", NAME, "nSTATUS"},
+      {"B1.IC4.21", NAME, "nCE"},               {"B1.IC4.9", NAME, "nSTATUS"},
       {"B1.IC4.92", NAME, "CONF_DONE"},         {"B1.IC4.96", NAME, "MSEL1"},
-      {"B1.IC4.140", BANK, "B8"},               {"B1.IC4.36", NAME, "VCCD_PLL1"},
+      {"B1.IC4.139", BANK, "B8"},               {"B1.IC4.37", NAME, "VCCD_PLL1"},
       {"B1.IC6.37", NAME, "PROGRAM_B_2"},       {"B1.IC6.38", NAME, "IO_L65N_CSO_B_2"},
       {"B1.IC6.39", NAME, "IO_L65P_INIT_B_2"},  {"B1.IC6.60", NAME, "IO_L13P_M1_2"},
       {"B1.IC6.69", NAME, "IO_L1N_M0_CMPMISO_2"}, {"B1.IC6.64", NAME, "IO_L3N_MOSI_CSI_B_MISO0_2"},
@@ -42,7 +42,8 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
   for (const auto& w : wants)
     EXPECT_EQ(ua->SearchUnit(KEY, w.key)->GetData(w.cat), w.val) << w.key << " " << w.cat;
 
-  // Every pin of the two FPGAs, from the netlist or added, has its database row.
+  // Every pin of the two FPGAs, from the netlist or added, has its database
+  // row, and the board ties every supply and ground pin.
   int pins = 0, added = 0;
   for (cULPart* p = ua->first->next; p; p = p->next) {
     cUnit* u = p->unit;
@@ -50,9 +51,10 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
     ++pins;
     added += u->Is(R_TERMS, NonConnect);
     EXPECT_NE(u->GetData(NAME), NotHit) << u->GetData(KEY);
+    EXPECT_FALSE(u->Is(SIG, POW) && u->Is(R_TERMS, NonConnect)) << u->GetData(KEY);
   }
-  EXPECT_EQ(pins, 46 + 50);
-  EXPECT_EQ(added, 2 + 3);  // the pins the board leaves open
+  EXPECT_EQ(pins, 144 + 144);
+  EXPECT_EQ(added, 83 + 86);  // the pins the board leaves open
   const std::string prm = ts::ReadText(dir / "sample/backup/dastrel_PrjParam.txt");
   EXPECT_NE(prm.find("CAT:PSD_cHyokaACycIII,VAL:PASSED,;"), std::string::npos);
 }
