@@ -30,12 +30,16 @@ bool IsPowOut(const cUnit* u) { return u->Is(jIO, Out) && u->Is(jSIG, POW); }
 // supply through a termination, and correct wiring is judged wrong.
 const char kPowerResistorLimit[] = "U100";
 
-const Mode kGND = {SEARCH_GND, "X Q IC CN C Z D U ", " ", kPowerResistorLimit, nullptr, PartFilter::Every,
+// A switch ends the searches as a connector does: its position is not known
+// when the board is checked, and a reset button from a pulled-up line to
+// ground must not make the line ground. A designer who wants it closed for
+// the check joins its pins with a connection record of the project.
+const Mode kGND = {SEARCH_GND, "X Q IC CN C Z D U SW ", " ", kPowerResistorLimit, nullptr, PartFilter::Every,
                    [](const cUnit* u) { return IsPowOut(u) && u->Is(jLOGIC, LV_L); }, true,
                    "cPrjPathSearch::_PathSearch_Object_GND(cObject* o, cConList* ca)"};
-const Mode kPow = {SEARCH_POW, "X Q IC CN Z D U C ", "POW ", kPowerResistorLimit, nullptr, PartFilter::Every,
+const Mode kPow = {SEARCH_POW, "X Q IC CN Z D U C SW ", "POW ", kPowerResistorLimit, nullptr, PartFilter::Every,
                    IsPowOut, true, "cPrjPathSearch::_PathSearch_Object_Pow(cObject* o, cConList* ca)"};
-const Mode kAll = {SEARCH_ALL, "X Q IC CN Z D U ", "POW ", "", nullptr, PartFilter::NotRCL,
+const Mode kAll = {SEARCH_ALL, "X Q IC CN Z D U SW ", "POW ", "", nullptr, PartFilter::NotRCL,
                    [](const cUnit*) { return true; }, false,
                    "cPrjPathSearch::_PathSearch_Object_ActOut(cObject* o, cConList* ca)"};
 const Mode kIn = {In, "X Q IC CN Z D U ", "POW ", "", "Out IO ", PartFilter::ImpNotOpen,

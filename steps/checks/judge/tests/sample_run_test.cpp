@@ -12,6 +12,7 @@
 
 #include "core/keys.h"
 #include "core/list_files.h"
+#include "devices/cyclone3_tables.h"
 #include "devices/spartan6_tables.h"
 #include "steps/checks/judge/design_checks.h"
 #include "steps/result/lib/page_texts.h"
@@ -137,6 +138,37 @@ TEST(SampleRun, ClockTerminatedToSupplyAndGroundIsPulledBothWaysAndTheSupplyStay
   EXPECT_EQ(ua->SearchUnit(KEY, "B1.+3V3")->GetData(jVOLT), "3.3V");
   EXPECT_EQ(ts::ReadText(dir / ("terminated/result/HTML/DATA/" + std::string(PG_POW_SHORT))),
             ts::ReadText(dir / ("plain/result/HTML/DATA/" + std::string(PG_POW_SHORT))));
+}
+
+TEST(SampleRun, ResetButtonsToGroundLeaveThePulledUpLinesSignals) {
+  // A push button from each FPGA's pulled-up configuration reset line to
+  // ground, as boards commonly have.
+  ts::TempDir dir;
+  ts::CopySample(dir / "plain");
+  ts::CopySample(dir / "buttons");
+  EditNetlist(dir / "buttons/", {{"$NETS\n", "TACT!TS-06; SW1\nTACT!TS-06; SW2\n$NETS\n"},
+                                 {"\nPROGRAM_B; ", "\nPROGRAM_B; SW1.1 "},
+                                 {"\nnCONFIG_A; ", "\nnCONFIG_A; SW2.1 "},
+                                 {"\nGND; ", "\nGND; SW1.2 SW2.2 "}});
+  ts::WriteText(dir / "buttons/board_bom.csv",
+                ts::ReadText(dir / "buttons/board_bom.csv") + "SW1,RESET,TS-06,,1\nSW2,RESET,TS-06,,1\n");
+  for (const char* project : {"plain", "buttons"}) {
+    ts::RunResult r = RunToTheChecks(dir, project);
+    ASSERT_EQ(r.code, 0) << project << r.out << r.err;
+    // A switch is a part the searches know: nothing is said about it.
+    EXPECT_EQ(r.err.find("SW1"), std::string::npos) << r.err;
+  }
+  // The pull-up rules of both lines stay OK, with every other verdict.
+  const std::vector<std::string> buttons = Verdicts(dir / "buttons/");
+  EXPECT_EQ(buttons, Verdicts(dir / "plain/"));
+  for (const std::string title : {XSprtnVI::TITLE_PROGRAM_B_PU, ACycIII::TITLE_CFG_nCONFIG_PULLUP}) {
+    auto at = std::find_if(buttons.begin(), buttons.end(),
+                           [&](const std::string& v) { return v.compare(0, title.size() + 1, title + " ") == 0; });
+    ASSERT_NE(at, buttons.end()) << title;
+    EXPECT_EQ(at->substr(at->size() - 3), " OK") << *at;
+  }
+  cUnitList* ua = cUL2File::Load(dir / "buttons/backup/judge_UnitList.txt");
+  for (const char* line : {"B1.PROGRAM_B", "B1.nCONFIG_A"}) EXPECT_NE(ua->SearchUnit(KEY, line)->GetData(jSIG), POW) << line;
 }
 
 }  // namespace
