@@ -1,7 +1,11 @@
 // The path search drivers and their mode table.
 #include "steps/analysis/lib/search_drivers.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "core/keys.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "steps/analysis/lib/object_analysis.h"
 
@@ -102,6 +106,26 @@ cULList* SearchMode(cObject* o, cConList* ca, const Mode& mode, cSearchState* st
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::vector<std::string>>> PartsPassedAsWires(const cUnitList* ua) {
+  std::unordered_set<std::string> known = {RT_R, RT_L, RT_C, "FB", "F", "JP"};
+  for (const Mode* m : {&kGND, &kPow, &kAll})
+    for (const std::string& rtype : SplitAll(m->rtypes, ' '))
+      if (!rtype.empty()) known.insert(rtype);
+  std::vector<std::pair<std::string, std::vector<std::string>>> found;
+  std::unordered_map<std::string, size_t> at;
+  for (const cULPart* p = ua->first->next; p; p = p->next) {
+    const cUnit* u = p->unit;
+    // An unfitted part ends the searches whatever its type.
+    if (!u->Is(TYPE, Ref) || !u->Is(PinCount, "2") || u->Is(IMP, "0")) continue;
+    const std::string rtype = u->GetData(RTYPE);
+    if (known.count(rtype)) continue;
+    auto it = at.emplace(rtype, found.size()).first;
+    if (it->second == found.size()) found.push_back({rtype, {}});
+    found[it->second].second.push_back(u->GetData(KEY));
+  }
+  return found;
+}
 
 void MovePaths(cULList* to, cULList* from) {
   if (!from || from == to || !from->first->next) return;

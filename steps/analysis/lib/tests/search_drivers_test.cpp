@@ -162,6 +162,20 @@ TEST(PowerSearch, ASwitchEndsTheSearchesUnlessItsPinsAreJoined) {
   }
 }
 
+TEST(Drivers, TwoPinPartsOfUnknownTypesAreTheOnesPassedAsWires) {
+  Board b;
+  // Keyed by their type and a 1, except the jumper RST, which has no number.
+  for (const char* rtype : {"J", "R", "L", "C", "FB", "F", "JP", "X", "Q", "IC", "CN", "Z", "D", "U", "SW"})
+    b.TwoPin(rtype + std::string("1"), rtype);
+  for (const char* key : {"J2", "J3", "J4"}) b.TwoPin(key, "J");
+  b.TwoPin("RST", "RST");
+  b.Part("J5", "J", {{PinCount, "3"}});  // ends the searches by its pin count
+  b.TwoPin("J6", "J", {{IMP, "0"}});     // not fitted: ends them too
+  b.Part("TP1", "TP", {{PinCount, "1"}});
+  using Found = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  EXPECT_EQ(PartsPassedAsWires(b.m.UA), (Found{{"J", {"J1", "J2", "J3", "J4"}}, {"RST", {"RST"}}}));
+}
+
 TEST(SignalSearch, StartsFromEveryUnsearchedPinOfActivePartsAndStopsAtPowerNets) {
   Board b;
   PowerBoard(b);
