@@ -92,6 +92,24 @@ TEST(SampleRun, DifferentialPairJoinedDirectlyStillCollides) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), pin), keys.end()) << pin;
 }
 
+TEST(SampleRun, PairTerminatedAtTheReceiverAcrossTheCableDoesNotCollide) {
+  // The serializer's first pair gets its 100 ohm termination at the
+  // deserializer's inputs, on the far side of the cable.
+  ts::TempDir dir;
+  ts::CopySample(dir / "plain");
+  ts::CopySample(dir / "far");
+  EditNetlist(dir / "far/", {{"$NETS\n", "R1005!RK73H1ETTP1000F; R16\n$NETS\n"},
+                             {"\nCL1_X0N; ", "\nCL1_X0N; R16.1 "},
+                             {"\nCL1_X0P; ", "\nCL1_X0P; R16.2 "}});
+  ts::WriteText(dir / "far/board_bom.csv",
+                ts::ReadText(dir / "far/board_bom.csv") + "R16,100,RK73H1ETTP1000F,KOA,1\n");
+  for (const char* project : {"plain", "far"}) {
+    ts::RunResult r = RunToTheChecks(dir, project);
+    ASSERT_EQ(r.code, 0) << project << r.out << r.err;
+  }
+  EXPECT_EQ(CollidingKeys(dir / "far/"), CollidingKeys(dir / "plain/"));
+}
+
 // Terminates the sample's configuration clock as the FPGA maker recommends:
 // 100 ohm to the 3.3 V supply and 100 ohm to ground.
 void TerminateClock(const std::string& folder) {
