@@ -92,21 +92,32 @@ TEST(SampleRun, DifferentialPairJoinedDirectlyStillCollides) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), pin), keys.end()) << pin;
 }
 
+// Copies the sample as "plain" and as `name` with the netlist edits made and
+// the BOM rows added, and runs both to the checks; `err` gets what the run
+// of the edited copy wrote on standard error.
+void RunPlainAndEdited(const ts::TempDir& dir, const std::string& name,
+                       std::initializer_list<std::pair<const char*, const char*>> edits, const std::string& bom_rows,
+                       std::string* err = nullptr) {
+  ts::CopySample(dir / "plain");
+  ts::CopySample(dir / name);
+  EditNetlist(dir / (name + "/"), edits);
+  ts::WriteText(dir / (name + "/board_bom.csv"), ts::ReadText(dir / (name + "/board_bom.csv")) + bom_rows);
+  for (const std::string& project : {std::string("plain"), name}) {
+    ts::RunResult r = RunToTheChecks(dir, project);
+    ASSERT_EQ(r.code, 0) << project << r.out << r.err;
+    if (err && project == name) *err = r.err;
+  }
+}
+
 TEST(SampleRun, PairTerminatedAtTheReceiverAcrossTheCableDoesNotCollide) {
   // The serializer's first pair gets its 100 ohm termination at the
   // deserializer's inputs, on the far side of the cable.
   ts::TempDir dir;
-  ts::CopySample(dir / "plain");
-  ts::CopySample(dir / "far");
-  EditNetlist(dir / "far/", {{"$NETS\n", "R1005!RK73H1ETTP1000F; R16\n$NETS\n"},
-                             {"\nCL1_X0N; ", "\nCL1_X0N; R16.1 "},
-                             {"\nCL1_X0P; ", "\nCL1_X0P; R16.2 "}});
-  ts::WriteText(dir / "far/board_bom.csv",
-                ts::ReadText(dir / "far/board_bom.csv") + "R16,100,RK73H1ETTP1000F,KOA,1\n");
-  for (const char* project : {"plain", "far"}) {
-    ts::RunResult r = RunToTheChecks(dir, project);
-    ASSERT_EQ(r.code, 0) << project << r.out << r.err;
-  }
+  ASSERT_NO_FATAL_FAILURE(RunPlainAndEdited(dir, "far",
+                                            {{"$NETS\n", "R1005!RK73H1ETTP1000F; R16\n$NETS\n"},
+                                             {"\nCL1_X0N; ", "\nCL1_X0N; R16.1 "},
+                                             {"\nCL1_X0P; ", "\nCL1_X0P; R16.2 "}},
+                                            "R16,100,RK73H1ETTP1000F,KOA,1\n"));
   EXPECT_EQ(CollidingKeys(dir / "far/"), CollidingKeys(dir / "plain/"));
 }
 
@@ -162,20 +173,15 @@ TEST(SampleRun, ResetButtonsToGroundLeaveThePulledUpLinesSignals) {
   // A push button from each FPGA's pulled-up configuration reset line to
   // ground, as boards commonly have.
   ts::TempDir dir;
-  ts::CopySample(dir / "plain");
-  ts::CopySample(dir / "buttons");
-  EditNetlist(dir / "buttons/", {{"$NETS\n", "TACT!TS-06; SW1\nTACT!TS-06; SW2\n$NETS\n"},
-                                 {"\nPROGRAM_B; ", "\nPROGRAM_B; SW1.1 "},
-                                 {"\nnCONFIG_A; ", "\nnCONFIG_A; SW2.1 "},
-                                 {"\nGND; ", "\nGND; SW1.2 SW2.2 "}});
-  ts::WriteText(dir / "buttons/board_bom.csv",
-                ts::ReadText(dir / "buttons/board_bom.csv") + "SW1,RESET,TS-06,,1\nSW2,RESET,TS-06,,1\n");
-  for (const char* project : {"plain", "buttons"}) {
-    ts::RunResult r = RunToTheChecks(dir, project);
-    ASSERT_EQ(r.code, 0) << project << r.out << r.err;
-    // A switch is a part the searches know: nothing is said about it.
-    EXPECT_EQ(r.err.find("SW1"), std::string::npos) << r.err;
-  }
+  std::string err;
+  ASSERT_NO_FATAL_FAILURE(RunPlainAndEdited(dir, "buttons",
+                                            {{"$NETS\n", "TACT!TS-06; SW1\nTACT!TS-06; SW2\n$NETS\n"},
+                                             {"\nPROGRAM_B; ", "\nPROGRAM_B; SW1.1 "},
+                                             {"\nnCONFIG_A; ", "\nnCONFIG_A; SW2.1 "},
+                                             {"\nGND; ", "\nGND; SW1.2 SW2.2 "}},
+                                            "SW1,RESET,TS-06,,1\nSW2,RESET,TS-06,,1\n", &err));
+  // A switch is a part the searches know: nothing is said about it.
+  EXPECT_EQ(err.find("SW1"), std::string::npos) << err;
   // The pull-up rules of both lines stay OK, with every other verdict.
   const std::vector<std::string> buttons = Verdicts(dir / "buttons/");
   EXPECT_EQ(buttons, Verdicts(dir / "plain/"));
@@ -186,7 +192,8 @@ TEST(SampleRun, ResetButtonsToGroundLeaveThePulledUpLinesSignals) {
     EXPECT_EQ(at->substr(at->size() - 3), " OK") << *at;
   }
   cUnitList* ua = cUL2File::Load(dir / "buttons/backup/judge_UnitList.txt");
-  for (const char* line : {"B1.PROGRAM_B", "B1.nCONFIG_A"}) EXPECT_NE(ua->SearchUnit(KEY, line)->GetData(jSIG), POW) << line;
+  for (const char* line : {"B1.PROGRAM_B", "B1.nCONFIG_A"})
+    EXPECT_NE(ua->SearchUnit(KEY, line)->GetData(jSIG), POW) << line;
 }
 
 }  // namespace
