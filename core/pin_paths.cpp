@@ -154,3 +154,19 @@ cULList* CollectPinRefPaths(cUnit* unit, cULList* path_list) {
 cULList* CollectPinRefPaths(cUnit* unit, const cPathIndex& index) {
   return CollectRefAt(unit, index.Paths(unit->GetData(KEY)));
 }
+
+const cUnit* SoleSeriesPart(const cULPart* from, const cULPart* to) {
+  const cUnit* sole = nullptr;
+  for (const cULPart* at = from->next; at && at != to; at = at->next) {
+    if (!at->unit->Is(TYPE, Ref)) continue;
+    const cULPart* next = at->next;
+    if (at->unit->Is(RTYPE, RT_CN) && next && next != to && next->unit->Is(TYPE, Ref) &&
+        next->unit->Is(RTYPE, RT_CN)) {
+      at = next;
+      continue;
+    }
+    if (sole) return nullptr;
+    sole = at->unit;
+  }
+  return sole;
+}

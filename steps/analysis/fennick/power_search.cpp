@@ -1,10 +1,33 @@
 // The power path search's work on the loaded model.
 #include "steps/analysis/fennick/power_search.h"
 
+#include <string>
+
 #include "core/keys.h"
+#include "platform/platform.h"
 #include "steps/analysis/lib/search_drivers.h"
 
+namespace {
+
+// A designator convention of another house (J for a connector) would
+// otherwise wire the board silently: a two-pin header between a supply and
+// ground makes the supply a short.
+void WarnOfPartsPassedAsWires(const cUnitList* ua) {
+  for (const auto& [rtype, keys] : PartsPassedAsWires(ua)) {
+    std::string named;
+    for (size_t i = 0; i < keys.size() && i < 3; ++i) named += (i ? ", " : "") + keys[i];
+    if (keys.size() > 3) named += " and " + std::to_string(keys.size() - 3) + " more";
+    platform::MessageBox(Warning, "[fennick] two-pin parts of type \"" + rtype + "\" (" + named +
+                                      ") are passed as wires by the power and signal searches: they end "
+                                      "at a connector named CN or a switch named SW, and R, L, C, FB, F "
+                                      "and JP are the series parts they know");
+  }
+}
+
+}  // namespace
+
 int FennickWork(cModel& m) {
+  WarnOfPartsPassedAsWires(m.UA);
   MovePaths(m.PathList, cPrjPathSearch::_PathSearch_ObjectList(m.ObjectList, m.CA, SEARCH_GND));
   MovePaths(m.PathList, cPrjPathSearch::_PathSearch_ObjectList(m.ObjectList, m.CA, SEARCH_POW));
   return 0;

@@ -1,7 +1,11 @@
 // The path search drivers and their mode table.
 #include "steps/analysis/lib/search_drivers.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "core/keys.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "steps/analysis/lib/object_analysis.h"
 
@@ -30,12 +34,16 @@ bool IsPowOut(const cUnit* u) { return u->Is(jIO, Out) && u->Is(jSIG, POW); }
 // supply through a termination, and correct wiring is judged wrong.
 const char kPowerResistorLimit[] = "U100";
 
-const Mode kGND = {SEARCH_GND, "X Q IC CN C Z D U ", " ", kPowerResistorLimit, nullptr, PartFilter::Every,
+// A switch ends the searches as a connector does: its position is not known
+// when the board is checked, and a reset button from a pulled-up line to
+// ground must not make the line ground. A designer who wants it closed for
+// the check joins its pins with a connection record of the project.
+const Mode kGND = {SEARCH_GND, "X Q IC CN C Z D U SW ", " ", kPowerResistorLimit, nullptr, PartFilter::Every,
                    [](const cUnit* u) { return IsPowOut(u) && u->Is(jLOGIC, LV_L); }, true,
                    "cPrjPathSearch::_PathSearch_Object_GND(cObject* o, cConList* ca)"};
-const Mode kPow = {SEARCH_POW, "X Q IC CN Z D U C ", "POW ", kPowerResistorLimit, nullptr, PartFilter::Every,
+const Mode kPow = {SEARCH_POW, "X Q IC CN Z D U C SW ", "POW ", kPowerResistorLimit, nullptr, PartFilter::Every,
                    IsPowOut, true, "cPrjPathSearch::_PathSearch_Object_Pow(cObject* o, cConList* ca)"};
-const Mode kAll = {SEARCH_ALL, "X Q IC CN Z D U ", "POW ", "", nullptr, PartFilter::NotRCL,
+const Mode kAll = {SEARCH_ALL, "X Q IC CN Z D U SW ", "POW ", "", nullptr, PartFilter::NotRCL,
                    [](const cUnit*) { return true; }, false,
                    "cPrjPathSearch::_PathSearch_Object_ActOut(cObject* o, cConList* ca)"};
 const Mode kIn = {In, "X Q IC CN Z D U ", "POW ", "", "Out IO ", PartFilter::ImpNotOpen,
@@ -98,6 +106,26 @@ cULList* SearchMode(cObject* o, cConList* ca, const Mode& mode, cSearchState* st
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, std::vector<std::string>>> PartsPassedAsWires(const cUnitList* ua) {
+  std::unordered_set<std::string> known = {RT_R, RT_L, RT_C, "FB", "F", "JP"};
+  for (const Mode* m : {&kGND, &kPow, &kAll})
+    for (const std::string& rtype : SplitAll(m->rtypes, ' '))
+      if (!rtype.empty()) known.insert(rtype);
+  std::vector<std::pair<std::string, std::vector<std::string>>> found;
+  std::unordered_map<std::string, size_t> at;
+  for (const cULPart* p = ua->first->next; p; p = p->next) {
+    const cUnit* u = p->unit;
+    // An unfitted part ends the searches whatever its type.
+    if (!u->Is(TYPE, Ref) || !u->Is(PinCount, "2") || u->Is(IMP, "0")) continue;
+    const std::string rtype = u->GetData(RTYPE);
+    if (known.count(rtype)) continue;
+    auto it = at.emplace(rtype, found.size()).first;
+    if (it->second == found.size()) found.push_back({rtype, {}});
+    found[it->second].second.push_back(u->GetData(KEY));
+  }
+  return found;
+}
 
 void MovePaths(cULList* to, cULList* from) {
   if (!from || from == to || !from->first->next) return;

@@ -6,11 +6,19 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/connection.h"
 #include "core/object.h"
 #include "core/unit_list.h"
 #include "steps/analysis/lib/path_search.h"
+
+// Fitted two-pin parts whose RTYPE the power and signal searches neither end
+// at nor know as a series part (R, L, C, FB, F, JP): the searches pass them
+// as wires. Per such RTYPE, in the order first met, the KEYs of its parts in
+// unit-array order.
+std::vector<std::pair<std::string, std::vector<std::string>>> PartsPassedAsWires(const cUnitList* ua);
 
 // Moves the paths of `from` to the end of `to`, leaving `from` empty: what
 // AddRange followed by dropping `from` gives, without copying every path

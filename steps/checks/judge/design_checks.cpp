@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "core/pin_paths.h"
 #include "core/text.h"
 #include "platform/platform.h"
 #include "steps/result/lib/page_texts.h"
@@ -77,19 +78,17 @@ class cConOthersIndex {
 
 // Whether the path joins the two halves of one differential pair through
 // their termination: one half at each end and one resistor, and no other
-// part, between them. A terminated pair is wired so on purpose; halves that
-// also meet directly have that direct path of their own, which still counts.
+// part, between them; a cable on the way is no part, as the termination
+// belongs at the receiver. A terminated pair is wired so on purpose; halves
+// that also meet directly have that direct path of their own, which still
+// counts.
 bool IsTerminatedPair(const cUnitList* path) {
   const cULPart* start = path->first->next->next;
   const cULPart* end = path->last->prev;
   const std::string a = start->unit->GetData(SIG), b = end->unit->GetData(SIG);
   if (!((a == LVDS_P && b == LVDS_N) || (a == LVDS_N && b == LVDS_P))) return false;
-  int parts = 0;
-  for (const cULPart* at = start->next; at && at != end && at != path->last; at = at->next) {
-    if (!at->unit->Is(TYPE, Ref)) continue;
-    if (!at->unit->Is(RTYPE, RT_R) || ++parts > 1) return false;
-  }
-  return parts == 1;
+  const cUnit* sole = SoleSeriesPart(start, end);
+  return sole && sole->Is(RTYPE, RT_R);
 }
 
 }  // namespace

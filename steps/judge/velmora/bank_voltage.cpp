@@ -18,6 +18,19 @@ bool Contains(const std::vector<std::string>& v, const std::string& s) {
   return false;
 }
 
+// The list without the plain words that `supply` absorbs (those found inside
+// its text): a signal of the supply's voltage is the same whether its pin
+// came before the supply pin or after it.
+std::string DropAbsorbedWords(const std::string& list, const std::string& supply) {
+  std::string kept;
+  for (const std::string& w : SplitAll(list, ' ')) {
+    if (w.empty()) continue;
+    if (w[0] != '[' && supply.find(w) != std::string::npos) continue;
+    kept += (kept.empty() ? "" : " ") + w;
+  }
+  return kept;
+}
+
 }  // namespace
 
 BankFamily CycloneIIIBanks() {
@@ -75,6 +88,7 @@ void AddPinBankVoltage(const BankFamily& family, const cUnit* pin, BankLists& li
   if (it == lists.end()) return;
   // A word already inside the list (also inside a longer word) is not added:
   // a signal of the supply's voltage met after the supply pin is absorbed.
+  if (word[0] == '[') it->second = DropAbsorbedWords(it->second, word);
   it->second = AddWordOnce(it->second, word);
 }
 

@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "devices/cyclone3_tables.h"
 #include "devices/spartan6_tables.h"
+#include "devices/spi_flash_tables.h"
 #include "steps/judge/velmora/bank_voltage.h"
 #include "steps/judge/velmora/family_judges.h"
 #include "steps/judge/velmora/judge_walk.h"
@@ -62,7 +63,7 @@ const std::vector<SchemeRule>& CycloneSchemeRules() {
       {MODE_AS, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AS_DCLK},
       // ASDO sends data into the flash: its far end takes data in, an input
       // or, as the flash tables list a single-I/O part's SI and a quad part's
-      // DQ0, an IO pin. The flash's own SO rule reads its far end alike.
+      // DQ0, an IO pin; not the flash's data output (see FlashDataInputTerms).
       {MODE_AS, NAME, {CFG_DATA1_ASDO}, kInputWords, TITLE_AS_ASDO},
       {MODE_AS, NAME, {CFG_nCE}, kLowWords, TITLE_CFG_nCE},
       {MODE_PS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_PS_DATA0},
@@ -149,6 +150,22 @@ void ForEachMatchedPart(cObjectList* objects, const ModelTable& table, const cha
   });
 }
 
+// The terms without the words of paths that end at a known flash's data
+// output. The flash tables give a single-I/O part's SO as "IO", like its SI,
+// so an input rule would take SI and SO swapped for the right wiring.
+std::string FlashDataInputTerms(cUnit* pin, const cPathIndex& paths, std::string terms) {
+  for (const PinPathEnd& end : PinPathEnds(pin, paths)) {
+    if (!end.far_part || !end.far_pin) continue;
+    const std::string name = end.far_pin->GetData(NAME);
+    if (name != MEM::PIN_SO && name != MEM::PIN_DQ1) continue;
+    std::string package;
+    if (!ModelMatch(package, MEM::ModelTable, end.far_part->GetData(MODEL))) continue;
+    const size_t at = terms.find(end.word);
+    if (at != std::string::npos) terms.erase(at, end.word.size());
+  }
+  return terms;
+}
+
 bool Listed(const std::vector<std::string>& values, const std::string& v) {
   for (const std::string& x : values)
     if (x == v) return true;
@@ -167,7 +184,9 @@ bool Judge_ACycIII_Part(cObject* part, const cPathIndex& paths, cUnitList* resul
       // Schemes other than these three (or missing) have no pin rules.
       for (const SchemeRule& r : CycloneSchemeRules()) {
         if (mode != r.mode || !Listed(r.values, pin->GetData(r.key))) continue;
-        AppendPathCount(results, ACycIII::RuleTable, r.title, pin, terms, r.expected, target);
+        const bool to_flash = r.title == std::string(ACycIII::TITLE_AS_ASDO);
+        AppendPathCount(results, ACycIII::RuleTable, r.title, pin, terms,
+                        to_flash ? FlashDataInputTerms(pin, paths, terms) : terms, r.expected, target);
         break;
       }
     });

@@ -3,6 +3,8 @@
 #include "steps/judge/velmora/path_ends.h"
 
 #include <exception>
+#include <unordered_set>
+#include <utility>
 
 #include "core/html_fragments.h"
 #include "core/keys.h"
@@ -123,33 +125,81 @@ std::string ClassifyPath(cUnit* pin, cUnitList* path) {
   }
 }
 
+namespace {
+
+// The far end of a path and the part passed on the way, as seen from the
+// pin at `pin_at`; `far_at` is the path's end node away from the pin.
+PinPathEnd EndOf(std::string word, const cULPart* pin_at, const cULPart* far_at, bool forward) {
+  PinPathEnd end;
+  end.word = std::move(word);
+  if (far_at->unit->Is(TYPE, Ref)) {
+    end.far_part = far_at->unit;
+    const cULPart* before = forward ? far_at->prev : far_at->next;
+    if (before && before != pin_at) end.far_pin = before->unit;
+  }
+  end.sole_part = forward ? SoleSeriesPart(pin_at, far_at) : SoleSeriesPart(far_at, pin_at);
+  return end;
+}
+
+// The ends without those behind the pair's own termination: a resistor that
+// some path of the pin crosses, alone, to a pin of the other half.
+std::vector<PinPathEnd> WithoutPairTermination(const cUnit* pin, std::vector<PinPathEnd> ends) {
+  const std::string sig = pin->GetData(SIG);
+  const char* other = sig == LVDS_P ? LVDS_N : sig == LVDS_N ? LVDS_P : nullptr;
+  if (!other) return ends;
+  std::unordered_set<const cUnit*> terminations;
+  for (const PinPathEnd& e : ends)
+    if (e.sole_part && e.sole_part->Is(RTYPE, RT_R) && e.far_pin && e.far_pin->Is(SIG, other))
+      terminations.insert(e.sole_part);
+  if (terminations.empty()) return ends;
+  std::vector<PinPathEnd> kept;
+  for (PinPathEnd& e : ends)
+    if (!terminations.count(e.sole_part)) kept.push_back(std::move(e));
+  return kept;
+}
+
+}  // namespace
+
+std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths) {
+  std::vector<PinPathEnd> ends;
+  cULList* found = CollectPinPaths(pin, paths);
+  cULList* ref_paths = CollectPinRefPaths(pin, paths);
+  found->TakeAll(ref_paths);
+  DeleteLists(ref_paths);
+  cULList* cleaned = SimplifyPathList(found);
+  for (cUnitList* path = cleaned->first->next; path; path = path->next) {
+    std::string word = ClassifyPath(pin, path);
+    if (word == PATH_NOTMATCH) continue;
+    // ClassifyPath has found the pin second or second to last.
+    const cULPart* second = path->first->next->next;
+    if (second->unit == pin)
+      ends.push_back(EndOf(std::move(word), second, path->last, true));
+    else
+      ends.push_back(EndOf(std::move(word), path->last->prev, path->first->next, false));
+  }
+  // Both lists hold copies made for this pin alone; dropping them keeps the
+  // judging of a large board from growing with every pin.
+  DeleteLists(cleaned);
+  DeleteLists(found);
+  return WithoutPairTermination(pin, std::move(ends));
+}
+
 void AnalysePinPaths(cUnit* pin, const cPathIndex& paths) {
   try {
-    cULList* found = CollectPinPaths(pin, paths);
-    cULList* ref_paths = CollectPinRefPaths(pin, paths);
-    found->TakeAll(ref_paths);
-    DeleteLists(ref_paths);
-    cULList* cleaned = SimplifyPathList(found);
     // "IC_NM" only comes with the input data; such a pin keeps its words.
     if (!pin->Is(R_TERMS, IC_NM)) {
-      for (cUnitList* path = cleaned->first->next; path; path = path->next) {
-        const std::string word = ClassifyPath(pin, path);
-        if (word == PATH_NOTMATCH) continue;
+      for (const PinPathEnd& end : PinPathEnds(pin, paths)) {
         const std::string terms = pin->GetData(R_TERMS);
         if (terms == NotHit)
-          pin->SetData(R_TERMS, word);
+          pin->SetData(R_TERMS, end.word);
         else if (terms == DirectH || terms == DirectL)
           // A pin sitting on a power net shows the tie once, however many
           // direct paths reach it.
-          pin->SetData(R_TERMS, AddWordOnce(terms, word));
+          pin->SetData(R_TERMS, AddWordOnce(terms, end.word));
         else
-          pin->SetData(R_TERMS, AddWord(terms, word));
+          pin->SetData(R_TERMS, AddWord(terms, end.word));
       }
     }
-    // Both lists hold copies made for this pin alone; dropping them keeps
-    // the judging of a large board from growing with every pin.
-    DeleteLists(cleaned);
-    DeleteLists(found);
     MakePinPathIcons(pin);
   } catch (const std::exception&) {
     platform::ReportFailure("AnalysePinPaths(cUnit* u, cULList* pll)");

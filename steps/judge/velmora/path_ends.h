@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/pin_paths.h"
 #include "core/unit_list.h"
@@ -12,6 +13,22 @@
 // Collects and classifies the pin's paths, appends their words to R_TERMS and
 // rebuilds PATH_TERMS. A pin analysed twice gets its words twice.
 void AnalysePinPaths(cUnit* pin, const cPathIndex& paths);
+
+// Where one classified path of a pin ends: its word, the part that ends it
+// and the pin before that part (both null when a net ends it), and the one
+// part passed on the way (null for none or several; a cable is no part).
+struct PinPathEnd {
+  std::string word;
+  const cUnit* far_part = nullptr;
+  const cUnit* far_pin = nullptr;
+  const cUnit* sole_part = nullptr;
+};
+
+// The ends of the pin's paths whose words AnalysePinPaths adds, in that
+// order. For a half of a differential pair (SIG LVDS+ or LVDS-), the ends
+// reached only through the resistor that joins it to the other half are its
+// termination, not loads, and are left out.
+std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths);
 
 // The end word of one path as seen from the pin, or "PATH_NOTMATCH" when the
 // pin is neither the second nor the second-to-last unit.

@@ -29,10 +29,15 @@ cUnit* MakeResultUnit(const RuleRow& row, const std::string& judge, const std::s
 
 cUnit* JudgePathCount(const cUnit* pin, const RuleRow& row, const std::string& terms,
                       const std::string& expected, const std::string& target) {
+  return JudgePathCount(pin, row, terms, terms, expected, target);
+}
+
+cUnit* JudgePathCount(const cUnit* pin, const RuleRow& row, const std::string& terms,
+                      const std::string& counted, const std::string& expected, const std::string& target) {
   try {
     const std::string icons = PathTermsIconsText(pin, terms);
     if (expected.find('|') == std::string::npos) {
-      const int n = CountStr(terms, expected);
+      const int n = CountStr(counted, expected);
       if (n < 0) return new cUnit;
       if (n == 1) return MakeResultUnit(row, OK, icons, expected + jmsg::ONE_PATH_OK, target);
       if (n > 1) return MakeResultUnit(row, NG, icons, expected + jmsg::MANY_PATHS_NG, target);
@@ -42,7 +47,7 @@ cUnit* JudgePathCount(const cUnit* pin, const RuleRow& row, const std::string& t
     // holds as soon as some alternative is met by exactly one path.
     std::string ok_word;
     for (const std::string& alt : SplitAll(expected, '|'))
-      if (CountStr(terms, alt) == 1) ok_word = alt;
+      if (CountStr(counted, alt) == 1) ok_word = alt;
     if (ok_word.empty()) return MakeResultUnit(row, NG, icons, expected + jmsg::ALTERNATIVES_NG, target);
     return MakeResultUnit(row, OK, icons, ok_word + jmsg::ONE_PATH_OK, target);
   } catch (const std::exception&) {
@@ -63,8 +68,14 @@ const RuleRow* RuleRowOf(const RuleTable& table, const char* title) {
 
 void AppendPathCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
                      const std::string& terms, const std::string& expected, const std::string& target) {
+  AppendPathCount(results, table, title, pin, terms, terms, expected, target);
+}
+
+void AppendPathCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
+                     const std::string& terms, const std::string& counted, const std::string& expected,
+                     const std::string& target) {
   if (const RuleRow* row = RuleRowOf(table, title))
-    results->Add(JudgePathCount(pin, *row, terms, expected, target));
+    results->Add(JudgePathCount(pin, *row, terms, counted, expected, target));
 }
 
 std::string PinTarget(const cUnit* pin) { return pin->GetData(KEY) + "[" + pin->GetData(NAME) + "]"; }

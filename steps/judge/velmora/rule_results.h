@@ -19,11 +19,18 @@ cUnit* MakeResultUnit(const RuleRow& row, const std::string& judge, const std::s
 // icon row of the terms, linked to the pin's page.
 cUnit* JudgePathCount(const cUnit* pin, const RuleRow& row, const std::string& terms,
                       const std::string& expected, const std::string& target);
+// The same counting the words of `counted` instead: the terms with the words
+// that a rule does not accept left out. R_JOTAI still shows all the terms.
+cUnit* JudgePathCount(const cUnit* pin, const RuleRow& row, const std::string& terms,
+                      const std::string& counted, const std::string& expected, const std::string& target);
 
 // The path-count record of the rule titled `title`, appended to the results.
 // A title the table lacks is reported and gives no record.
 void AppendPathCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
                      const std::string& terms, const std::string& expected, const std::string& target);
+void AppendPathCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
+                     const std::string& terms, const std::string& counted, const std::string& expected,
+                     const std::string& target);
 
 // The targets of pin rules: KEY[NAME].
 std::string PinTarget(const cUnit* pin);

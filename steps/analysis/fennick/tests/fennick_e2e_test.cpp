@@ -77,6 +77,29 @@ TEST_F(FennickRun, PowerStopsAtResistorsOfAHundredOhmsAsDesignersWriteThem) {
   }
 }
 
+TEST_F(FennickRun, NamesEachTypeOfTwoPinPartsItPassesAsWires) {
+  // Four two-pin headers J11 to J14 between the 5 V input and ground, and a
+  // two-pin jumper RST: a house that names connectors J.
+  board::Board b;
+  board::PowerBoard(b);
+  for (const char* key : {"J11", "J12", "J13", "J14"}) {
+    b.TwoPin(key, "J");
+    b.Connect(b.U("VIN"), b.U(std::string(key) + ".1"));
+    b.Connect(b.U("GND"), b.U(std::string(key) + ".2"));
+  }
+  b.TwoPin("RST", "RST");
+  ASSERT_TRUE(board::SaveBoard(b, dir.path(), "houses"));
+  ts::RunResult r = Step(kProgram, "houses", "housesout");
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "Warning: [fennick] two-pin parts of type \"J\" (J11, J12, J13 and 1 more) are passed as wires by the "
+            "power and signal searches: they end at a connector named CN or a switch named SW, and R, L, C, FB, F "
+            "and JP are the series parts they know\n"
+            "Warning: [fennick] two-pin parts of type \"RST\" (RST) are passed as wires by the power and signal "
+            "searches: they end at a connector named CN or a switch named SW, and R, L, C, FB, F and JP are the "
+            "series parts they know\n");
+}
+
 TEST_F(FennickRun, MissingConnectionListEndsTheStepWithoutSaving) {
   fixture::ExpectMissingListFileStops(kProgram, dir.path(), FN_CONLIST);
 }

@@ -119,6 +119,63 @@ TEST(PowerSearch, SupplyAndGroundCrossOnlyResistorsUnderAHundredOhms) {
     }
 }
 
+TEST(PowerSearch, ASwitchEndsTheSearchesUnlessItsPinsAreJoined) {
+  // A reset button SW1 from a pulled-up line to ground, and a power switch
+  // SW2 from a 3.3 V output to an IC's supply pin. Joining a switch's two
+  // pins by a connection record closes it for the check.
+  for (bool closed : {false, true}) {
+    Board b;
+    cUnit* reg = b.Part("U1", RT_U);
+    b.Pin(reg, "1", {{jIO, Out}, {jSIG, POW}, {jLOGIC, LV_H}, {jVOLT, "3.3V"}});
+    b.Pin(reg, "2", {{jIO, Out}, {jSIG, POW}, {jLOGIC, LV_L}, {jVOLT, GND}});
+    cUnit* ic = b.Part("U2", RT_IC);
+    b.Pin(ic, "1", {{IO, In}});
+    b.Pin(ic, "2", {{IO, In}, {SIG, POW}});
+    b.TwoPin("R1", RT_R, {{VALUE, "4.7K"}});
+    cUnit* reset = b.TwoPin("SW1", "SW");
+    cUnit* power = b.TwoPin("SW2", "SW");
+    b.Net("VCC", {b.U("U1.1"), b.U("R1.1"), b.U("SW2.1")});
+    b.Net("GND", {b.U("U1.2"), b.U("SW1.2")});
+    b.Net("RESET", {b.U("R1.2"), b.U("U2.1"), b.U("SW1.1")});
+    b.Net("VSW", {b.U("SW2.2"), b.U("U2.2")});
+    if (closed)
+      for (const char* sw : {"SW1", "SW2"}) b.Connect(b.U(std::string(sw) + ".1"), b.U(std::string(sw) + ".2"));
+    b.Finish();
+    Power(b);
+    const std::string what = closed ? "closed" : "open";
+    EXPECT_EQ(b.U("RESET")->GetData(jSIG), closed ? POW : NotHit) << what;
+    EXPECT_EQ(b.U("VSW")->GetData(jVOLT), closed ? "3.3V" : NotHit) << what;
+    EXPECT_EQ(b.U("U2.2")->GetData(jVOLT), closed ? "3.3V" : NotHit) << what;
+    if (!closed) {
+      for (cUnit* sw : {reset, power}) EXPECT_EQ(sw->GetData(PATHEND_TYPE), ET_RType);
+      // The signal search from the line stops at the button as well.
+      EXPECT_EQ(PathKeys(cPrjPathSearch::_PathSearch_ObjectList(b.m.ObjectList, b.m.CA, SEARCH_ALL)),
+                "U2 U2.1 RESET R1.2 R1 R1.1 VCC\n"
+                "U2 U2.1 RESET SW1.1 SW1\n"
+                "U2 U2.2 VSW SW2.2 SW2\n"
+                "SW1 SW1.1 RESET R1.2 R1 R1.1 VCC\n"
+                "SW1 SW1.1 RESET U2.1 U2\n"
+                "SW1 SW1.2 GND\n"
+                "SW2 SW2.1 VCC\n"
+                "SW2 SW2.2 VSW U2.2 U2\n");
+    }
+  }
+}
+
+TEST(Drivers, TwoPinPartsOfUnknownTypesAreTheOnesPassedAsWires) {
+  Board b;
+  // Keyed by their type and a 1, except the jumper RST, which has no number.
+  for (const char* rtype : {"J", "R", "L", "C", "FB", "F", "JP", "X", "Q", "IC", "CN", "Z", "D", "U", "SW"})
+    b.TwoPin(rtype + std::string("1"), rtype);
+  for (const char* key : {"J2", "J3", "J4"}) b.TwoPin(key, "J");
+  b.TwoPin("RST", "RST");
+  b.Part("J5", "J", {{PinCount, "3"}});  // ends the searches by its pin count
+  b.TwoPin("J6", "J", {{IMP, "0"}});     // not fitted: ends them too
+  b.Part("TP1", "TP", {{PinCount, "1"}});
+  using Found = std::vector<std::pair<std::string, std::vector<std::string>>>;
+  EXPECT_EQ(PartsPassedAsWires(b.m.UA), (Found{{"J", {"J1", "J2", "J3", "J4"}}, {"RST", {"RST"}}}));
+}
+
 TEST(SignalSearch, StartsFromEveryUnsearchedPinOfActivePartsAndStopsAtPowerNets) {
   Board b;
   PowerBoard(b);

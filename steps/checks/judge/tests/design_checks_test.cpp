@@ -253,7 +253,9 @@ TEST(OutputCollision, ResultHoldsCopiesAndShortPathsAreNoCollision) {
 
 TEST(OutputCollision, DifferentialPairMeetingOnlyThroughItsTerminationIsNoCollision) {
   // Two output pins U1.1 and U2.1 on a path through the series parts given
-  // by their reference types (each part with its two pins and a net after).
+  // by their reference types (each part with its two pins and a net after),
+  // or across a cable ("cable": a pin of one connector, both connectors, a
+  // pin of the other, as the judge preparation leaves a cable hop).
   struct Case {
     const char* name;
     const char* start_sig;
@@ -270,6 +272,11 @@ TEST(OutputCollision, DifferentialPairMeetingOnlyThroughItsTerminationIsNoCollis
       {"pair through a resistor and an inductor", LVDS_P, LVDS_N, {RT_R, RT_L}, true},
       {"two plus halves through a resistor", LVDS_P, LVDS_P, {RT_R}, true},
       {"plain outputs through a resistor", "SIG", "SIG", {RT_R}, true},
+      {"pair terminated at the far end of a cable", LVDS_P, LVDS_N, {"cable", RT_R, "cable"}, false},
+      {"pair terminated behind one cable", LVDS_P, LVDS_N, {"cable", RT_R}, false},
+      {"pair joined by a wire across a cable", LVDS_P, LVDS_N, {"cable", "cable"}, true},
+      {"pair through two resistors across a cable", LVDS_P, LVDS_N, {"cable", RT_R, RT_R, "cable"}, true},
+      {"pair through a connector's own two pins", LVDS_P, LVDS_N, {RT_CN}, true},
   };
   for (const Case& c : cases) {
     Board b;
@@ -280,6 +287,15 @@ TEST(OutputCollision, DifferentialPairMeetingOnlyThroughItsTerminationIsNoCollis
     cUnitList* path = ts::list({b.Part("U1"), s, b.Net("N0", {})});
     int n = 0;
     for (const char* rtype : c.between) {
+      if (std::string(rtype) == "cable") {
+        const std::string near = "CN" + std::to_string(++n), far = "CN" + std::to_string(++n);
+        cUnit* near_part = b.Part(near);
+        cUnit* far_part = b.Part(far);
+        for (cUnit* u : {near_part, far_part}) u->SetData(RTYPE, RT_CN);
+        for (cUnit* u : {b.Pin(near, "1"), near_part, far_part, b.Pin(far, "1"), b.Net("N" + std::to_string(n), {})})
+          path->Add(u);
+        continue;
+      }
       const std::string key = std::string(rtype) + std::to_string(++n);
       cUnit* part = b.Part(key);
       part->SetData(RTYPE, rtype);

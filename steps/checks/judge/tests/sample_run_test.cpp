@@ -12,6 +12,7 @@
 
 #include "core/keys.h"
 #include "core/list_files.h"
+#include "devices/cyclone3_tables.h"
 #include "devices/spartan6_tables.h"
 #include "steps/checks/judge/design_checks.h"
 #include "steps/result/lib/page_texts.h"
@@ -91,6 +92,35 @@ TEST(SampleRun, DifferentialPairJoinedDirectlyStillCollides) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), pin), keys.end()) << pin;
 }
 
+// Copies the sample as "plain" and as `name` with the netlist edits made and
+// the BOM rows added, and runs both to the checks; `err` gets what the run
+// of the edited copy wrote on standard error.
+void RunPlainAndEdited(const ts::TempDir& dir, const std::string& name,
+                       std::initializer_list<std::pair<const char*, const char*>> edits, const std::string& bom_rows,
+                       std::string* err = nullptr) {
+  ts::CopySample(dir / "plain");
+  ts::CopySample(dir / name);
+  EditNetlist(dir / (name + "/"), edits);
+  ts::WriteText(dir / (name + "/board_bom.csv"), ts::ReadText(dir / (name + "/board_bom.csv")) + bom_rows);
+  for (const std::string& project : {std::string("plain"), name}) {
+    ts::RunResult r = RunToTheChecks(dir, project);
+    ASSERT_EQ(r.code, 0) << project << r.out << r.err;
+    if (err && project == name) *err = r.err;
+  }
+}
+
+TEST(SampleRun, PairTerminatedAtTheReceiverAcrossTheCableDoesNotCollide) {
+  // The serializer's first pair gets its 100 ohm termination at the
+  // deserializer's inputs, on the far side of the cable.
+  ts::TempDir dir;
+  ASSERT_NO_FATAL_FAILURE(RunPlainAndEdited(dir, "far",
+                                            {{"$NETS\n", "R1005!RK73H1ETTP1000F; R16\n$NETS\n"},
+                                             {"\nCL1_X0N; ", "\nCL1_X0N; R16.1 "},
+                                             {"\nCL1_X0P; ", "\nCL1_X0P; R16.2 "}},
+                                            "R16,100,RK73H1ETTP1000F,KOA,1\n"));
+  EXPECT_EQ(CollidingKeys(dir / "far/"), CollidingKeys(dir / "plain/"));
+}
+
 // Terminates the sample's configuration clock as the FPGA maker recommends:
 // 100 ohm to the 3.3 V supply and 100 ohm to ground.
 void TerminateClock(const std::string& folder) {
@@ -137,6 +167,33 @@ TEST(SampleRun, ClockTerminatedToSupplyAndGroundIsPulledBothWaysAndTheSupplyStay
   EXPECT_EQ(ua->SearchUnit(KEY, "B1.+3V3")->GetData(jVOLT), "3.3V");
   EXPECT_EQ(ts::ReadText(dir / ("terminated/result/HTML/DATA/" + std::string(PG_POW_SHORT))),
             ts::ReadText(dir / ("plain/result/HTML/DATA/" + std::string(PG_POW_SHORT))));
+}
+
+TEST(SampleRun, ResetButtonsToGroundLeaveThePulledUpLinesSignals) {
+  // A push button from each FPGA's pulled-up configuration reset line to
+  // ground, as boards commonly have.
+  ts::TempDir dir;
+  std::string err;
+  ASSERT_NO_FATAL_FAILURE(RunPlainAndEdited(dir, "buttons",
+                                            {{"$NETS\n", "TACT!TS-06; SW1\nTACT!TS-06; SW2\n$NETS\n"},
+                                             {"\nPROGRAM_B; ", "\nPROGRAM_B; SW1.1 "},
+                                             {"\nnCONFIG_A; ", "\nnCONFIG_A; SW2.1 "},
+                                             {"\nGND; ", "\nGND; SW1.2 SW2.2 "}},
+                                            "SW1,RESET,TS-06,,1\nSW2,RESET,TS-06,,1\n", &err));
+  // A switch is a part the searches know: nothing is said about it.
+  EXPECT_EQ(err.find("SW1"), std::string::npos) << err;
+  // The pull-up rules of both lines stay OK, with every other verdict.
+  const std::vector<std::string> buttons = Verdicts(dir / "buttons/");
+  EXPECT_EQ(buttons, Verdicts(dir / "plain/"));
+  for (const std::string title : {XSprtnVI::TITLE_PROGRAM_B_PU, ACycIII::TITLE_CFG_nCONFIG_PULLUP}) {
+    auto at = std::find_if(buttons.begin(), buttons.end(),
+                           [&](const std::string& v) { return v.compare(0, title.size() + 1, title + " ") == 0; });
+    ASSERT_NE(at, buttons.end()) << title;
+    EXPECT_EQ(at->substr(at->size() - 3), " OK") << *at;
+  }
+  cUnitList* ua = cUL2File::Load(dir / "buttons/backup/judge_UnitList.txt");
+  for (const char* line : {"B1.PROGRAM_B", "B1.nCONFIG_A"})
+    EXPECT_NE(ua->SearchUnit(KEY, line)->GetData(jSIG), POW) << line;
 }
 
 }  // namespace

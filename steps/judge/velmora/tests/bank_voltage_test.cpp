@@ -35,7 +35,6 @@ TEST(BankGathering, CycloneIIIListsOfThePartsOwnExamples) {
     std::string list;
   } cases[] = {
       {"supply first absorbs its signals", {{"B1", "VCCIO1", "3.3", POW}, {"B1", "IO", "3.3", SIG}}, 1, "[3.3]"},
-      {"signal before the supply stays", {{"B1", "IO", "3.3", SIG}, {"B1", "VCCIO1", "3.3", POW}}, 1, "3.3 [3.3]"},
       {"a shorter voltage inside a longer one is absorbed", {{"B2", "IO", "1.25", SIG}, {"B2", "IO", "1.2", SIG}}, 2, "1.25"},
       {"B3 goes to bank 3", {{"B3", "IO", "2.5", SIG}}, 3, "2.5"},
       {"GND and missing voltages are never gathered", {{"B4", "IO", "GND", SIG}, {"B4", "IO", "", SIG}}, 4, ""},
@@ -87,7 +86,6 @@ TEST(BankJudgment, VerdictPerBankAndTheSummary) {
       {"no supply", "", "NG", "BANK電源に供給がありません"},
       {"two supplies", "[3.3] [2.5] 3.3", "NG", "BANK電源に複数電圧の供給があります"},
       {"a signal of another voltage", "[3.3] 1.8", "NG", "BANK1に属するIO端子に電圧の違う信号あり。"},
-      {"a signal met before its supply", "3.3 [3.3]", "NG", "BANK1に属するIO端子に電圧の違う信号あり。"},
   };
   const BankFamily f = CycloneIIIBanks();
   for (const Case& c : cases) {
@@ -106,6 +104,40 @@ TEST(BankJudgment, VerdictPerBankAndTheSummary) {
     EXPECT_EQ(part.attributes->GetData(stBANKVOLT),
               "BANK1:" + c.list + " BANK2:[2.5] BANK3: BANK4: BANK5: BANK6: BANK7: BANK8: ");
   }
+}
+
+// The pins of one Spartan-6 bank offered in the given order, then judged:
+// the bank's list and verdict.
+std::pair<std::string, std::string> GatherAndJudge(const std::vector<BankPin>& pins) {
+  const BankFamily f = Spartan6Banks("XC6SLX9");
+  BankLists lists = Gather(f, pins);
+  cObject part;
+  cUnitList results;
+  JudgeBankVoltages(f, &part, lists, &results);
+  return {lists.at(2), jb::Record(&results, 2)->GetData(R_JUDGE)};
+}
+
+TEST(BankJudgment, VerdictDoesNotDependOnThePinOrder) {
+  // A mode pin strapped to the bank's own supply line, listed anywhere on it.
+  const BankPin supply{"2", "VCCO_2", "3.3", POW}, strap{"2", "M0", "3.3", SIG};
+  const std::vector<std::vector<BankPin>> orders = {
+      {strap, supply, supply}, {supply, supply, strap}, {supply, strap, supply}};
+  for (const auto& pins : orders)
+    EXPECT_EQ(GatherAndJudge(pins), std::make_pair(std::string("[3.3]"), std::string(OK))) << pins[0].name;
+
+  struct Case {
+    const char* what;
+    std::vector<BankPin> pins;
+    std::string list;
+  } still_ng[] = {
+      {"two supplies, signal first", {strap, supply, {"2", "VCCO_2", "2.5", POW}}, "[3.3] [2.5]"},
+      {"two supplies, signal last", {supply, {"2", "VCCO_2", "2.5", POW}, strap}, "[3.3] [2.5]"},
+      {"no supply", {strap}, "3.3"},
+      {"1.8 V signal before a 3.3 V supply", {{"2", "IO", "1.8", SIG}, supply}, "1.8 [3.3]"},
+      {"1.8 V signal after a 3.3 V supply", {supply, {"2", "IO", "1.8", SIG}}, "[3.3] 1.8"},
+  };
+  for (const Case& c : still_ng)
+    EXPECT_EQ(GatherAndJudge(c.pins), std::make_pair(c.list, std::string(NG))) << c.what;
 }
 
 TEST(BankJudgment, TitlesFollowTheBankRowsOfEachFamily) {

@@ -241,25 +241,34 @@ const DataOutput kMOSI = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial
 TEST(FpgaJudges, ConfigurationDataOutputsReachTheFlashsDataInput) {
   // The FPGA sends data into the flash: a Cyclone III's ASDO straight to a
   // single-I/O flash's SI or a quad flash's DQ0, a Spartan-6's MOSI through
-  // a series resistor. The flash pins carry the IO of their table rows.
+  // a series resistor. The flash pins carry the IO of their table rows; the
+  // data output (SO, DQ1) is "IO" too, and ASDO wired there is the fault of
+  // swapped data lines.
   struct Case {
     const char* wiring;
     const DataOutput* source;
     const PinDefTable* flash_table;  // null leaves the FPGA pin open
+    const char* flash_model;
     const char* flash_pin;
     bool series_resistor;
     const char* verdict;
     const char* details;
   } cases[] = {
-      {"ASDO to M25P16 SI", &kASDO, &MEM::PinDefTable_basic, MEM::PIN_SI, false,
+      {"ASDO to M25P16 SI", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", MEM::PIN_SI, false,
        "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "io-ICパス１本あり。正常。"},
-      {"ASDO to N25Q DQ0", &kASDO, &MEM::PinDefTable_quad, MEM::PIN_DQ0, false,
+      {"ASDO to N25Q DQ0", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", MEM::PIN_DQ0, false,
        "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "io-ICパス１本あり。正常。"},
-      {"ASDO open", &kASDO, nullptr, "", false, "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]",
+      {"ASDO to M25P16 SO", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", MEM::PIN_SO, false,
+       "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-IC|io-IC異常！"},
+      {"ASDO to N25Q DQ1", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", MEM::PIN_DQ1, false,
+       "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-IC|io-IC異常！"},
+      {"ASDO to a pin named SO of a part no flash table knows", &kASDO, &MEM::PinDefTable_basic, "XYZ123",
+       MEM::PIN_SO, false, "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "io-ICパス１本あり。正常。"},
+      {"ASDO open", &kASDO, nullptr, "", "", false, "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]",
        "i-IC|io-IC異常！"},
-      {"MOSI through 33 ohm to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, MEM::PIN_SI, true,
+      {"MOSI through 33 ohm to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", MEM::PIN_SI, true,
        "MSerial：MOSIのIC接続:OK:U4.64[IO_L3N_MOSI_CSI_B_MISO0_2]", "_R_io-ICパス１本あり。正常。"},
-      {"MOSI straight to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, MEM::PIN_SI, false,
+      {"MOSI straight to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", MEM::PIN_SI, false,
        "MSerial：MOSIのIC接続:NG:U4.64[IO_L3N_MOSI_CSI_B_MISO0_2]", "_R_io-IC|_R_o-IC異常！"},
   };
   for (const Case& c : cases) {
@@ -267,6 +276,7 @@ TEST(FpgaJudges, ConfigurationDataOutputsReachTheFlashsDataInput) {
     f.part = f.b.Part("U4", {{MODEL, c.source->model}, {c.source->mode_key, c.source->mode}});
     cUnit* out = f.Pin(c.source->number, c.source->name);
     if (c.flash_table) {
+      f.b.Part("U5", {{MODEL, c.flash_model}});
       cUnit* far = f.b.Pin("U5", "5", c.flash_pin, {{IO, FlashIO(*c.flash_table, c.flash_pin)}});
       if (c.series_resistor)
         f.b.Path({f.part, out, f.b.Net("NEAR"), f.b.Pin("R1", "1"), f.b.Unit("R1"), f.b.Pin("R1", "2"),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "core/keys.h"
 #include "steps/judge/velmora/path_ends.h"
@@ -218,6 +219,57 @@ TEST(AnalysePinPaths, APathThroughASeriesResistorIsSeenFromEachOfItsPins) {
   EXPECT_EQ(r1->GetData(R_TERMS), "o-IC|U1.1[OUT]");
   EXPECT_EQ(r2->GetData(R_TERMS), "i-IC|U2.5[IN]");
   EXPECT_EQ(z->GetData(R_TERMS), "_R_o-IC|U1.1[OUT]");
+}
+
+TEST(AnalysePinPaths, APairsTerminationIsNoLoadOfEitherHalf) {
+  // The halves J3.7 (SerTC+) and J3.20 (SerTC-) of a connector run to the
+  // receiver pins U6.100 and U6.99; R15 across the two nets terminates the
+  // pair. Seen from J3.7, the paths through R15 end at the other half's
+  // receiver and at the other half itself.
+  struct Case {
+    const char* what;
+    const char* sig;        // of J3.7; J3.20 is the other half when it is one
+    bool second_receiver;   // U7.1 also on the plus net
+    bool through_cable;     // J3.7 reaches the nets over a cable from J2 to J1
+    const char* other_end;  // what R15's far net holds besides U6.99
+    std::string terms;
+  } cases[] = {
+      {"a terminated pair with one receiver", LVDS_P, false, false, "half", "io-IC|U6.100[P]"},
+      {"a pin that reaches two receivers", LVDS_P, true, false, "half", "io-IC|U6.100[P] io-IC|U7.1[Q]"},
+      {"terminated at the receiver across a cable", LVDS_P, false, true, "half", "io-IC|U6.100[P]"},
+      {"a resistor to a net without the other half", LVDS_P, false, false, "none",
+       "io-IC|U6.100[P] _R_io-IC|U6.99[N]"},
+      {"a pin that is no half of a pair", "SIG", false, false, "half",
+       "io-IC|U6.100[P] _R_io-IC|U6.99[N] _R_io-CN|J3.20[SerTC-]"},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    cUnit *j3 = b.Part("J3"), *plus = b.Pin("J3", "7", "SerTC+", {{IO, IO}, {SIG, c.sig}});
+    const bool pair = std::string(c.sig) == LVDS_P;
+    cUnit* minus = b.Pin("J3", "20", "SerTC-", {{IO, IO}, {SIG, pair ? LVDS_N : c.sig}});
+    cUnit *u6 = b.Part("U6"), *p = b.Pin("U6", "100", "P", {{IO, IO}}), *n = b.Pin("U6", "99", "N", {{IO, IO}});
+    cUnit *r = b.Part("R15"), *r1 = b.Pin("R15", "1"), *r2 = b.Pin("R15", "2");
+    cUnit *np = b.Net("NP"), *nn = b.Net("NN");
+    // The start of every path from J3.7: over the cable (J3.7, J3, J1, J1.7)
+    // or straight onto the plus net.
+    std::vector<cUnit*> start = {j3, plus};
+    if (c.through_cable)
+      for (cUnit* u : {b.Net("NC"), b.Pin("J2", "7"), b.Unit("J2"), b.Part("J1"), b.Pin("J1", "7")})
+        start.push_back(u);
+    start.push_back(np);
+    auto path = [&](std::initializer_list<cUnit*> rest) {
+      cUnitList* l = new cUnitList;
+      for (cUnit* u : start) l->Add(u);
+      for (cUnit* u : rest) l->Add(u);
+      b.m.PathList->Add(l);
+    };
+    path({p, u6});
+    path({r1, r, r2, nn, n, u6});
+    if (std::string(c.other_end) == "half") path({r1, r, r2, nn, minus, j3});
+    if (c.second_receiver) path({b.Pin("U7", "1", "Q", {{IO, IO}}), b.Unit("U7")});
+    AnalysePinPaths(plus, b.Index());
+    EXPECT_EQ(plus->GetData(R_TERMS), c.terms) << c.what;
+  }
 }
 
 }  // namespace
