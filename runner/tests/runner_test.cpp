@@ -2,7 +2,7 @@
 // arguments of the calls, its command line, how a failing step ended, a step
 // whose program is missing, the result page it names, the project lock, and
 // a step that must not outlive a stopped runner.
-#include "platform/runner/runner.h"
+#include "runner/runner.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/project_lock.h"
-#include "platform/runner/runner.h"
+#include "runner/runner.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The host runner's plan and run loop, and how it starts a step: tied to the
 // runner's life, under its lock, with its stop signals passed on.
-#include "platform/runner/runner.h"
+#include "runner/runner.h"
 
 #include <fcntl.h>
 #include <signal.h>
