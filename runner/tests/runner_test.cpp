@@ -230,20 +230,23 @@ TEST(Runner, NamesTheResultPageOfAFinishedRunAsAPlainPath) {
 }
 
 // One run at a time: while a runner holds the project, a second runner and
-// steps started by hand are refused and change nothing.
+// steps started by hand are refused and change nothing, also after every
+// file of the backup folder was removed under the running step.
 TEST(Runner, HoldsTheProjectWhileItRuns) {
   Scratch s;
   s.StandInsUpTo("corvish");
   s.Sleeper("kibbel");
   ts::Background run(s.bin + "tarvex", {s.project}, s.dir.path());
   ASSERT_GT(s.SleepingStep(), 0);
+  for (const auto& e : std::filesystem::directory_iterator(s.dir / "prj/backup/"))
+    std::filesystem::remove(e.path());
   const std::set<std::string> before = s.Tree();
   const std::string calls = s.Calls();
 
   ts::RunResult r = s.Tarvex({"prj/board.prj"});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("tarvex: the project is being checked by another run (it holds " + s.dir.path() +
-                       "prj/backup/.lock)"),
+                       "prj/backup/)"),
             std::string::npos)
       << r.err;
   EXPECT_EQ(r.out, "");
@@ -257,9 +260,9 @@ TEST(Runner, HoldsTheProjectWhileItRuns) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("Error: kibbel: the project is being checked by another run"), std::string::npos) << r.err;
 
-  // A descriptor on the lock file that does not hold the lock, named as the
-  // runner names its own: still refused.
-  const int stray = open((s.dir / "prj/backup/.lock").c_str(), O_RDONLY);
+  // A descriptor on the locked folder that does not hold the lock, named as
+  // the runner names its own: still refused.
+  const int stray = open((s.dir / "prj/backup/").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(stray, 0);
   setenv("TARVEX_LOCK_FD", std::to_string(stray).c_str(), 1);
   r = ts::Run(FRAME_NOOP, framed, s.dir.path());
@@ -270,6 +273,29 @@ TEST(Runner, HoldsTheProjectWhileItRuns) {
 
   EXPECT_EQ(s.Tree(), before);
   EXPECT_EQ(s.Calls(), calls);
+}
+
+// The same with the real steps on a board large enough to hold a run: a
+// lock file removed under a working run (as a lock on backup/.lock was
+// lost) lets no second one in, and the first finishes.
+TEST(Runner, ARealRunHoldsTheProjectWhenALockFileIsRemoved) {
+  ts::TempDir dir;
+  ts::RunResult g = ts::Run(TARVEX_GENDESIGN, {dir / "board/", "1000"});
+  ASSERT_EQ(g.code, 0) << g.err;
+  setenv("CI", "1", 1);
+  const std::string tarvex = std::string(TARVEX_BIN_DIR) + "/tarvex";
+  ts::Background first(tarvex, {"board.prj"}, dir / "board");
+  // Once the second step has saved, the run has most of its work ahead.
+  for (int i = 0; i < 3000 && !ts::Exists(dir / "board/backup/kibbel_PrjParam.txt"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::filesystem::remove(dir / "board/backup/.lock");
+  ts::RunResult second = ts::Run(tarvex, {"board.prj"}, dir / "board");
+  EXPECT_EQ(second.code, 1) << second.out;
+  EXPECT_NE(second.err.find("the project is being checked by another run"), std::string::npos) << second.err;
+  EXPECT_EQ(second.out, "");
+  ts::RunResult done = first.Wait();
+  EXPECT_EQ(done.code, 0) << done.out << done.err;
+  EXPECT_NE(done.out.find("tarvex: all 18 steps done."), std::string::npos) << done.out;
 }
 
 // A stopped runner leaves no step running. SIGINT and SIGTERM are passed on
