@@ -228,6 +228,36 @@ bool RemoveFileOrReport(const std::string& what, const std::string& path) {
 
 long ProcessNumber() { return static_cast<long>(getpid()); }
 
+namespace {
+
+// The process number of a temporary's name after its file's name and ".":
+// digits and ".tmp", nothing else.
+bool TemporaryOf(const std::string& rest, long& pid) {
+  const size_t dot = rest.find('.');
+  if (dot == 0 || dot == std::string::npos || rest.compare(dot, std::string::npos, ".tmp") != 0) return false;
+  pid = 0;
+  for (size_t i = 0; i < dot; ++i) {
+    if (rest[i] < '0' || rest[i] > '9' || pid > 99999999) return false;
+    pid = pid * 10 + (rest[i] - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+void RemoveLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+  std::vector<std::string> found;
+  if (!ListFolder(folder, found)) return;
+  for (const std::string& name : found) {
+    for (const std::string& own : names) {
+      long pid;
+      if (name.size() > own.size() && name.compare(0, own.size(), own) == 0 && name[own.size()] == '.' &&
+          TemporaryOf(name.substr(own.size() + 1), pid) && !ProcessRuns(pid))
+        RemoveFile(folder + name);
+    }
+  }
+}
+
 bool ProcessRuns(long pid) {
   // 0 and the negative numbers name process groups, and a number beyond the
   // system's range no process: neither is a run that has ended.

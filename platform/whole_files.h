@@ -93,6 +93,11 @@ long ProcessNumber();
 // another user still counts as running.
 bool ProcessRuns(long pid);
 
+// Removes the temporaries "<name>.<process number>.tmp" in `folder` of each
+// of `names` whose process no longer runs: one killed outright (SIGKILL, a
+// power cut) could not remove its own, and nothing else ever would.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& names);
+
 // Temporary files of one process, removed when this ends, however it ends
 // (those renamed into place are no longer there by then). While it lives,
 // SIGINT and SIGTERM first remove them and then end the process by the
