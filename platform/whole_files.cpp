@@ -137,7 +137,12 @@ bool OutFile::Open(const std::string& path, bool append) {
     Fail(EILSEQ);
     return false;
   }
-  fd_ = open(os.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
+  fd_ = open(os.c_str(), flags, 0666);
+  // A link in the file's place is replaced, never written through: placed in
+  // a result or backup folder it would send a page over any file the user
+  // can write. The new file must be ours, so one made in between is refused.
+  if (fd_ < 0 && errno == ELOOP && unlink(os.c_str()) == 0) fd_ = open(os.c_str(), flags | O_EXCL, 0666);
   if (fd_ < 0) Fail(errno);
   return !failed_;
 }

@@ -60,7 +60,8 @@ class OutFile {
   OutFile& operator=(const OutFile&) = delete;
   ~OutFile();
 
-  // Creates or empties the file, or opens it for appending.
+  // Creates or empties the file, or opens it for appending. A symbolic link
+  // in its place is removed and a file made there instead.
   bool Open(const std::string& path, bool append);
   bool Write(const char* data, size_t n);
   // The texts one after another, in one system call where the kernel takes

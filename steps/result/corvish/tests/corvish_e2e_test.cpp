@@ -121,6 +121,29 @@ TEST_F(CorvishRun, ATopPageTemporaryOfAKilledRunIsRemoved) {
   EXPECT_TRUE(ts::Exists(dir / ("result/HTML/Result.html." + living + ".tmp")));
 }
 
+// A symbolic link in the place of a page, the style sheet, the top page or a
+// list file is replaced by the file; what it points to is left as it was.
+TEST_F(CorvishRun, ALinkInAPagesOrListFilesPlaceIsReplacedNotWrittenThrough) {
+  board::Save(m, "in");
+  ts::TempDir outside;
+  const std::vector<std::string> places = {"result/HTML/Result.html", "result/HTML/DATA/style1.css",
+                                           "result/HTML/DATA/EachDevice_U1.html",
+                                           "result/HTML/DATA/ResultAllDeviceTop.html", "backup/out_UnitList.txt",
+                                           "backup/out_PrjParam.txt"};
+  for (size_t i = 0; i < places.size(); ++i) {
+    const std::string target = outside / std::to_string(i);
+    ts::WriteText(target, "the user's own file");
+    std::filesystem::create_symlink(target, dir / places[i]);
+  }
+  ts::RunResult r = Run();
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (size_t i = 0; i < places.size(); ++i) {
+    EXPECT_EQ(ts::ReadText(outside / std::to_string(i)), "the user's own file") << places[i];
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / places[i])) << places[i];
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / places[i])) << places[i];
+  }
+}
+
 TEST_F(CorvishRun, AMissingListFileEndsTheStep) {
   board::Save(m, "in");
   fixture::ExpectMissingListFileStops(kProgram, dir.path(), FN_UNITLIST);
