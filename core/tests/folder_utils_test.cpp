@@ -100,6 +100,29 @@ TEST(AddSysLibFile, ListsFilesBelowTheFolderWithSubfoldersInPlace) {
             folder + "a.bmp|" + folder + "sub\\c.bmp|" + folder + "z.bmp|");
 }
 
+TEST(LeavesProjectFolder, AbsolutePathsAndDotDotPartsLeaveIt) {
+  const struct {
+    std::string path;
+    bool leaves;
+  } cases[] = {
+      {"result\\", false},
+      {"", false},
+      {"out\\sub\\", false},
+      {"..result\\", false},
+      // The second byte of this character is 0x5C, so "..\" in its bytes
+      // is no part of its own.
+      {ts::Cp932(u8"表..\\"), false},
+      {"..\\", true},
+      {"..", true},
+      {"result\\..\\..\\evil\\", true},
+      {"a/../../evil/", true},
+      {"\\evil\\", true},
+      {"/tmp/", true},
+      {"C:\\evil\\", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeavesProjectFolder(c.path), c.leaves) << c.path;
+}
+
 TEST(AddSysLibFile, MissingFolderGivesAnEmptyList) {
   ts::TempDir dir;
   cUnitList* ul = _AddSysLibFile(dir / "none\\", "*");
