@@ -31,7 +31,7 @@ struct Scratch {
   std::string project = dir / "prj/board.prj";
 
   Scratch() {
-    ts::WriteText(project, "");
+    ts::WriteText(project, "[+]FTYPE:NET,FILEPATH:board.net,;\n");
     ts::WriteText(bin + "tarvex", ts::ReadText(std::string(TARVEX_BIN_DIR) + "/tarvex"));
     chmod((bin + "tarvex").c_str(), 0755);
   }
@@ -162,6 +162,11 @@ TEST(Runner, CommandLines) {
   Scratch s;
   s.StandInsUpTo("corvish");
   ts::WriteText(s.dir / "prj/sub/.keep", "");
+  ts::WriteText(s.dir / "prj/empty.prj", "");
+  ts::WriteText(s.dir / "prj/binary.prj", std::string("\x7f" "ELF\0\x02\n\0[+", 10));
+  ts::WriteText(s.dir / "prj/notes.txt", "Notes on [+] lines\n/[+]FTYPE:NET,FILEPATH:a.net,;\n [+]FTYPE:NET,;\n");
+  ts::WriteText(s.dir / "prj/mac.prj", "[#] saved with CR line ends\r[+]FTYPE:NET,FILEPATH:a.net,;\r");
+  ts::WriteText(s.dir / "prj/included.prj", "[include]FILEPATH:inputs.txt,;\n");
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -186,6 +191,12 @@ TEST(Runner, CommandLines) {
       {{"prj/"}, 2, false, {"prj/ is a folder, not a project file"}},
       {{"prj/sub/"}, 2, false, {"prj/sub/ is a folder, not a project file"}},
       {{"prj/board.prj/"}, 2, false, {"the project file cannot be read: prj/board.prj/: Not a directory"}},
+      // A file that names no input is no project file.
+      {{"prj/empty.prj"}, 2, false, {"prj/empty.prj names no input file (no [+] line), so it is not a project file"}},
+      {{"prj/binary.prj"}, 2, false, {"prj/binary.prj names no input file"}},
+      {{"prj/notes.txt"}, 2, false, {"prj/notes.txt names no input file"}},
+      {{"--stop-after", "kibbel", "prj/mac.prj"}, 0, true, {"stopped after kibbel as asked."}},
+      {{"--stop-after", "kibbel", "prj/included.prj"}, 0, true, {"stopped after kibbel as asked."}},
   };
   for (const Case& c : cases) {
     std::remove((s.dir / "calls.log").c_str());
