@@ -12,7 +12,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <new>
 
 #include "platform/platform.h"
@@ -280,9 +282,51 @@ constexpr int kCleanedSignals[] = {SIGINT, SIGTERM};
 struct sigaction g_earlier[2];
 bool g_installed[2] = {false, false};
 
-void RemoveThenEnd(int signal) {
+void RemoveRegisteredTemporaries() {
   const int n = g_removed_count;
   for (int i = 0; i < n; ++i) unlink(g_removed_names[i]);
+}
+
+// The end of a program whose exception no handler caught. Out of memory is
+// the one such end that a step meets in practice: before main, while the
+// statics of a program are made, or before the frame's handler stands. With
+// memory that short, even the exception object may not be had, and the
+// runtime then ends the program with no exception at all, which is taken
+// for running out of memory as well. Either way the program ends with its
+// report line and exit code 1, its temporaries gone, never by SIGABRT.
+[[noreturn]] void EndUncaught() {
+  bool out_of_memory = true;
+  if (std::current_exception()) {
+    try {
+      throw;
+    } catch (const std::bad_alloc&) {
+    } catch (...) {
+      out_of_memory = false;
+    }
+  }
+  RemoveRegisteredTemporaries();
+  std::fflush(stdout);
+  // Written without the streams, which may not be made yet before main.
+  const char* what = out_of_memory ? ": out of memory\n" : ": stopped by an unexpected failure\n";
+  for (const char* piece : {"Error: ", static_cast<const char*>(program_invocation_short_name), what}) {
+    for (size_t done = 0, n = strlen(piece); done < n;) {
+      const ssize_t w = write(2, piece + done, n - done);
+      if (w <= 0) break;
+      done += static_cast<size_t>(w);
+    }
+  }
+  _exit(1);
+}
+
+// Made before the statics of every other file of the program, so that one
+// of them running out of memory already ends as above.
+struct EndUncaughtInstaller {
+  EndUncaughtInstaller() { std::set_terminate(EndUncaught); }
+};
+__attribute__((init_priority(101))) EndUncaughtInstaller g_end_uncaught;
+
+void RemoveThenEnd(int signal) {
+  RemoveRegisteredTemporaries();
   // The signal is blocked while this handler runs: raised again with its
   // default action, it ends the process as soon as the handler returns, and
   // a parent sees the death by that signal it would have seen without us.
