@@ -73,3 +73,19 @@ cUnitList* _AddSysLibFile(const std::string& folder, const std::string& pattern)
   AddFolder(ul, folder, pattern);
   return ul;
 }
+
+bool LeavesProjectFolder(const std::string& path) {
+  if (!platform::IsRelativePath(path)) return true;
+  size_t part = 0;
+  for (size_t i = 0; i <= path.size(); ++i) {
+    // The second byte of a double-byte character can be 0x5C: no separator.
+    if (i < path.size() && platform::IsLeadByte(static_cast<unsigned char>(path[i]))) {
+      ++i;
+      continue;
+    }
+    if (i < path.size() && path[i] != '\\' && path[i] != '/') continue;
+    if (path.compare(part, i - part, "..") == 0) return true;
+    part = i + 1;
+  }
+  return false;
+}

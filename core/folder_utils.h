@@ -24,3 +24,8 @@ int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath
 // where the subfolder stands. `folder` ends with a separator; `pattern` "*"
 // takes every file. A missing folder gives an empty list.
 cUnitList* _AddSysLibFile(const std::string& folder, const std::string& pattern);
+
+// True for a folder text that, joined to the project folder, names a place
+// outside it: an absolute path, or one with a ".." part ("..\",
+// "result\..\..\x\"). A run writes only inside its project folder.
+bool LeavesProjectFolder(const std::string& path);

@@ -90,34 +90,11 @@ struct ListFile {
 };
 using ListFiles = ListFile[7];
 
-// The process number of a temporary's name after its list file's name and
-// ".": digits and ".tmp", nothing else.
-bool TemporaryOf(const std::string& rest, long& pid) {
-  const size_t dot = rest.find('.');
-  if (dot == 0 || dot == std::string::npos || rest.compare(dot, std::string::npos, ".tmp") != 0) return false;
-  pid = 0;
-  for (size_t i = 0; i < dot; ++i) {
-    if (rest[i] < '0' || rest[i] > '9' || pid > 99999999) return false;
-    pid = pid * 10 + (rest[i] - '0');
-  }
-  return true;
-}
-
-// Temporaries of these list files left by processes that no longer run: a
-// step killed outright (SIGKILL, a power cut) could not remove its own, and
-// nothing else ever would.
+// Temporaries of these list files left by processes that no longer run.
 void RemoveLeftoverTemporaries(const std::string& folder, const ListFiles& files, const std::string& prefix) {
   std::vector<std::string> names;
-  if (!platform::ListFolder(folder, names)) return;
-  for (const std::string& name : names) {
-    for (const ListFile& f : files) {
-      const std::string own = prefix + f.name + ".";
-      long pid;
-      if (name.compare(0, own.size(), own) == 0 && TemporaryOf(name.substr(own.size()), pid) &&
-          !platform::ProcessRuns(pid))
-        platform::RemoveFile(folder + name);
-    }
-  }
+  for (const ListFile& f : files) names.push_back(prefix + f.name);
+  platform::RemoveLeftoverTemporaries(folder, names);
 }
 
 // For the tests that stop a save part way, as a kill or Ctrl-C would:

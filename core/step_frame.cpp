@@ -60,7 +60,8 @@ int LoadWorkSave(const std::string& program, const std::string (&args)[5], const
 
 }  // namespace
 
-int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work) {
+int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work,
+                  const AfterSave& after_save) {
   if (argc < 5) {
     platform::ConsoleErr("usage: " + program + " <folder part 1> <folder part 2> <input prefix> <output prefix>\n");
     return 2;
@@ -74,7 +75,8 @@ int RunFramedStep(const std::string& program, int argc, char** argv, const StepW
   }
   if (!platform::HoldProjectLock(program, args[1] + args[2])) return 1;
   try {
-    return LoadWorkSave(program, args, work);
+    const int code = LoadWorkSave(program, args, work);
+    return code == 0 && after_save ? after_save() : code;
   } catch (const std::bad_alloc&) {
     // The model of the step may still fill the memory: the report takes none.
     platform::ReportOutOfMemory(program.c_str());

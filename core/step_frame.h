@@ -32,11 +32,17 @@ std::string CompletionWord(const std::string& program);
 // code and saves nothing.
 using StepWork = std::function<int(cModel&)>;
 
+// Work that may stand only once the step's lists are saved (the page step's
+// top page, which marks a finished run). Its return value is the exit code.
+using AfterSave = std::function<int()>;
+
 // Runs a framed step: `argv` holds the program path, the two folder parts,
 // the input prefix and the output prefix. Returns the process exit code:
 // 2 for too few arguments; 1 when another run holds the project's lock (a
 // step that a runner started works under the runner's), 1 when a list file
 // cannot be read or written and 1 when an exception (running out of memory
-// among them) escapes the load, the work or the save: reported on one line
-// naming the step, the work not saved.
-int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work);
+// among them) escapes the load, the work, the save or `after_save`: reported
+// on one line naming the step, the work not saved. `after_save`, when given,
+// runs only after a save that succeeded.
+int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work,
+                  const AfterSave& after_save = nullptr);

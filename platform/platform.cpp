@@ -314,12 +314,42 @@ bool ReadFile(const std::string& path, std::string& content) {
   return true;
 }
 
-std::string OwnProgramPath() {
+std::string Cp932Changes(const std::string& utf8) {
+  std::string cp, back;
+  if (Utf8ToCp932(utf8, cp) && Cp932ToUtf8(cp, back) && back == utf8) return "";
+  std::string changes;
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    n = std::min(n, utf8.size() - i);
+    const std::string ch = utf8.substr(i, n);
+    i += n;
+    if (Utf8ToCp932(ch, cp) && Cp932ToUtf8(cp, back) && back == ch) continue;
+    // The code point, or the byte itself where the text is no UTF-8.
+    unsigned long code = n == 1 ? lead : lead & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n; ++k) code = code << 6 | (static_cast<unsigned char>(ch[k]) & 0x3F);
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04lX", code);
+    if (changes.find(name) != std::string::npos) continue;
+    changes += (changes.empty() ? "" : ", ") + std::string(name);
+  }
+  return changes;
+}
+
+std::string OwnProgramOsPath() {
   char buf[PATH_MAX + 1];
   ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
-  if (n <= 0) return "";
+  return n <= 0 ? "" : std::string(buf, static_cast<size_t>(n));
+}
+
+std::string CurrentOsFolder() {
+  char buf[PATH_MAX + 1];
+  return getcwd(buf, sizeof buf) ? buf : "";
+}
+
+std::string OwnProgramPath() {
   std::string cp;
-  if (!Utf8ToCp932(std::string(buf, static_cast<size_t>(n)), cp)) return "";
+  if (!Utf8ToCp932(OwnProgramOsPath(), cp)) return "";
   return cp;
 }
 
@@ -330,10 +360,8 @@ std::string OwnProgramFolder() {
 }
 
 std::string CurrentFolder() {
-  char buf[PATH_MAX + 1];
-  if (!getcwd(buf, sizeof buf)) return "";
   std::string cp;
-  if (!Utf8ToCp932(buf, cp)) return "";
+  if (!Utf8ToCp932(CurrentOsFolder(), cp)) return "";
   return cp;
 }
 

@@ -101,6 +101,16 @@ std::string WithLfLineEnds(const std::string& text);
 // Reads a whole file; false when it cannot be opened.
 bool ReadFile(const std::string& path, std::string& content);
 
+// The characters of a UTF-8 text that do not come back the same through
+// CP932 (the wave dash U+301C comes back as U+FF5E, the yen sign as "\"), or
+// cannot be converted at all: each once, in the order met, as "U+301C" and
+// joined by ", ". "" when the whole text comes back unchanged.
+std::string Cp932Changes(const std::string& utf8);
+
+// The program's own path and the current folder as the system gives them
+// (UTF-8), before any conversion.
+std::string OwnProgramOsPath();
+std::string CurrentOsFolder();
 // The program's own path (from /proc/self/exe) and the current folder, CP932.
 std::string OwnProgramPath();
 // The folder of the program's own path, with its final separator: the device

@@ -1,5 +1,6 @@
-// The project lock: flock on the lock file of the backup folder, and the
-// descriptor a runner hands down to its steps.
+// The project lock: flock on the backup folder itself, and the descriptor a
+// runner hands down to its steps. A lock on a file inside the folder was lost
+// with the file: a second run made a new one and locked that.
 #include "platform/project_lock.h"
 
 #include <fcntl.h>
@@ -17,7 +18,7 @@ namespace platform {
 
 namespace {
 
-// The descriptor named by the variable when it is open on the lock file at
+// The descriptor named by the variable when it is open on the folder at
 // `path` and its lock is ours (taking it again on the same open file is no
 // change); -1 otherwise.
 int HandedDownLock(const std::string& path) {
@@ -30,7 +31,7 @@ int HandedDownLock(const std::string& path) {
   const int fd = static_cast<int>(n);
   struct stat held {}, file {};
   if (fstat(fd, &held) != 0 || stat(path.c_str(), &file) != 0) return -1;
-  if (!S_ISREG(held.st_mode) || held.st_dev != file.st_dev || held.st_ino != file.st_ino) return -1;
+  if (!S_ISDIR(held.st_mode) || held.st_dev != file.st_dev || held.st_ino != file.st_ino) return -1;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
   return fd;
 }
@@ -41,7 +42,6 @@ ProjectLock LockProject(const std::string& os_folder) {
   ProjectLock lock;
   lock.path = os_folder;
   if (!lock.path.empty() && lock.path.back() != '/') lock.path += '/';
-  lock.path += kLockFileName;
 
   lock.fd = HandedDownLock(lock.path);
   // Whatever was handed down, nothing this process starts gets it: a
@@ -53,15 +53,7 @@ ProjectLock LockProject(const std::string& os_folder) {
     lock.state = LockState::kHeld;
     return lock;
   }
-  lock.fd = open(lock.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-  // A lock file made by another user may be read-only to us; flock needs no
-  // write access. When there is no such file either, the first reason is
-  // the one that tells.
-  if (lock.fd < 0 && (errno == EACCES || errno == EROFS)) {
-    const int first = errno;
-    lock.fd = open(lock.path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (lock.fd < 0 && errno == ENOENT) errno = first;
-  }
+  lock.fd = open(lock.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (lock.fd < 0) {
     lock.error = errno;
     return lock;

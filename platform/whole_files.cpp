@@ -12,7 +12,9 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <exception>
 #include <new>
 
 #include "platform/platform.h"
@@ -137,7 +139,12 @@ bool OutFile::Open(const std::string& path, bool append) {
     Fail(EILSEQ);
     return false;
   }
-  fd_ = open(os.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
+  fd_ = open(os.c_str(), flags, 0666);
+  // A link in the file's place is replaced, never written through: placed in
+  // a result or backup folder it would send a page over any file the user
+  // can write. The new file must be ours, so one made in between is refused.
+  if (fd_ < 0 && errno == ELOOP && unlink(os.c_str()) == 0) fd_ = open(os.c_str(), flags | O_EXCL, 0666);
   if (fd_ < 0) Fail(errno);
   return !failed_;
 }
@@ -228,6 +235,36 @@ bool RemoveFileOrReport(const std::string& what, const std::string& path) {
 
 long ProcessNumber() { return static_cast<long>(getpid()); }
 
+namespace {
+
+// The process number of a temporary's name after its file's name and ".":
+// digits and ".tmp", nothing else.
+bool TemporaryOf(const std::string& rest, long& pid) {
+  const size_t dot = rest.find('.');
+  if (dot == 0 || dot == std::string::npos || rest.compare(dot, std::string::npos, ".tmp") != 0) return false;
+  pid = 0;
+  for (size_t i = 0; i < dot; ++i) {
+    if (rest[i] < '0' || rest[i] > '9' || pid > 99999999) return false;
+    pid = pid * 10 + (rest[i] - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+void RemoveLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+  std::vector<std::string> found;
+  if (!ListFolder(folder, found)) return;
+  for (const std::string& name : found) {
+    for (const std::string& own : names) {
+      long pid;
+      if (name.size() > own.size() && name.compare(0, own.size(), own) == 0 && name[own.size()] == '.' &&
+          TemporaryOf(name.substr(own.size() + 1), pid) && !ProcessRuns(pid))
+        RemoveFile(folder + name);
+    }
+  }
+}
+
 bool ProcessRuns(long pid) {
   // 0 and the negative numbers name process groups, and a number beyond the
   // system's range no process: neither is a run that has ended.
@@ -245,9 +282,51 @@ constexpr int kCleanedSignals[] = {SIGINT, SIGTERM};
 struct sigaction g_earlier[2];
 bool g_installed[2] = {false, false};
 
-void RemoveThenEnd(int signal) {
+void RemoveRegisteredTemporaries() {
   const int n = g_removed_count;
   for (int i = 0; i < n; ++i) unlink(g_removed_names[i]);
+}
+
+// The end of a program whose exception no handler caught. Out of memory is
+// the one such end that a step meets in practice: before main, while the
+// statics of a program are made, or before the frame's handler stands. With
+// memory that short, even the exception object may not be had, and the
+// runtime then ends the program with no exception at all, which is taken
+// for running out of memory as well. Either way the program ends with its
+// report line and exit code 1, its temporaries gone, never by SIGABRT.
+[[noreturn]] void EndUncaught() {
+  bool out_of_memory = true;
+  if (std::current_exception()) {
+    try {
+      throw;
+    } catch (const std::bad_alloc&) {
+    } catch (...) {
+      out_of_memory = false;
+    }
+  }
+  RemoveRegisteredTemporaries();
+  std::fflush(stdout);
+  // Written without the streams, which may not be made yet before main.
+  const char* what = out_of_memory ? ": out of memory\n" : ": stopped by an unexpected failure\n";
+  for (const char* piece : {"Error: ", static_cast<const char*>(program_invocation_short_name), what}) {
+    for (size_t done = 0, n = strlen(piece); done < n;) {
+      const ssize_t w = write(2, piece + done, n - done);
+      if (w <= 0) break;
+      done += static_cast<size_t>(w);
+    }
+  }
+  _exit(1);
+}
+
+// Made before the statics of every other file of the program, so that one
+// of them running out of memory already ends as above.
+struct EndUncaughtInstaller {
+  EndUncaughtInstaller() { std::set_terminate(EndUncaught); }
+};
+__attribute__((init_priority(101))) EndUncaughtInstaller g_end_uncaught;
+
+void RemoveThenEnd(int signal) {
+  RemoveRegisteredTemporaries();
   // The signal is blocked while this handler runs: raised again with its
   // default action, it ends the process as soon as the handler returns, and
   // a parent sees the death by that signal it would have seen without us.

@@ -60,7 +60,8 @@ class OutFile {
   OutFile& operator=(const OutFile&) = delete;
   ~OutFile();
 
-  // Creates or empties the file, or opens it for appending.
+  // Creates or empties the file, or opens it for appending. A symbolic link
+  // in its place is removed and a file made there instead.
   bool Open(const std::string& path, bool append);
   bool Write(const char* data, size_t n);
   // The texts one after another, in one system call where the kernel takes
@@ -92,6 +93,11 @@ long ProcessNumber();
 // False only when no process with the number runs any more: a process of
 // another user still counts as running.
 bool ProcessRuns(long pid);
+
+// Removes the temporaries "<name>.<process number>.tmp" in `folder` of each
+// of `names` whose process no longer runs: one killed outright (SIGKILL, a
+// power cut) could not remove its own, and nothing else ever would.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& names);
 
 // Temporary files of one process, removed when this ends, however it ends
 // (those renamed into place are no longer there by then). While it lives,

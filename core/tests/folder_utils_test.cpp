@@ -2,6 +2,8 @@
 #include "core/folder_utils.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,13 +64,20 @@ TEST(NqFileCopyReadWrite, UnwritableTargetIsReported) {
 TEST(NqFileCopyReadWrite, ACopyThatFailsLeavesNoPartialTarget) {
   ts::TempDir dir;
   ts::WriteText(dir / "a.bmp", std::string(100000, 'x'));
-  // The target takes no byte: every write to it fails as on a full disk.
-  if (!std::filesystem::is_character_file("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  ASSERT_EQ(symlink("/dev/full", (dir / "b.bmp").c_str()), 0);
+  // Files stop growing at 1,000 bytes, as on a full disk.
+  struct rlimit old {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = 1000;
+  void (*earlier)(int) = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(NqFileCopyReadWrite(dir / "a.bmp", dir / "b.bmp"), 255);
+  const int code = NqFileCopyReadWrite(dir / "a.bmp", dir / "b.bmp");
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, earlier);
+  EXPECT_EQ(code, 255);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("b.bmp"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::is_symlink(dir / "b.bmp"));
+  EXPECT_FALSE(ts::Exists(dir / "b.bmp"));
 }
 
 std::string FilePaths(cUnitList* ul) {
@@ -89,6 +98,29 @@ TEST(AddSysLibFile, ListsFilesBelowTheFolderWithSubfoldersInPlace) {
   std::string folder = dir.path() + "IMAGES\\";
   EXPECT_EQ(FilePaths(_AddSysLibFile(folder, "*")),
             folder + "a.bmp|" + folder + "sub\\c.bmp|" + folder + "z.bmp|");
+}
+
+TEST(LeavesProjectFolder, AbsolutePathsAndDotDotPartsLeaveIt) {
+  const struct {
+    std::string path;
+    bool leaves;
+  } cases[] = {
+      {"result\\", false},
+      {"", false},
+      {"out\\sub\\", false},
+      {"..result\\", false},
+      // The second byte of this character is 0x5C, so "..\" in its bytes
+      // is no part of its own.
+      {ts::Cp932(u8"表..\\"), false},
+      {"..\\", true},
+      {"..", true},
+      {"result\\..\\..\\evil\\", true},
+      {"a/../../evil/", true},
+      {"\\evil\\", true},
+      {"/tmp/", true},
+      {"C:\\evil\\", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeavesProjectFolder(c.path), c.leaves) << c.path;
 }
 
 TEST(AddSysLibFile, MissingFolderGivesAnEmptyList) {

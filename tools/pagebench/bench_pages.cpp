@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     SyncFolder(floor);
     Clock clock;
-    if (CorvishWork(m) != 0) return false;
+    cTopPage top;
+    if (CorvishWork(m, top) != 0 || WriteTopPage(top) != 0) return false;
     const Times t = clock.Since();
     if (t.wall < best_pages.wall) best_pages = t;
     if (sizes.empty()) {

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/folder_utils.h"
 #include "core/keys.h"
 #include "core/list_text.h"
 #include "core/text.h"
@@ -291,6 +292,16 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     // way, names a file and must stay as written.
     cUnit* param = _MakePrjParam(body(TAG_PARAM));
     for (cInfo* i = param->first->next; i; i = i->next) i->VAL = ListSafeText(i->VAL);
+    // The pages are written below the result folder and the output
+    // preparation removes an earlier top page there: outside the project
+    // folder that would overwrite or delete the user's other files.
+    if (!param->Is(ResultPath, NotHit) && LeavesProjectFolder(param->GetData(ResultPath))) {
+      ReportLoadFailure(libraries_.back(), platform::ShownPath(fn) + " line " + std::to_string(line_no) +
+                                               ": ResultPath \"" + param->GetData(ResultPath) +
+                                               "\" leaves the project folder; name a folder below it, such as "
+                                               "result\\");
+      return false;
+    }
     prjparam->AddRange(param);
   } else if (fits(TAG_AMP)) {
     cConList* found = _MakeCon(body(TAG_AMP));

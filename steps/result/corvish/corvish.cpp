@@ -159,11 +159,6 @@ bool cOutputObjectList::OutTXT_ObjectListTop(cUnit* pd) {
   });
 }
 
-void OpenResultPage(cUnit* pd) {
-  if (!pd->Is(ResultType, HTML)) return;
-  platform::OpenPage(ResultFolder(pd) + DIR_HTML + PG_RESULT);
-}
-
 cOutputObjectList::cOutputObjectList(cUnitList* ua, cULList* paths)
     : ua_(ua), menu_(OStr_ObjectALL(ua, true, RDATA)), page_end_(FrameEndAfterMenu()) {
   EndPage(page_end_);
@@ -279,7 +274,7 @@ bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
   return true;
 }
 
-int CorvishWork(cModel& m) {
+int CorvishWork(cModel& m, cTopPage& top) {
   cUnit* pd = m.PrjParam;
   for (const char* page : {PG_STYLE_CSS, PG_RESULT}) {
     if (pd->Is(page, NotHit)) {
@@ -290,33 +285,42 @@ int CorvishWork(cModel& m) {
     }
   }
   // The top page of an earlier run goes before anything is written, and this
-  // run's is written last: a result folder holding Result.html holds the
-  // pages of one page step that finished, never a failed run's pages mixed
-  // with older ones.
-  const std::string top = pd->GetData(PG_RESULT);
-  if (!platform::RemoveFileOrReport("page cannot be removed", top)) return 1;
+  // run's is written after the step's save: a result folder holding
+  // Result.html holds the pages of one page step that finished, never a
+  // failed run's pages mixed with older ones.
+  top.path = pd->GetData(PG_RESULT);
+  if (!platform::RemoveFileOrReport("page cannot be removed", top.path)) return 1;
   const std::string sheet = pd->GetData(PG_STYLE_CSS);
   if (!WriteStyleSheet(true, sheet)) return 1;
   platform::ConsoleOut("OutTXT_AllResultListHTML\n");
   // Its text is made here, before the unit pages refresh the pins' icons, and
   // kept for the end.
-  const std::string top_page = OutTXT_AllResultList(m.UA, m.AllResultList);
+  top.text = OutTXT_AllResultList(m.UA, m.AllResultList);
   platform::ConsoleOut("OutTXT_ObjectList\n");
   cOutputObjectList pages(m.UA, m.PathList);
   if (!pages.OutTXT_ObjectList(pd)) return 1;
   platform::ConsoleOut("OutTXT_ObjectListTop\n");
   if (!pages.OutTXT_ObjectListTop(pd)) return 1;
+  if (pd->Is(ResultType, HTML)) top.open = ResultFolder(pd) + DIR_HTML + PG_RESULT;
+  return 0;
+}
+
+int WriteTopPage(const cTopPage& top) {
+  std::string drive, folder, fname, ext;
+  platform::SplitPath(top.path, drive, folder, fname, ext);
+  // A page step killed while it wrote the top page left its temporary.
+  platform::RemoveLeftoverTemporaries(drive + folder, {fname + ext});
   // Written beside its place and renamed in, so a top page stands only
   // whole: a full disk or a stop while it is written leaves none.
-  const std::string temporary = top + "." + std::to_string(platform::ProcessNumber()) + ".tmp";
+  const std::string temporary = top.path + "." + std::to_string(platform::ProcessNumber()) + ".tmp";
   const platform::TemporaryFiles cleanup({temporary});
   cPageFile file;
-  if (!file.Open(temporary) || !WritePageText(file, top_page)) return 1;
+  if (!file.Open(temporary) || !WritePageText(file, top.text)) return 1;
   int error = 0;
-  if (!platform::RenameFile(temporary, top, &error)) {
-    platform::ReportFileError("page cannot be written", top, error);
+  if (!platform::RenameFile(temporary, top.path, &error)) {
+    platform::ReportFileError("page cannot be written", top.path, error);
     return 1;
   }
-  OpenResultPage(pd);
+  if (!top.open.empty()) platform::OpenPage(top.open);
   return 0;
 }

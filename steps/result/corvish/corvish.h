@@ -22,8 +22,6 @@ std::string UnitPagePath(const std::string& result_folder, const std::string& li
 // The top page's text: all results and the part tables of four reference
 // types. The step writes it last.
 std::string OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults);
-// Opens the top page when the result type is "HTML".
-void OpenResultPage(cUnit* pd);
 
 // The page of every unit and the all-units page. The side menu, the pins of
 // each device and the paths through each unit are worked out once for all
@@ -82,7 +80,20 @@ class cOutputObjectList {
   std::vector<cStripRow> strip_rows_;
 };
 
-// The step's work: 1 when the page paths are missing, the earlier top page
-// cannot be removed, or a page or the style sheet cannot be written (nothing
-// is saved then, and the result folder holds no top page).
-int CorvishWork(cModel& m);
+// The top page as the step's work leaves it for after the save: its file,
+// its text, and the page to open then ("" when the result type is not
+// "HTML").
+struct cTopPage {
+  std::string path, text, open;
+};
+
+// The step's work, every page but the top page: 1 when the page paths are
+// missing, the earlier top page cannot be removed, or a page or the style
+// sheet cannot be written (nothing is saved then, and the result folder
+// holds no top page).
+int CorvishWork(cModel& m, cTopPage& top);
+
+// Writes the top page once the lists are saved, so that it stands only
+// beside a finished run, and opens it when asked; removes a temporary of it
+// that a killed page step left. 1 when it cannot be written.
+int WriteTopPage(const cTopPage& top);

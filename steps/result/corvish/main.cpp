@@ -3,5 +3,7 @@
 #include "steps/result/corvish/corvish.h"
 
 int main(int argc, char** argv) {
-  return RunFramedStep("corvish", argc, argv, [](cModel& m) { return CorvishWork(m); });
+  cTopPage top;
+  return RunFramedStep(
+      "corvish", argc, argv, [&](cModel& m) { return CorvishWork(m, top); }, [&] { return WriteTopPage(top); });
 }

@@ -55,6 +55,14 @@ bool cUlbray::_Copy_SymbolImageFile(cUnit* prm) {
 }
 
 int UlbrayWork(cModel& m) {
+  // The project parameter step refuses such a ResultPath in the project
+  // file; a stage edited since must not send the pages, or the removal of
+  // the top page below, outside the project folder either.
+  if (LeavesProjectFolder(PathParam(m.PrjParam, ResultPath))) {
+    platform::MessageBox("Error", "ulbray: the result folder ResultPath \"" + PathParam(m.PrjParam, ResultPath) +
+                                      "\" of the project parameters leaves the project folder");
+    return 1;
+  }
   cUlbray::_MakePath_ResultFile(m.PrjParam);
   if (!cUlbray::_Make_ResultDir(m.PrjParam)) return 1;
   // From here on this run writes into the result folder. An earlier run's

@@ -9,6 +9,13 @@ int main(int argc, char** argv) {
     platform::ConsoleErr("usage: wextor <project file> <prefix>\n");
     return 2;
   }
+  // Checked as the system names them, before anything is converted or made.
+  const std::string project = argv[1];
+  const std::string os_project =
+      !project.empty() && project[0] == '/' ? project : platform::CurrentOsFolder() + "/" + project;
+  if (!PathKeepsItsName(os_project, "the project file path") ||
+      !PathKeepsItsName(platform::OwnProgramOsPath(), "the program path"))
+    return 1;
   std::string args[3];
   for (int i = 1; i <= 2; ++i) {
     if (!platform::ArgToCp932(argv[i], args[i])) {

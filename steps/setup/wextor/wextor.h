@@ -21,6 +21,12 @@ void SetPathParams(cUnit* PrjParam, const cPrjCtrl& app, const cPrjCtrl& prj);
 // Every later step finds the project and its own files through these parts.
 bool PathFitsListFiles(const cPrjCtrl& path, const std::string& what);
 
+// True when the file-system path `os_path` (UTF-8, as the system gives it)
+// is the path the steps get back from its stored form: no double quote, no
+// backslash, and every character the same after CP932 and back. Otherwise
+// false after the failure line naming `what`, the path and the fault.
+bool PathKeepsItsName(const std::string& os_path, const std::string& what);
+
 // Sets BUPath and makes the backup folder beside the project file. False,
 // after the failure line naming the folder, when it cannot be made.
 bool MakeBackupDir(cUnit* PrjParam);

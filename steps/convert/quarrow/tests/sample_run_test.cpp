@@ -66,7 +66,8 @@ TEST(SampleRun, SpoiltNetlistEndsTheRunAtTheNetlistStep) {
 
 // Project files from which no netlist entry is read: the run checked a board
 // of no parts and called it sound. A kind no step reads is a warning of the
-// file-list step too.
+// file-list step too. (A file with no "[+]" line at all is refused by the
+// runner before any step.)
 TEST(SampleRun, ProjectFileThatNamesNoNetlistEndsTheRunAtTheNetlistStep) {
   struct Case {
     const char* what;
@@ -76,7 +77,6 @@ TEST(SampleRun, ProjectFileThatNamesNoNetlistEndsTheRunAtTheNetlistStep) {
       {"misspelt kind", [](const std::string& p) { return Replace(p, "FTYPE:NET,", "FTYPE:NETT,"); },
        "Warning: [kibbel] <prj>: the file-list entry \"FTYPE:NETT,FILEPATH:board.net,SYMBOL:B1,\" is of a kind no "
        "step reads (FTYPE PRJ, NET, BOM, ETC or DB); its file is left out\n"},
-      {"empty project file", [](const std::string&) { return std::string(); }, ""},
   };
   for (const Case& c : cases) {
     ts::TempDir dir;

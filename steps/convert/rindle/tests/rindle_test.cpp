@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "core/project.h"
@@ -135,6 +138,45 @@ TEST(RindleProgram, AFolderInThePlaceOfOneListFileSavesNone) {
   std::vector<platform::FolderEntry> left;
   ASSERT_TRUE(platform::ListEntries(p.dir / "backup", left));
   for (const auto& e : left) EXPECT_EQ(e.name.find(".tmp"), std::string::npos) << e.name;
+}
+
+// Every file below `root` but those below `skip`, with its bytes.
+std::map<std::string, std::string> FilesBesides(const std::string& root, const std::string& skip) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string path = e.path().string();
+    if (path.rfind(skip, 0) == 0) continue;
+    files[path] = e.is_regular_file() ? ts::ReadText(path) : "(folder)";
+  }
+  return files;
+}
+
+// A project file cannot send the pages, or the removal of an earlier top
+// page, out of its folder: a ResultPath that leaves it stops the run at the
+// project parameters, naming the file and the line, and nothing beside the
+// project changes.
+TEST(RindleProgram, AResultPathLeavingTheProjectFolderStopsTheRun) {
+  for (const std::string result_path : {"..\\", "..\\..\\evil\\", "result\\..\\..\\evil\\", "\\evil\\",
+                                        "C:\\evil\\"}) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "a/b/sample");
+    ts::WriteText(dir / "a/b/HTML/Result.html", "the top page of another project");
+    ts::WriteText(dir / "a/evil/HTML/DATA/style1.css", "another project's style sheet");
+    std::string prj = ts::ReadText(dir / "a/b/sample/board.prj");
+    prj.replace(prj.find("ResultPath:result\\"), 18, "ResultPath:" + result_path);
+    ts::WriteText(dir / "a/b/sample/board.prj", prj);
+    const auto before = FilesBesides(dir.path(), dir / "a/b/sample/");
+
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"sample/board.prj"}, dir / "a/b");
+    EXPECT_EQ(r.code, 1) << result_path << r.out;
+    EXPECT_NE(r.err.find("[LoadOtherFile] ETC *** error  " + (dir / "a/b/sample/board.prj") + " line 9: ResultPath \"" +
+                         result_path + "\" leaves the project folder"),
+              std::string::npos)
+        << result_path << r.err;
+    EXPECT_NE(r.out.find("step 3/18 rindle failed"), std::string::npos) << r.out;
+    EXPECT_EQ(FilesBesides(dir.path(), dir / "a/b/sample/"), before) << result_path;
+    EXPECT_FALSE(ts::Exists(dir / "a/b/sample/backup/rindle_PrjParam.txt"));
+  }
 }
 
 // The sample board's project file through the first step, the file-list

@@ -2,7 +2,10 @@
 // it saves, its console lines, and a result folder it cannot write into.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "steps/result/corvish/tests/board_model.h"
 #include "steps/setup/fixtures/board.h"
@@ -87,6 +90,58 @@ TEST_F(CorvishRun, AnUnwritablePageAfterTheSheetEndsTheStepWithNoTopPage) {
   EXPECT_NE(r.err.find("EachDevice_R1.html"), std::string::npos) << r.err;
   EXPECT_FALSE(ts::Exists(dir / "result/HTML/Result.html"));
   EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
+}
+
+// The top page goes in only after the step's own save: a save that fails
+// leaves none beside the pages.
+TEST_F(CorvishRun, ASaveThatFailsLeavesNoTopPage) {
+  board::Save(m, "in");
+  ts::WriteText(dir / "result/HTML/Result.html", "the top page of an earlier run");
+  std::filesystem::create_directories(dir / "backup/out_ConList.txt");
+  ts::RunResult r = Run();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("list file cannot be written: "), std::string::npos) << r.err;
+  EXPECT_TRUE(ts::Exists(dir / "result/HTML/DATA/EachDevice_U1.html"));
+  EXPECT_FALSE(ts::Exists(dir / "result/HTML/Result.html"));
+}
+
+// A temporary of the top page that a killed page step left goes with the
+// next run; one of a step still running stays.
+TEST_F(CorvishRun, ATopPageTemporaryOfAKilledRunIsRemoved) {
+  board::Save(m, "in");
+  ts::Background gone("/bin/true", {});
+  const std::string dead = std::to_string(gone.pid());
+  gone.Wait();
+  const std::string living = std::to_string(getpid());
+  ts::WriteText(dir / ("result/HTML/Result.html." + dead + ".tmp"), "cut");
+  ts::WriteText(dir / ("result/HTML/Result.html." + living + ".tmp"), "being written");
+  ts::RunResult r = Run();
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_FALSE(ts::Exists(dir / ("result/HTML/Result.html." + dead + ".tmp")));
+  EXPECT_TRUE(ts::Exists(dir / ("result/HTML/Result.html." + living + ".tmp")));
+}
+
+// A symbolic link in the place of a page, the style sheet, the top page or a
+// list file is replaced by the file; what it points to is left as it was.
+TEST_F(CorvishRun, ALinkInAPagesOrListFilesPlaceIsReplacedNotWrittenThrough) {
+  board::Save(m, "in");
+  ts::TempDir outside;
+  const std::vector<std::string> places = {"result/HTML/Result.html", "result/HTML/DATA/style1.css",
+                                           "result/HTML/DATA/EachDevice_U1.html",
+                                           "result/HTML/DATA/ResultAllDeviceTop.html", "backup/out_UnitList.txt",
+                                           "backup/out_PrjParam.txt"};
+  for (size_t i = 0; i < places.size(); ++i) {
+    const std::string target = outside / std::to_string(i);
+    ts::WriteText(target, "the user's own file");
+    std::filesystem::create_symlink(target, dir / places[i]);
+  }
+  ts::RunResult r = Run();
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (size_t i = 0; i < places.size(); ++i) {
+    EXPECT_EQ(ts::ReadText(outside / std::to_string(i)), "the user's own file") << places[i];
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / places[i])) << places[i];
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / places[i])) << places[i];
+  }
 }
 
 TEST_F(CorvishRun, AMissingListFileEndsTheStep) {

@@ -19,6 +19,12 @@ class Pages : public testing::Test {
     setenv("CI", "1", 1);  // never start a browser from a test
     board::Build(m, dir.path());
   }
+  // The pages, and the top page as the program writes it after its save.
+  static int Write(cModel& model) {
+    cTopPage top;
+    const int code = CorvishWork(model, top);
+    return code != 0 ? code : WriteTopPage(top);
+  }
   std::string Page(const std::string& name) { return ts::ReadText(dir / ("result/HTML/DATA/" + name)); }
   static size_t At(const std::string& text, const std::string& piece) {
     size_t at = text.find(piece);
@@ -28,7 +34,7 @@ class Pages : public testing::Test {
 };
 
 TEST_F(Pages, EveryUnitGetsItsPageBesideTheAllUnitsPageAndTheSheet) {
-  ASSERT_EQ(CorvishWork(m), 0);
+  ASSERT_EQ(Write(m), 0);
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir / "result/HTML/DATA"))
     if (e.is_regular_file()) names.push_back(e.path().filename().string());
@@ -46,7 +52,7 @@ TEST_F(Pages, EveryUnitGetsItsPageBesideTheAllUnitsPageAndTheSheet) {
 }
 
 TEST_F(Pages, PartPageListsItsPinsByNameWithTheirRefreshedIcons) {
-  ASSERT_EQ(CorvishWork(m), 0);
+  ASSERT_EQ(Write(m), 0);
   const std::string page = Page("EachDevice_U1.html");
   At(page, "<title>U1</title>");
   At(page, "<h3>【 結果 】</h3>");
@@ -65,7 +71,7 @@ TEST_F(Pages, PartPageListsItsPinsByNameWithTheirRefreshedIcons) {
 }
 
 TEST_F(Pages, PinPageShowsItsTablesAndTheStripOfItsPath) {
-  ASSERT_EQ(CorvishWork(m), 0);
+  ASSERT_EQ(Write(m), 0);
   const std::string page = Page("EachDevice_U1.1.html");
   At(page, "<title>U1.1</title>");
   At(page, "<h3>【 Status 】</h3>");
@@ -83,7 +89,7 @@ TEST_F(Pages, PinPageShowsItsTablesAndTheStripOfItsPath) {
 }
 
 TEST_F(Pages, NetPageDrawsThePathsThroughTheNetCutAtIt) {
-  ASSERT_EQ(CorvishWork(m), 0);
+  ASSERT_EQ(Write(m), 0);
   const std::string page = Page("EachDevice_N1.html");
   At(page, "<title>N1</title>");
   size_t rows = 0;
@@ -99,7 +105,7 @@ TEST_F(Pages, NetPageDrawsThePathsThroughTheNetCutAtIt) {
 }
 
 TEST_F(Pages, TopPageShowsAllResultsAndThePartTables) {
-  ASSERT_EQ(CorvishWork(m), 0);
+  ASSERT_EQ(Write(m), 0);
   const std::string page = ts::ReadText(dir / "result/HTML/Result.html");
   At(page, "href=\"DATA\\style1.css\"");
   At(page, "<title>Tarvex result page</title>");
@@ -121,7 +127,7 @@ TEST_F(Pages, DesignTextsAreEscaped) {
   cUnit* odd = board::Part("U<2>", RT_IC, "A&B");
   odd->SetData(Linked, "($DATA_DIR)EachDevice_U~3C2~3E.html");
   m.UA->Add(odd);
-  ASSERT_EQ(CorvishWork(m), 0);
+  ASSERT_EQ(Write(m), 0);
   const std::string page = Page("EachDevice_U~3C2~3E.html");
   At(page, "<title>U&lt;2&gt;</title>");
   EXPECT_EQ(page.find("U<2>"), std::string::npos);
@@ -134,7 +140,7 @@ TEST_F(Pages, UnitsWithoutALinkOrWithALinkLeavingTheFolderGetNoPage) {
   climbing->SetData(Linked, "($DATA_DIR)..\\..\\..\\escaped.html");
   m.UA->Add(bare);
   m.UA->Add(climbing);
-  ASSERT_EQ(CorvishWork(m), 0);
+  ASSERT_EQ(Write(m), 0);
   EXPECT_FALSE(ts::Exists(dir / "escaped.html"));
   EXPECT_FALSE(ts::Exists(dir / "result/HTML/NotHit"));
   EXPECT_TRUE(ts::Exists(dir / "result/HTML/DATA/EachDevice_U1.html"));
@@ -143,7 +149,7 @@ TEST_F(Pages, UnitsWithoutALinkOrWithALinkLeavingTheFolderGetNoPage) {
 TEST_F(Pages, MissingPagePathsEndTheStep) {
   cModel bare;
   bare.PrjParam->SetData(PrjDir, dir.path());
-  EXPECT_EQ(CorvishWork(bare), 1);
+  EXPECT_EQ(Write(bare), 1);
 }
 
 TEST(PagePath, UnitPageLiesBelowTheResultsHtmlFolder) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "core/list_files.h"
 #include "steps/setup/fixtures/board.h"
 
 namespace {
@@ -71,6 +72,23 @@ TEST_F(UlbrayRun, ResultFolderThatCannotBeMadeEndsTheStepWithoutSaving) {
   ts::RunResult r = Run();
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("gone/result/: No such file or directory"), std::string::npos) << r.err;
+  EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
+}
+
+// A stage whose ResultPath leaves the project folder (edited after the
+// project parameter step refused none) makes nothing outside it.
+TEST_F(UlbrayRun, AResultPathLeavingTheProjectFolderEndsTheStepWithoutWritingThere) {
+  const std::string outside = std::filesystem::path(dir.path()).parent_path().filename().string() + "-outside";
+  cUnit* prm = cUnit2File::Load(dir / "backup/in_PrjParam.txt");
+  prm->SetData(ResultPath, "..\\" + outside + "\\");
+  ASSERT_TRUE(cUnit2File::Save(prm, dir / "backup/in_PrjParam.txt", ""));
+  ts::RunResult r = Run();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("ulbray: the result folder ResultPath \"..\\" + outside + "\\\" of the project "
+                       "parameters leaves the project folder"),
+            std::string::npos)
+      << r.err;
+  EXPECT_FALSE(std::filesystem::exists(dir / ("../" + outside)));
   EXPECT_FALSE(fixture::AnyListFile(dir / "backup/", "out"));
 }
 

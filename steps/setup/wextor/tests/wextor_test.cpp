@@ -95,17 +95,29 @@ TEST(WextorProgram, MissingProjectFolderIsReportedAndSavesNothing) {
   EXPECT_FALSE(ts::Exists(dir / "backup"));
 }
 
-TEST(WextorProgram, PathThatTheListFilesCannotHoldIsRefusedAndNothingIsMade) {
+TEST(WextorProgram, PathThatTheRunCannotKeepIsRefusedAndNothingIsMade) {
   // Stored as they are, "k,VAL:kk" would send the next step's files into
-  // "kk/backup", and "j dir,x" would cut the folder at its comma.
+  // "kk/backup", and "j dir,x" would cut the folder at its comma. A name
+  // that the stored path changes sends the run into another folder: quotes
+  // are dropped, "\\" is a separator, and the yen sign and the wave dash
+  // come back as other characters.
+  const std::string list_files = ", which the list files cannot keep; rename or move it\n";
+  const std::string cp932 = "holds characters that do not come back the same through CP932 ";
   struct Case {
-    const char *folder, *file, *program_folder, *says;
+    const char *folder, *file, *program_folder;
+    std::string says;
   } cases[] = {
-      {"k,VAL:kk", "board.prj", "bin", "the project file path \"<dir>k,VAL:kk/board.prj\" holds a comma"},
-      {"j dir,x", "board.prj", "bin", "the project file path \"<dir>j dir,x/board.prj\" holds a comma"},
-      {"tab\there", "board.prj", "bin", "the project file path \"<dir>tab\\there/board.prj\" holds a TAB"},
-      {"p", "CAT:x.prj", "bin", "the project file path \"<dir>p/CAT:x.prj\" holds the tag word CAT and \":\""},
-      {"p", "board.prj", "j dir,x", "the program path \"<dir>j dir,x/wextor\" holds a comma"},
+      {"k,VAL:kk", "board.prj", "bin", "the project file path \"<dir>k,VAL:kk/board.prj\" holds a comma" + list_files},
+      {"j dir,x", "board.prj", "bin", "the project file path \"<dir>j dir,x/board.prj\" holds a comma" + list_files},
+      {"tab\there", "board.prj", "bin", "the project file path \"<dir>tab\\there/board.prj\" holds a TAB" + list_files},
+      {"p", "CAT:x.prj", "bin",
+       "the project file path \"<dir>p/CAT:x.prj\" holds the tag word CAT and \":\"" + list_files},
+      {"p", "board.prj", "j dir,x", "the program path \"<dir>j dir,x/wextor\" holds a comma" + list_files},
+      {"a\"b", "board.prj", "bin", "the project file path \"<dir>a\"b/board.prj\" holds a double quote"},
+      {"a\\b", "board.prj", "bin", "the project file path \"<dir>a\\b/board.prj\" holds a backslash"},
+      {u8"円¥", "board.prj", "bin", cp932 + "(U+00A5); rename or move it\n"},
+      {u8"波〜線−‾", "board.prj", "bin", cp932 + "(U+301C, U+2212, U+203E); rename or move it\n"},
+      {"p", "board.prj", u8"プログラム〜", cp932 + "(U+301C); rename or move it\n"},
   };
   for (const Case& c : cases) {
     ts::TempDir dir;
@@ -116,11 +128,18 @@ TEST(WextorProgram, PathThatTheListFilesCannotHoldIsRefusedAndNothingIsMade) {
     chmod(program.c_str(), 0755);
     ts::RunResult r = ts::Run(program, {project, "wextor"}, dir.path());
     EXPECT_EQ(r.code, 1) << c.folder;
-    EXPECT_EQ(r.err, "Error: [wextor] *** error  " + Replace(c.says, "<dir>", dir.path()) +
-                         ", which the list files cannot keep; rename or move it\n");
+    EXPECT_EQ(r.err.rfind("Error: [wextor] *** error  ", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(Replace(c.says, "<dir>", dir.path())), std::string::npos) << r.err;
     EXPECT_FALSE(ts::Exists(dir / c.folder + "/backup")) << c.folder;
     EXPECT_FALSE(ts::Exists(dir / "kk")) << c.folder;
+    EXPECT_FALSE(ts::Exists(dir / "a/backup")) << c.folder;
   }
+  // Ordinary Japanese characters come back the same.
+  ts::TempDir dir;
+  const std::string project = dir / u8"基板〇〇/board.prj";
+  ts::WriteText(project, "");
+  ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {project, "wextor"}, dir.path());
+  EXPECT_EQ(r.code, 0) << r.err;
 }
 
 TEST(WextorProgram, TooFewArgumentsGiveTheUsage) {

@@ -14,6 +14,12 @@ namespace runner {
 // one writes the result pages.
 const std::vector<std::string>& StepOrder();
 
+// Whether the project file at `path` (file-system path) names an input: a
+// line that starts with "[+]", or with "[include]", which brings in the lines
+// of another file. An empty, binary or other text file names none, and a
+// run on it would only fail after writing a backup folder.
+bool NamesAnInput(const std::string& path);
+
 struct StepCall {
   std::string program;
   std::vector<std::string> args;

@@ -2,7 +2,7 @@
 // arguments of the calls, its command line, how a failing step ended, a step
 // whose program is missing, the result page it names, the project lock, and
 // a step that must not outlive a stopped runner.
-#include "platform/runner/runner.h"
+#include "runner/runner.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ struct Scratch {
   std::string project = dir / "prj/board.prj";
 
   Scratch() {
-    ts::WriteText(project, "");
+    ts::WriteText(project, "[+]FTYPE:NET,FILEPATH:board.net,;\n");
     ts::WriteText(bin + "tarvex", ts::ReadText(std::string(TARVEX_BIN_DIR) + "/tarvex"));
     chmod((bin + "tarvex").c_str(), 0755);
   }
@@ -162,6 +162,11 @@ TEST(Runner, CommandLines) {
   Scratch s;
   s.StandInsUpTo("corvish");
   ts::WriteText(s.dir / "prj/sub/.keep", "");
+  ts::WriteText(s.dir / "prj/empty.prj", "");
+  ts::WriteText(s.dir / "prj/binary.prj", std::string("\x7f" "ELF\0\x02\n\0[+", 10));
+  ts::WriteText(s.dir / "prj/notes.txt", "Notes on [+] lines\n/[+]FTYPE:NET,FILEPATH:a.net,;\n [+]FTYPE:NET,;\n");
+  ts::WriteText(s.dir / "prj/mac.prj", "[#] saved with CR line ends\r[+]FTYPE:NET,FILEPATH:a.net,;\r");
+  ts::WriteText(s.dir / "prj/included.prj", "[include]FILEPATH:inputs.txt,;\n");
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -186,6 +191,12 @@ TEST(Runner, CommandLines) {
       {{"prj/"}, 2, false, {"prj/ is a folder, not a project file"}},
       {{"prj/sub/"}, 2, false, {"prj/sub/ is a folder, not a project file"}},
       {{"prj/board.prj/"}, 2, false, {"the project file cannot be read: prj/board.prj/: Not a directory"}},
+      // A file that names no input is no project file.
+      {{"prj/empty.prj"}, 2, false, {"prj/empty.prj names no input file (no [+] line), so it is not a project file"}},
+      {{"prj/binary.prj"}, 2, false, {"prj/binary.prj names no input file"}},
+      {{"prj/notes.txt"}, 2, false, {"prj/notes.txt names no input file"}},
+      {{"--stop-after", "kibbel", "prj/mac.prj"}, 0, true, {"stopped after kibbel as asked."}},
+      {{"--stop-after", "kibbel", "prj/included.prj"}, 0, true, {"stopped after kibbel as asked."}},
   };
   for (const Case& c : cases) {
     std::remove((s.dir / "calls.log").c_str());
@@ -230,20 +241,23 @@ TEST(Runner, NamesTheResultPageOfAFinishedRunAsAPlainPath) {
 }
 
 // One run at a time: while a runner holds the project, a second runner and
-// steps started by hand are refused and change nothing.
+// steps started by hand are refused and change nothing, also after every
+// file of the backup folder was removed under the running step.
 TEST(Runner, HoldsTheProjectWhileItRuns) {
   Scratch s;
   s.StandInsUpTo("corvish");
   s.Sleeper("kibbel");
   ts::Background run(s.bin + "tarvex", {s.project}, s.dir.path());
   ASSERT_GT(s.SleepingStep(), 0);
+  for (const auto& e : std::filesystem::directory_iterator(s.dir / "prj/backup/"))
+    std::filesystem::remove(e.path());
   const std::set<std::string> before = s.Tree();
   const std::string calls = s.Calls();
 
   ts::RunResult r = s.Tarvex({"prj/board.prj"});
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("tarvex: the project is being checked by another run (it holds " + s.dir.path() +
-                       "prj/backup/.lock)"),
+                       "prj/backup/)"),
             std::string::npos)
       << r.err;
   EXPECT_EQ(r.out, "");
@@ -257,9 +271,9 @@ TEST(Runner, HoldsTheProjectWhileItRuns) {
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("Error: kibbel: the project is being checked by another run"), std::string::npos) << r.err;
 
-  // A descriptor on the lock file that does not hold the lock, named as the
-  // runner names its own: still refused.
-  const int stray = open((s.dir / "prj/backup/.lock").c_str(), O_RDONLY);
+  // A descriptor on the locked folder that does not hold the lock, named as
+  // the runner names its own: still refused.
+  const int stray = open((s.dir / "prj/backup/").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(stray, 0);
   setenv("TARVEX_LOCK_FD", std::to_string(stray).c_str(), 1);
   r = ts::Run(FRAME_NOOP, framed, s.dir.path());
@@ -270,6 +284,29 @@ TEST(Runner, HoldsTheProjectWhileItRuns) {
 
   EXPECT_EQ(s.Tree(), before);
   EXPECT_EQ(s.Calls(), calls);
+}
+
+// The same with the real steps on a board large enough to hold a run: a
+// lock file removed under a working run (as a lock on backup/.lock was
+// lost) lets no second one in, and the first finishes.
+TEST(Runner, ARealRunHoldsTheProjectWhenALockFileIsRemoved) {
+  ts::TempDir dir;
+  ts::RunResult g = ts::Run(TARVEX_GENDESIGN, {dir / "board/", "1000"});
+  ASSERT_EQ(g.code, 0) << g.err;
+  setenv("CI", "1", 1);
+  const std::string tarvex = std::string(TARVEX_BIN_DIR) + "/tarvex";
+  ts::Background first(tarvex, {"board.prj"}, dir / "board");
+  // Once the second step has saved, the run has most of its work ahead.
+  for (int i = 0; i < 3000 && !ts::Exists(dir / "board/backup/kibbel_PrjParam.txt"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::filesystem::remove(dir / "board/backup/.lock");
+  ts::RunResult second = ts::Run(tarvex, {"board.prj"}, dir / "board");
+  EXPECT_EQ(second.code, 1) << second.out;
+  EXPECT_NE(second.err.find("the project is being checked by another run"), std::string::npos) << second.err;
+  EXPECT_EQ(second.out, "");
+  ts::RunResult done = first.Wait();
+  EXPECT_EQ(done.code, 0) << done.out << done.err;
+  EXPECT_NE(done.out.find("tarvex: all 18 steps done."), std::string::npos) << done.out;
 }
 
 // A stopped runner leaves no step running. SIGINT and SIGTERM are passed on

@@ -11,7 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/project_lock.h"
-#include "platform/runner/runner.h"
+#include "runner/runner.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ int WrongUse() {
 }
 
 // Refuses what is not a project file before anything is written: a folder
-// given here would have the first step make backup/ beside it.
+// given here would have the first step make backup/ beside it, and a file
+// that names no input would leave a backup folder and fail later.
 bool IsProjectFile(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
@@ -65,6 +66,10 @@ bool IsProjectFile(const std::string& path) {
   }
   if (access(path.c_str(), R_OK) != 0) {
     std::cerr << "tarvex: the project file cannot be read: " << path << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  if (!runner::NamesAnInput(path)) {
+    std::cerr << "tarvex: " << path << " names no input file (no [+] line), so it is not a project file\n";
     return false;
   }
   return true;

@@ -1,6 +1,6 @@
 // The host runner's plan and run loop, and how it starts a step: tied to the
 // runner's life, under its lock, with its stop signals passed on.
-#include "platform/runner/runner.h"
+#include "runner/runner.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string_view>
 
 #include "core/keys.h"
 #include "core/list_files.h"
@@ -33,6 +35,32 @@ const std::vector<std::string>& StepOrder() {
       "pellamy", "mabrick", "dastrel", "hestrin",  "fennick", "grallow",
       "vintrel", "trellick", "velmora", "ulbray",  "judge",   "corvish"};
   return order;
+}
+
+bool NamesAnInput(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  const std::string_view tags[] = {TAG_PLUS, TAG_INCLUDE};
+  // Only the first bytes of each line matter, so a file of any size or
+  // without line ends is read in pieces.
+  std::string head;
+  bool in_head = true;
+  char piece[65536];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+      const char c = piece[i];
+      if (c == '\n' || c == '\r') {
+        head.clear();
+        in_head = true;
+        continue;
+      }
+      if (!in_head) continue;
+      head += c;
+      for (const std::string_view tag : tags)
+        if (head == tag) return true;
+      if (head.size() >= std::string_view(TAG_INCLUDE).size()) in_head = false;
+    }
+  }
+  return false;
 }
 
 std::vector<StepCall> PlanRun(const std::string& project) {
