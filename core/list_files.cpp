@@ -1,8 +1,9 @@
 // The list files every step reads and writes. A file is read with one read
-// of its size and cut into lines and items where it lies; entries, units and
-// connections are made straight from the items. A file is written through
-// one buffer that goes to the file each time it fills, so a save never holds
-// a second copy of the model.
+// of its size, checked against its seal, and cut into lines and items where
+// it lies; entries, units and connections are made straight from the items.
+// A file is written through one buffer that goes to the file each time it
+// fills, so a save never holds a second copy of the model; the seal's count
+// and sum are taken from each piece as it goes.
 #include "core/list_files.h"
 
 #include <algorithm>

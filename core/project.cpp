@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -193,9 +192,9 @@ bool WriteTemporaries(ListFiles& files) {
       failed(f, error);
   }
   if (!all_ok) return false;
-  cListSeal seals[std::size(files)];
-  for (size_t i = 0; i < std::size(files); ++i) seals[i] = files[i].seal;
-  const uint32_t save = ListSaveSum(seals, std::size(files));
+  std::vector<cListSeal> seals;
+  for (const ListFile& f : files) seals.push_back(f.seal);
+  const uint32_t save = ListSaveSum(seals.data(), seals.size());
   for (ListFile& f : files) {
     int error = 0;
     f.seal.save = save;
