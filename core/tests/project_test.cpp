@@ -268,9 +268,14 @@ TEST_F(Frame, NoOpStepLoadsSavesAndRecordsCompletion) {
   EXPECT_NE(prm.find("CAT:PSD_cKibbel,VAL:PASSED,;"), std::string::npos);
   EXPECT_NE(ts::ReadText(dir / "backup/out_UnitList.txt").find("CAT:KEY,VAL:U1.1,"), std::string::npos);
   // The same step on the same stage writes the same bytes, seals included.
-  const std::string first = AllFiles(dir / "backup/", "out") + ts::ReadText(dir / "backup/out_UnitList.txt");
+  auto saved = [&] {
+    std::string all;
+    for (const char* f : kListFiles) all += ts::ReadText(dir / "backup/out" + std::string(f));
+    return all;
+  };
+  const std::string first = saved();
   ASSERT_EQ(ts::Run(noop, {dir.path(), "backup/", "in", "out"}).code, 0);
-  EXPECT_EQ(AllFiles(dir / "backup/", "out") + ts::ReadText(dir / "backup/out_UnitList.txt"), first);
+  EXPECT_EQ(saved(), first);
   // Run again on its own output: only the completion mark was added, once.
   r = ts::Run(noop, {dir.path(), "backup/", "out", "again"});
   ASSERT_EQ(r.code, 0);
