@@ -1,11 +1,13 @@
 // The list files every step reads and writes. A file is read with one read
-// of its size and cut into lines and items where it lies; entries, units and
-// connections are made straight from the items. A file is written through
-// one buffer that goes to the file each time it fills, so a save never holds
-// a second copy of the model.
+// of its size, checked against its seal, and cut into lines and items where
+// it lies; entries, units and connections are made straight from the items.
+// A file is written through one buffer that goes to the file each time it
+// fills, so a save never holds a second copy of the model; the seal's count
+// and sum are taken from each piece as it goes.
 #include "core/list_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -61,11 +63,20 @@ class ListOut {
     if (file_ && Used() >= kPiece) Flush();
   }
   std::string Text() const { return std::string(buffer_.get(), Used()); }
-  // Writes what is left and the file's closing line end; false when any
-  // byte did not reach the file.
-  bool Finish() {
+  // Writes what is left and the file's closing line end, and gives the
+  // count and sum of all that was written for the seal.
+  void FinishBody(cListSeal& seal) {
     Put("\n");
     Flush();
+    seal.lines = lines_;
+    seal.sum = sum_;
+  }
+
+  // The seal goes after the lines it counts, outside them; false when any
+  // byte did not reach the file.
+  bool Seal(const cListSeal& seal) {
+    const std::string line = ListSealLine(seal);
+    file_->Write(line.data(), line.size());
     return file_->Close();
   }
 
@@ -91,10 +102,16 @@ class ListOut {
     at_ = buffer_.get() + used;
     end_ = buffer_.get() + capacity;
   }
+  // The seal's count and sum are taken here, while the piece is still in
+  // the cache.
   void Flush() {
+    sum_ = ListSum(sum_, buffer_.get(), Used());
+    lines_ += CountLineEnds(buffer_.get(), Used());
     file_->Write(buffer_.get(), Used());
     at_ = buffer_.get();
   }
+  size_t lines_ = 0;
+  uint32_t sum_ = 0;
   platform::OutFile* file_ = nullptr;
   std::unique_ptr<char[]> buffer_;
   char* at_ = nullptr;
@@ -173,17 +190,57 @@ std::string TextOf(PutFn put) {
   return out.Text();
 }
 
+bool ReadListFile(const std::string& fn, platform::FileBytes& content, size_t& body, cListSeal* seal);
+
+// The lines of a file to add to, without its seal: nothing when there is no
+// file. A file that does not match its seal is reported and not added to,
+// since sealing it again would pass its damage on as whole.
+bool LinesToAddTo(const std::string& fn, platform::FileBytes& old, size_t& body) {
+  body = 0;
+  if (!platform::FileExists(fn)) return true;
+  return ReadListFile(fn, old, body, nullptr);
+}
+
+// Writes a file's lines and closing line end; `seal` gets their count and
+// sum. With `seal_now` the file is sealed as a save of its own and closed.
 template <typename PutFn>
-bool SaveAs(const std::string& fn, const std::string& mode, int* error, PutFn put) {
+bool WriteListFile(const std::string& fn, const std::string& mode, int* error, cListSeal& seal, bool seal_now,
+                   PutFn put) {
+  platform::FileBytes old;
+  size_t old_body = 0;
+  if (mode == "add" && !LinesToAddTo(fn, old, old_body)) {
+    if (error) *error = EINVAL;
+    return false;
+  }
   platform::OutFile file;
-  bool ok = file.Open(fn, mode == "add");
+  bool ok = file.Open(fn, false);
   if (ok) {
     ListOut out(&file);
+    if (old_body) out.Put(string_view(old.data(), old_body));
     put(out);
-    ok = out.Finish();
+    out.FinishBody(seal);
+    if (seal_now) {
+      seal.save = ListSaveSum(&seal, 1);
+      ok = out.Seal(seal);
+    } else {
+      ok = file.Close();
+    }
   }
   if (!ok && error) *error = file.error();
   return ok;
+}
+
+template <typename PutFn>
+bool SaveAs(const std::string& fn, const std::string& mode, int* error, PutFn put) {
+  cListSeal seal;
+  seal.name = ListFileName(fn);
+  return WriteListFile(fn, mode, error, seal, true, put);
+}
+
+template <typename PutFn>
+bool SaveBodyAs(const std::string& fn, cListSeal* seal, int* error, PutFn put) {
+  cListSeal own;
+  return WriteListFile(fn, "", error, seal ? *seal : own, false, put);
 }
 
 // ---- reading
@@ -193,36 +250,34 @@ size_t LineOf(const char* begin, const char* at) {
   return 1 + static_cast<size_t>(std::count(begin, at, '\n'));
 }
 
-bool IsBlankOrLineEnd(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-// What makes the bytes of a list file other than a whole one as a step
-// writes it ("" when nothing does). Every record line ends with ";" and the
-// file with a line end, so an empty file, or text after the last ";" other
-// than blanks and line ends, is a file cut short (by hand, by a copy, by a
-// full disk); a file that only lost its closing empty line is still whole.
-// A NUL byte is no text of the system at all.
-std::string DamageOf(const std::string& shown, const char* p, size_t n) {
-  if (n == 0) return "list file is empty: " + shown;
-  if (const char* nul = static_cast<const char*>(memchr(p, '\0', n)))
-    return "list file is damaged: " + shown + " line " + std::to_string(LineOf(p, nul)) + " holds a NUL byte";
-  const char* end = p + n;
-  while (end > p && IsBlankOrLineEnd(end[-1])) --end;
-  if (end == p || end[-1] == ';') return "";
-  return "list file is damaged: " + shown + " line " + std::to_string(LineOf(p, end - 1)) +
-         " is cut off before its \";\"";
-}
-
-// Reads a list file whole. A file that cannot be read, or that is damaged,
-// is reported on one line naming it and why, and reads as nothing.
-bool ReadListFile(const std::string& fn, platform::FileBytes& content) {
+// Reads a list file whole and checks it against its seal; `body` gets the
+// size of the lines before the seal, all that the readers take. A file that
+// cannot be read, or that is damaged, is reported on one line naming it and
+// why, and reads as nothing.
+bool ReadListFile(const std::string& fn, platform::FileBytes& content, size_t& body, cListSeal* seal) {
   if (!content.Read(fn)) {
     platform::ReportFileError("list file cannot be read", fn, content.error());
     return false;
   }
-  const std::string damage = DamageOf(platform::ShownPath(fn), content.data(), content.size());
-  if (damage.empty()) return true;
-  platform::MessageBox("Error", damage);
-  return false;
+  const std::string shown = platform::ShownPath(fn);
+  if (content.size() == 0) {
+    platform::MessageBox("Error", "list file is empty: " + shown);
+    return false;
+  }
+  cListSeal own;
+  const std::string fault =
+      CheckListSeal(content.data(), content.size(), ListFileName(fn), seal ? *seal : own, body);
+  if (!fault.empty()) {
+    platform::MessageBox("Error", "list file is damaged: " + shown + " " + fault);
+    return false;
+  }
+  // A NUL byte is no text of the system at all, sealed or not.
+  if (const char* nul = static_cast<const char*>(memchr(content.data(), '\0', body))) {
+    platform::MessageBox("Error", "list file is damaged: " + shown + " line " +
+                                      std::to_string(LineOf(content.data(), nul)) + " holds a NUL byte");
+    return false;
+  }
+  return true;
 }
 
 // A line whose unit or list number cannot be read, named by its file and
@@ -236,10 +291,10 @@ void ReportUnreadableNumber(const char* signature, const std::string& fn, size_t
 // The text already read goes back to the system as the reading goes on
 // (the readers keep nothing that points into it).
 template <typename F>
-void ForEachLine(platform::FileBytes& content, F line_fn) {
+void ForEachLine(platform::FileBytes& content, size_t body, F line_fn) {
   constexpr size_t kGiveBackEvery = size_t{8} << 20;
   const char* at = content.data();
-  const char* const end = at + content.size();
+  const char* const end = at + body;
   const char* given_back = at;
   while (at < end) {
     const char* nl = static_cast<const char*>(memchr(at, '\n', static_cast<size_t>(end - at)));
@@ -445,8 +500,8 @@ void SetOk(bool* ok, bool v) {
 }
 
 // Reads the file for a loader, which gives an empty object when it fails.
-bool Read(const std::string& fn, platform::FileBytes& content, bool* ok) {
-  const bool read = ReadListFile(fn, content);
+bool Read(const std::string& fn, platform::FileBytes& content, size_t& body, bool* ok, cListSeal* seal) {
+  const bool read = ReadListFile(fn, content, body, seal);
   SetOk(ok, read);
   return read;
 }
@@ -489,6 +544,14 @@ bool SaveListText(const std::string& text, const std::string& fn, const std::str
   return SaveAs(fn, mode, error, [&](ListOut& out) { out.Put(text); });
 }
 
+bool AppendListSeal(const std::string& fn, const cListSeal& seal, int* error) {
+  platform::OutFile file;
+  const std::string line = ListSealLine(seal);
+  const bool ok = file.Open(fn, true) && file.Write(line.data(), line.size()) && file.Close();
+  if (!ok && error) *error = file.error();
+  return ok;
+}
+
 // ---- the parameter file
 
 std::string cUnit2File::Text(const cUnit* u) {
@@ -499,13 +562,18 @@ bool cUnit2File::Save(const cUnit* u, const std::string& fn, const std::string& 
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutUnit(out, u); });
 }
 
-cUnit* cUnit2File::Load(const std::string& fn, bool* ok) {
+bool cUnit2File::SaveBody(const cUnit* u, const std::string& fn, cListSeal* seal, int* error) {
+  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutUnit(out, u); });
+}
+
+cUnit* cUnit2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
   platform::FileBytes content;
+  size_t body = 0;
   UnitFiller filler;
-  if (!Read(fn, content, ok)) return filler.Unit();
+  if (!Read(fn, content, body, ok, seal)) return filler.Unit();
   Tokens tokens;
   UnitLine l;
-  ForEachLine(content, [&](const char* line, size_t len) {
+  ForEachLine(content, body, [&](const char* line, size_t len) {
     ParseUnitLine(line, len, tokens, l);
     filler.Store(l);
   });
@@ -526,10 +594,15 @@ bool cUL2File::Save(cUnitList* ul, const std::string& fn, const std::string& mod
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutUnitList(out, ul); });
 }
 
-cUnitList* cUL2File::Load(const std::string& fn, bool* ok) {
+bool cUL2File::SaveBody(cUnitList* ul, const std::string& fn, cListSeal* seal, int* error) {
+  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutUnitList(out, ul); });
+}
+
+cUnitList* cUL2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
   cUnitList* result = new cUnitList;
   platform::FileBytes content;
-  if (!Read(fn, content, ok)) return result;
+  size_t body = 0;
+  if (!Read(fn, content, body, ok, seal)) return result;
   UnitFiller filler;
   Tokens tokens;
   std::string number;
@@ -537,7 +610,7 @@ cUnitList* cUL2File::Load(const std::string& fn, bool* ok) {
   int previous = 0;
   size_t line_no = 0, broken = 0;
   bool numbered = false;
-  ForEachLine(content, [&](const char* line, size_t len) {
+  ForEachLine(content, body, [&](const char* line, size_t len) {
     ++line_no;
     if (broken) return;
     ParseUnitLine(line, len, tokens, l);
@@ -576,10 +649,15 @@ bool cULL2File::Save(cULList* ull, const std::string& fn, const std::string& mod
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutRuleList(out, ull); });
 }
 
-cULList* cULL2File::Load(const std::string& fn, bool* ok) {
+bool cULL2File::SaveBody(cULList* ull, const std::string& fn, cListSeal* seal, int* error) {
+  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutRuleList(out, ull); });
+}
+
+cULList* cULL2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
   cULList* result = new cULList;
   platform::FileBytes content;
-  if (!Read(fn, content, ok)) return result;
+  size_t body = 0;
+  if (!Read(fn, content, body, ok, seal)) return result;
   cUnitList* list = new cUnitList;
   UnitFiller filler;
   Tokens tokens;
@@ -589,7 +667,7 @@ cULList* cULL2File::Load(const std::string& fn, bool* ok) {
   size_t line_no = 0, broken = 0;
   const char* broken_tag = nullptr;
   bool numbered = false;
-  ForEachLine(content, [&](const char* line, size_t len) {
+  ForEachLine(content, body, [&](const char* line, size_t len) {
     ++line_no;
     if (broken) return;
     ParseUnitLine(line, len, tokens, l);
@@ -636,6 +714,10 @@ bool cCon2File::Save(cConList* ca, const std::string& fn, const std::string& mod
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutConnections(out, ca); });
 }
 
+bool cCon2File::SaveBody(cConList* ca, const std::string& fn, cListSeal* seal, int* error) {
+  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutConnections(out, ca); });
+}
+
 cCon* cCon2File::_1Gyo2Con(const std::string& line) {
   cCon* c = new cCon;
   std::string scratch;
@@ -643,13 +725,14 @@ cCon* cCon2File::_1Gyo2Con(const std::string& line) {
   return c;
 }
 
-cConList* cCon2File::Load(const std::string& fn, bool* ok) {
+cConList* cCon2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
   cConList* result = new cConList;
   platform::FileBytes content;
-  if (!Read(fn, content, ok)) return result;
+  size_t body = 0;
+  if (!Read(fn, content, body, ok, seal)) return result;
   std::string scratch;
   cCon* c = nullptr;
-  ForEachLine(content, [&](const char* line, size_t len) {
+  ForEachLine(content, body, [&](const char* line, size_t len) {
     if (!c) c = new cCon;
     // A line without KEY_A (the closing empty line above all) is no
     // connection: it would link to placeholders and never be written back.
@@ -681,18 +764,23 @@ bool cPath2File::Save(cULList* ull, const std::string& fn, const std::string& mo
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutPaths(out, ull); });
 }
 
-cULList* cPath2File::Load(const std::string& fn, cUnitList* ua, bool* ok) {
-  return Load(fn, cUnitIndex(ua, KEY), ok);
+bool cPath2File::SaveBody(cULList* ull, const std::string& fn, cListSeal* seal, int* error) {
+  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutPaths(out, ull); });
 }
 
-cULList* cPath2File::Load(const std::string& fn, const cUnitIndex& by_key, bool* ok) {
+cULList* cPath2File::Load(const std::string& fn, cUnitList* ua, bool* ok, cListSeal* seal) {
+  return Load(fn, cUnitIndex(ua, KEY), ok, seal);
+}
+
+cULList* cPath2File::Load(const std::string& fn, const cUnitIndex& by_key, bool* ok, cListSeal* seal) {
   cULList* result = new cULList;
   platform::FileBytes content;
-  if (!Read(fn, content, ok)) return result;
+  size_t body = 0;
+  if (!Read(fn, content, body, ok, seal)) return result;
   Tokens tokens;
   std::string value;
   std::vector<cUnit*> path;
-  ForEachLine(content, [&](const char* line, size_t len) {
+  ForEachLine(content, body, [&](const char* line, size_t len) {
     path.clear();
     TokenizeLine(line, len, tokens.colons, tokens.tag, [&](string_view tag, const RawValue& v) {
       if (tag != PLKEY) return;

@@ -36,57 +36,94 @@ std::string BackupFolder(const cUnit* prm) {
 
 std::string ResultFolder(const cUnit* prm) { return ProjectFolder(prm) + PathParam(prm, ResultPath); }
 
+namespace {
+
+// The files of one stage must be of one save: each file's own seal holds
+// only for itself, and a stage mixed by hand from two saves has files
+// whose save checksums differ. The files that the most share are taken as
+// the stage; each other one is named.
+bool OneSave(const std::vector<std::pair<std::string, cListSeal>>& files) {
+  std::unordered_map<uint32_t, int> count;
+  uint32_t stage = 0;
+  int most = 0;
+  for (const auto& f : files)
+    if (++count[f.second.save] > most) {
+      most = count[f.second.save];
+      stage = f.second.save;
+    }
+  bool one = true;
+  for (const auto& f : files) {
+    if (f.second.save == stage) continue;
+    platform::MessageBox("Error", "list file is damaged: " + platform::ShownPath(f.first) +
+                                      " is of another save than the other list files of its step");
+    one = false;
+  }
+  return one;
+}
+
+}  // namespace
+
 bool cPrjCtrl::Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                             cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                             cUnitList* AllResultList, const std::string& folder,
                             const std::string& prefix) {
   bool all_ok = true;
-  auto name = [&](const char* fn) { return folder + prefix + fn; };
+  std::vector<std::pair<std::string, cListSeal>> read;
+  std::string fn;
+  cListSeal seal;
+  auto name = [&](const char* file) { return fn = folder + prefix + file; };
   bool ok = true;
+  auto done = [&] {
+    all_ok = all_ok && ok;
+    if (ok) read.emplace_back(fn, seal);
+  };
 
   // The loaded lists are merged by moving their elements over: they were
   // made for this and nothing else holds them, so the copies that AddRange
   // would make are the same elements again.
-  cUnit* prm = cUnit2File::Load(name(FN_PRJPARAM), &ok);
-  all_ok = all_ok && ok;
+  cUnit* prm = cUnit2File::Load(name(FN_PRJPARAM), &ok, &seal);
+  done();
   PrjParam->AddRange(prm);
 
-  FileList->TakeAll(cUL2File::Load(name(FN_FILELIST), &ok));
-  all_ok = all_ok && ok;
+  FileList->TakeAll(cUL2File::Load(name(FN_FILELIST), &ok, &seal));
+  done();
 
-  UA->TakeAll(cUL2File::Load(name(FN_UNITLIST), &ok));
-  all_ok = all_ok && ok;
+  UA->TakeAll(cUL2File::Load(name(FN_UNITLIST), &ok, &seal));
+  done();
 
-  CA->TakeAll(cCon2File::Load(name(FN_CONLIST), &ok));
-  all_ok = all_ok && ok;
+  CA->TakeAll(cCon2File::Load(name(FN_CONLIST), &ok, &seal));
+  done();
   // One index of the loaded units serves the linking and the paths: the unit
   // array does not change between them.
   const cUnitIndex by_key(UA, KEY);
   LinkCon2UA(by_key, CA);
 
-  PathList->TakeAll(cPath2File::Load(name(FN_PATHLIST), by_key, &ok));
-  all_ok = all_ok && ok;
+  PathList->TakeAll(cPath2File::Load(name(FN_PATHLIST), by_key, &ok, &seal));
+  done();
 
   ObjectList->TakeAll(Make_ObjectList(UA, CA));
 
-  RuleList->TakeAll(cULL2File::Load(name(FN_RULELIST), &ok));
-  all_ok = all_ok && ok;
+  RuleList->TakeAll(cULL2File::Load(name(FN_RULELIST), &ok, &seal));
+  done();
 
   cPL2OL::_link(ObjectList, PathList);
 
-  AllResultList->TakeAll(cUL2File::Load(name(FN_ALLRESULTLIST), &ok));
-  all_ok = all_ok && ok;
-  return all_ok;
+  AllResultList->TakeAll(cUL2File::Load(name(FN_ALLRESULTLIST), &ok, &seal));
+  done();
+  return OneSave(read) && all_ok;
 }
 
 namespace {
 
 // One of the seven list files of a save: its place, the temporary beside it
-// that this process writes first, and how to write it.
+// that this process writes first, how to write its lines, and its seal.
 struct ListFile {
+  using SaveFn = std::function<bool(const std::string&, cListSeal*, int*)>;
+  ListFile(const char* file, SaveFn write) : name(file), save(std::move(write)) {}
   const char* name;
-  std::function<bool(const std::string&, int*)> save;
+  SaveFn save;
   std::string path, temporary;
+  cListSeal seal;
 };
 using ListFiles = ListFile[7];
 
@@ -114,19 +151,31 @@ class StopForTests {
   int signal_ = 0, after_ = -1;
 };
 
-// Writes the seven temporaries; every file that fails is reported.
+// Writes the seven temporaries, the lines of all seven first and then the
+// seals, which hold the checksum of them all; every file that fails is
+// reported.
 bool WriteTemporaries(ListFiles& files) {
   bool all_ok = true;
+  auto failed = [&](ListFile& f, int error) {
+    platform::ReportFileError("list file cannot be written", f.path, error ? error : EIO);
+    all_ok = false;
+  };
   for (ListFile& f : files) {
     int error = 0;
     // A folder in a file's place could not be removed to make room for it.
     if (platform::FolderExists(f.path))
-      error = EISDIR;
-    else if (!f.save(f.temporary, &error))
-      error = error ? error : EIO;
-    if (!error) continue;
-    platform::ReportFileError("list file cannot be written", f.path, error);
-    all_ok = false;
+      failed(f, EISDIR);
+    else if (!f.save(f.temporary, &f.seal, &error))
+      failed(f, error);
+  }
+  if (!all_ok) return false;
+  std::vector<cListSeal> seals;
+  for (const ListFile& f : files) seals.push_back(f.seal);
+  const uint32_t save = ListSaveSum(seals.data(), seals.size());
+  for (ListFile& f : files) {
+    int error = 0;
+    f.seal.save = save;
+    if (!AppendListSeal(f.temporary, f.seal, &error)) failed(f, error);
   }
   return all_ok;
 }
@@ -157,17 +206,17 @@ bool Commit(ListFiles& files) {
 
 bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                             cObjectList*, cULList* PathList, cULList* RuleList,
-                            cUnitList* AllResultList, const std::string& prefix) {
-  const std::string folder = BackupFolder(PrjParam);
+                            cUnitList* AllResultList, const std::string& folder,
+                            const std::string& prefix) {
+  using Fn = const std::string&;
   ListFiles files = {
-      {FN_PRJPARAM, [&](const std::string& fn, int* e) { return cUnit2File::Save(PrjParam, fn, "", e); }, "", ""},
-      {FN_FILELIST, [&](const std::string& fn, int* e) { return cUL2File::Save(FileList, fn, "", e); }, "", ""},
-      {FN_UNITLIST, [&](const std::string& fn, int* e) { return cUL2File::Save(UA, fn, "", e); }, "", ""},
-      {FN_CONLIST, [&](const std::string& fn, int* e) { return cCon2File::Save(CA, fn, "", e); }, "", ""},
-      {FN_PATHLIST, [&](const std::string& fn, int* e) { return cPath2File::Save(PathList, fn, "", e); }, "", ""},
-      {FN_RULELIST, [&](const std::string& fn, int* e) { return cULL2File::Save(RuleList, fn, "", e); }, "", ""},
-      {FN_ALLRESULTLIST, [&](const std::string& fn, int* e) { return cUL2File::Save(AllResultList, fn, "", e); },
-       "", ""},
+      {FN_PRJPARAM, [&](Fn fn, cListSeal* s, int* e) { return cUnit2File::SaveBody(PrjParam, fn, s, e); }},
+      {FN_FILELIST, [&](Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(FileList, fn, s, e); }},
+      {FN_UNITLIST, [&](Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(UA, fn, s, e); }},
+      {FN_CONLIST, [&](Fn fn, cListSeal* s, int* e) { return cCon2File::SaveBody(CA, fn, s, e); }},
+      {FN_PATHLIST, [&](Fn fn, cListSeal* s, int* e) { return cPath2File::SaveBody(PathList, fn, s, e); }},
+      {FN_RULELIST, [&](Fn fn, cListSeal* s, int* e) { return cULL2File::SaveBody(RuleList, fn, s, e); }},
+      {FN_ALLRESULTLIST, [&](Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(AllResultList, fn, s, e); }},
   };
   // All seven or none: each file is written beside its place under a name
   // of this process, and only when all seven are written do they replace
@@ -177,6 +226,7 @@ bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
   std::vector<std::string> names;
   for (ListFile& f : files) {
     f.path = folder + prefix + f.name;
+    f.seal.name = prefix + f.name;
     f.temporary = f.path + run;
     names.push_back(f.temporary);
   }

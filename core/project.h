@@ -18,8 +18,10 @@ std::string PathParam(const cUnit* prm, const std::string& key);
 // paths are resolved against it.
 std::string ProjectFolder(const cUnit* prm);
 
-// The folder the list files of a step are saved into: PrjDrive, PrjDir and
-// BUPath joined, or BUPath alone when PrjDrive or PrjDir is missing.
+// The backup folder as the path parameters name it: PrjDrive, PrjDir and
+// BUPath joined, or BUPath alone when PrjDrive or PrjDir is missing. Only
+// the first step saves there, having set them from its command line; every
+// later step saves into the folder of its own command line.
 std::string BackupFolder(const cUnit* prm);
 
 // The result folder: the project folder and ResultPath as they stand, so a
@@ -30,20 +32,25 @@ std::string ResultFolder(const cUnit* prm);
 class cPrjCtrl {
  public:
   // Loads folder + prefix + each list file name and merges them into the
-  // given lists. Returns false when a list file could not be read or is
-  // damaged (each reported on its own line; all others are still loaded).
+  // given lists. Returns false when a list file could not be read, is
+  // damaged, or is of another save than the others (each reported on its
+  // own line; all others are still loaded).
   static bool Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& folder,
                            const std::string& prefix);
-  // Writes the seven files into the backup folder under the prefix: all
-  // seven beside their places first, then the old ones removed and the new
-  // ones renamed in. Returns false when the save failed, after a line naming
-  // each file that could not be written and why, or the one file that could
-  // not then be replaced; the temporaries are gone by then.
+  // Writes the seven files into `folder` (ending with a path separator)
+  // under the prefix: all seven beside their places first, then the old ones
+  // removed and the new ones renamed in. The folder is the caller's, never
+  // one that the loaded parameters name: a stage file edited or damaged
+  // must not send the save elsewhere. Returns false when the save failed,
+  // after a line naming each file that could not be written and why, or the
+  // one file that could not then be replaced; the temporaries are gone by
+  // then.
   static bool Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
-                           cUnitList* AllResultList, const std::string& prefix);
+                           cUnitList* AllResultList, const std::string& folder,
+                           const std::string& prefix);
   // Links unit A and B of every connection to the first unit with its KEY
   // (a placeholder of its own when there is none).
   static void LinkCon2UA(cUnitList* UA, cConList* CA);

@@ -52,8 +52,10 @@ int LoadWorkSave(const std::string& program, const std::string (&args)[5], const
   if (code != 0) return code;
   const std::string word = CompletionWord(program);
   if (!word.empty()) m.PrjParam->SetData(std::string(PSD_) + word, PASSED);
+  // Saved where it was loaded from, the folder the lock is held on: the
+  // stage's own PrjDrive, PrjDir and BUPath could send it anywhere.
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                              m.RuleList, m.AllResultList, args[4]))
+                              m.RuleList, m.AllResultList, folder, args[4]))
     return 1;
   return 0;
 }

@@ -11,7 +11,6 @@ sizes=("$@")
 for n in "${sizes[@]}"; do
   d=$(mktemp -d)/
   build/tools/tarvex_genmodel "$d" "$n"
-  echo "UnitACT:NON,InfoNumber:9,ACT:NotHit,CAT:ResultPath,VAL:result\\,;" >>"$d/backup/gen_PrjParam.txt"
   prev=gen
   for s in mabrick trellick ulbray; do
     "$bin/$s" "$d" backup/ "$prev" "$s" >/dev/null

@@ -12,7 +12,6 @@ sizes=("$@")
 for n in "${sizes[@]}"; do
   d=$(mktemp -d)/
   build/tools/tarvex_genmodel "$d" "$n" board
-  echo "UnitACT:NON,InfoNumber:9,ACT:NotHit,CAT:ResultPath,VAL:result\\,;" >>"$d/backup/gen_PrjParam.txt"
   prev=gen
   for s in fennick grallow trellick ulbray; do
     "$bin/$s" "$d" backup/ "$prev" "$s" >/dev/null

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <regex>
+
 #include "core/keys.h"
 #include "tests/support/testsupport.h"
 
@@ -11,7 +16,7 @@ namespace {
 
 cUnit* LoadParam(const std::string& text) {
   ts::TempDir dir;
-  ts::WriteText(dir / "p.txt", text);
+  ts::WriteListFile(dir / "p.txt", text);
   return cUnit2File::Load(dir / "p.txt");
 }
 
@@ -25,10 +30,10 @@ TEST(ListFiles, ParameterLineFormat) {
             "UnitACT:NON,InfoNumber:1,ACT:NotHit,CAT:Empty,VAL:NON,;\n");
   ts::TempDir dir;
   ASSERT_TRUE(cUnit2File::Save(&u, dir / "p.txt", ""));
-  EXPECT_EQ(ts::ReadText(dir / "p.txt"), cUnit2File::Text(&u) + "\n");
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "p.txt")), cUnit2File::Text(&u) + "\n");
   cUnit empty;
   ASSERT_TRUE(cUnit2File::Save(&empty, dir / "e.txt", ""));
-  EXPECT_EQ(ts::ReadText(dir / "e.txt"), "\n");
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "e.txt")), "\n");
   EXPECT_EQ(cUnit2File::Load(dir / "e.txt")->count, 0);
 }
 
@@ -93,7 +98,7 @@ TEST(ListFiles, UnreadableFileIsNamedWithTheReasonAndGivesEmpty) {
 
 TEST(ListFiles, RepeatedKeysOverwriteOnlyWithinTheirUnit) {
   ts::TempDir dir;
-  ts::WriteText(dir / "u.txt",
+  ts::WriteListFile(dir / "u.txt",
                 "UnitNumber:0,ACT:a,CAT:A,VAL:1,;\nUnitNumber:0,CAT:B,VAL:2,;\nUnitNumber:0,ACT:c,CAT:A,VAL:3,;\n"
                 "UnitNumber:1,CAT:B,VAL:4,;\nUnitNumber:1,CAT:A,VAL:5,;\nUnitNumber:1,CAT:B,VAL:6,;\n");
   cUnitList* l = cUL2File::Load(dir / "u.txt");
@@ -112,10 +117,14 @@ TEST(ListFiles, LargeFileIsSavedWhole) {
   ts::TempDir dir;
   ASSERT_TRUE(cUL2File::Save(&ul, dir / "u.txt", ""));
   // Compared whole, not with EXPECT_EQ: a diff of megabytes takes minutes.
-  EXPECT_TRUE(ts::ReadText(dir / "u.txt") == text + "\n");
+  EXPECT_TRUE(ts::Unsealed(ts::ReadText(dir / "u.txt")) == text + "\n");
   EXPECT_TRUE(cUL2File::Text(cUL2File::Load(dir / "u.txt")) == text);
+  // Added to, the file is sealed again over all its lines.
   ASSERT_TRUE(cUL2File::Save(&ul, dir / "u.txt", "add"));
-  EXPECT_TRUE(ts::ReadText(dir / "u.txt") == text + "\n" + text + "\n");
+  EXPECT_TRUE(ts::Unsealed(ts::ReadText(dir / "u.txt")) == text + "\n" + text + "\n");
+  bool ok = false;
+  EXPECT_EQ(cUL2File::Load(dir / "u.txt", &ok)->count, 40000);  // numbered from 0 again
+  EXPECT_TRUE(ok);
 }
 
 TEST(ListFiles, UnitListNumberingSkipsEmptyUnits) {
@@ -146,13 +155,13 @@ TEST(ListFiles, LeadingEmptyUnitLoadsAsOneEmptyUnit) {
   EXPECT_EQ(back->first->next->unit->count, 0);
   cUnitList empty;
   cUL2File::Save(&empty, dir / "e.txt", "");
-  EXPECT_EQ(ts::ReadText(dir / "e.txt"), "\n");
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "e.txt")), "\n");
   EXPECT_EQ(cUL2File::Load(dir / "e.txt")->count, 0);
 }
 
 TEST(ListFiles, BrokenUnitNumberGivesEmptyListAndReports) {
   ts::TempDir dir;
-  ts::WriteText(dir / "u.txt", "UnitNumber:0,CAT:A,VAL:1,;\nUnitNumber:x,CAT:B,VAL:2,;\n");
+  ts::WriteListFile(dir / "u.txt", "UnitNumber:0,CAT:A,VAL:1,;\nUnitNumber:x,CAT:B,VAL:2,;\n");
   testing::internal::CaptureStderr();
   bool ok = true;
   cUnitList* l = cUL2File::Load(dir / "u.txt", &ok);
@@ -184,7 +193,7 @@ TEST(ListFiles, RuleListRoundTrip) {
   EXPECT_EQ(back->first->next->name, "");
   EXPECT_EQ(back->last->count, 1);
   // Without ULNumber the units are cut at every change of UnitNumber.
-  ts::WriteText(dir / "n.txt", "UnitNumber:0,CAT:A,VAL:1,;\nUnitNumber:1,CAT:A,VAL:2,;\n");
+  ts::WriteListFile(dir / "n.txt", "UnitNumber:0,CAT:A,VAL:1,;\nUnitNumber:1,CAT:A,VAL:2,;\n");
   cULList* flat = cULL2File::Load(dir / "n.txt");
   ASSERT_EQ(flat->count, 1);
   EXPECT_EQ(flat->last->count, 2);
@@ -249,6 +258,87 @@ TEST(ListFiles, PathFileResolvesKeysAgainstTheUnitArray) {
   EXPECT_EQ(ts::keys(back->last), "R1 N");     // "NotHit" and unknown keys drop out
 }
 
+
+// The sum is the standard CRC32C, the same from the instruction and from
+// the tables: a stage written on one machine must read on another.
+TEST(ListSeal, SumIsCrc32cOnEveryPath) {
+  EXPECT_EQ(ListSum(0, "123456789", 9), 0xE3069283u);
+  EXPECT_EQ(ListSumTable(0, "123456789", 9), 0xE3069283u);
+  std::mt19937 random(7);
+  std::string bytes(70000, '\0');
+  for (char& c : bytes) c = static_cast<char>(random() % 7 == 0 ? '\n' : random());
+  for (size_t from : {0, 1, 3, 7}) {
+    for (size_t n : {0, 1, 15, 16, 17, 255 * 16, 255 * 16 + 1, 69993}) {
+      const char* p = bytes.data() + from;
+      EXPECT_EQ(ListSum(0, p, n), ListSumTable(0, p, n)) << from << " " << n;
+      EXPECT_EQ(ListSum(ListSum(0, p, n / 3), p + n / 3, n - n / 3), ListSum(0, p, n)) << from << " " << n;
+      EXPECT_EQ(CountLineEnds(p, n), static_cast<size_t>(std::count(p, p + n, '\n'))) << from << " " << n;
+    }
+  }
+}
+
+TEST(ListSeal, SavedFileEndsWithItsSeal) {
+  cUnit u;
+  u.SetData("A", "1");
+  ts::TempDir dir;
+  ASSERT_TRUE(cUnit2File::Save(&u, dir / "p.txt", ""));
+  const std::string lines = cUnit2File::Text(&u) + "\n";
+  cListSeal seal;
+  seal.name = "p.txt";
+  seal.lines = 2;
+  seal.sum = ListSum(0, lines.data(), lines.size());
+  seal.save = ListSaveSum(&seal, 1);
+  EXPECT_EQ(ts::ReadText(dir / "p.txt"), lines + ListSealLine(seal));
+  EXPECT_TRUE(std::regex_match(ListSealLine(seal), std::regex("SEAL:p\\.txt,LINES:2,SUM:[0-9a-f]{8},SAVE:[0-9a-f]{8},;\n")))
+      << ListSealLine(seal);
+  cListSeal read;
+  bool ok = false;
+  EXPECT_EQ(ts::entries(cUnit2File::Load(dir / "p.txt", &ok, &read)), "A=1;");
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(ListSealLine(read), ListSealLine(seal));
+}
+
+// Each damage is refused naming the file, and the file reads as nothing.
+TEST(ListSeal, FileThatDoesNotMatchItsSealIsRefusedByName) {
+  ts::TempDir dir;
+  cUnitList ul;
+  for (int i = 0; i < 5; ++i) ul.Add(ts::unit({{KEY, "U" + std::to_string(i)}}));
+  ASSERT_TRUE(cUL2File::Save(&ul, dir / "u.txt", ""));
+  ASSERT_TRUE(cUL2File::Save(&ul, dir / "other.txt", ""));
+  const std::string whole = ts::ReadText(dir / "u.txt");
+  const std::string first_line = whole.substr(0, whole.find('\n') + 1);
+  auto replaced = [&](std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* says;
+  } cases[] = {
+      {"cut at a line end", whole.substr(0, whole.find("UnitNumber:3")), "has no seal line at its end"},
+      {"a line dropped", replaced(whole, first_line, ""), "holds 5 lines before its seal, which counts 6: lines were cut off"},
+      {"a line added", first_line + whole, "holds 7 lines before its seal, which counts 6: lines were added"},
+      {"edited in a line", replaced(whole, "VAL:U2,", "VAL:U7,"), "does not match the checksum of its seal"},
+      {"lone CR line ends", replaced(whole, "\n", "\r"), "has lines that end in a lone CR"},
+      {"saved under another name", ts::ReadText(dir / "other.txt"), "was saved as other.txt"},
+  };
+  for (const Case& c : cases) {
+    ts::WriteText(dir / "u.txt", c.text);
+    testing::internal::CaptureStderr();
+    bool ok = true;
+    cUnitList* l = cUL2File::Load(dir / "u.txt", &ok);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ok) << c.what;
+    EXPECT_EQ(l->count, 0) << c.what;
+    EXPECT_EQ(err.rfind("Error: list file is damaged: " + dir / "u.txt " + c.says, 0), 0u) << c.what << ": " << err;
+  }
+  // Line ends turned into CR LF on the way still read.
+  ts::WriteText(dir / "u.txt", replaced(whole, "\n", "\r\n"));
+  bool ok = false;
+  EXPECT_EQ(cUL2File::Load(dir / "u.txt", &ok)->count, 5);
+  EXPECT_TRUE(ok);
+}
 }  // namespace
 
 namespace {
@@ -262,7 +352,7 @@ TEST(ListFiles, DamagedFilesLoadWithoutCrashing) {
   ts::TempDir dir;
   cUnitList* ua = ts::list({ts::part("A")});
   for (const auto& text : damaged) {
-    ts::WriteText(dir / "f.txt", text + "\n" + text);
+    ts::WriteListFile(dir / "f.txt", text + "\n" + text);
     cUnit2File::Load(dir / "f.txt");
     testing::internal::CaptureStderr();
     cUL2File::Load(dir / "f.txt");

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "core/keys.h"
 #include "core/list_files.h"
@@ -43,17 +46,21 @@ struct Board {
     m.RuleList->Add(&rules);
     m.AllResultList->Add(ts::unit({{R_JUDGE, OK}}));
   }
-  bool Save(const std::string& prefix) {
+  // Into the backup folder beside the project, as the first step saves.
+  bool Save(const std::string& prefix) { return SaveInto(BackupFolder(m.PrjParam), prefix); }
+  bool SaveInto(const std::string& folder, const std::string& prefix) {
     return cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                                  m.RuleList, m.AllResultList, prefix);
+                                  m.RuleList, m.AllResultList, folder, prefix);
   }
 };
 
+const char* const kListFiles[] = {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST,
+                                  FN_PATHLIST, FN_RULELIST, FN_ALLRESULTLIST};
+
+// The lines of the seven files, without the seals, which name each file.
 std::string AllFiles(const std::string& folder, const std::string& prefix) {
   std::string out;
-  for (const char* f : {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST, FN_PATHLIST, FN_RULELIST,
-                        FN_ALLRESULTLIST})
-    out += std::string(f) + "\n" + ts::ReadText(folder + prefix + f);
+  for (const char* f : kListFiles) out += std::string(f) + "\n" + ts::Unsealed(ts::ReadText(folder + prefix + f));
   return out;
 }
 
@@ -74,7 +81,7 @@ TEST(Project, SaveLoadSaveGivesTheSameFiles) {
   EXPECT_EQ(ts::keys(m.PathList->first->next->CopyKeyedReversed()), "R1 R1.1 N1 U1.1 U1");
   EXPECT_EQ(SharedSentinelUnit()->count, 0);
   ASSERT_TRUE(cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                                     m.RuleList, m.AllResultList, "b"));
+                                     m.RuleList, m.AllResultList, dir / "backup/", "b"));
   // The second save differs only where the load adds: ObjectType on parts
   // and nets, CON_A/CON_B on linked connections.
   std::string first = AllFiles(dir / "backup/", "a"), second = AllFiles(dir / "backup/", "b");
@@ -84,7 +91,7 @@ TEST(Project, SaveLoadSaveGivesTheSameFiles) {
   ASSERT_TRUE(cPrjCtrl::Load_AllList(m2.UA, m2.CA, m2.PrjParam, m2.FileList, m2.ObjectList, m2.PathList,
                                      m2.RuleList, m2.AllResultList, dir / "backup/", "b"));
   cPrjCtrl::Save_AllList(m2.UA, m2.CA, m2.PrjParam, m2.FileList, m2.ObjectList, m2.PathList, m2.RuleList,
-                         m2.AllResultList, "c");
+                         m2.AllResultList, dir / "backup/", "c");
   EXPECT_EQ(AllFiles(dir / "backup/", "c"), second);
 }
 
@@ -260,11 +267,19 @@ TEST_F(Frame, NoOpStepLoadsSavesAndRecordsCompletion) {
   std::string prm = ts::ReadText(dir / "backup/out_PrjParam.txt");
   EXPECT_NE(prm.find("CAT:PSD_cKibbel,VAL:PASSED,;"), std::string::npos);
   EXPECT_NE(ts::ReadText(dir / "backup/out_UnitList.txt").find("CAT:KEY,VAL:U1.1,"), std::string::npos);
+  // The same step on the same stage writes the same bytes, seals included.
+  auto saved = [&] {
+    std::string all;
+    for (const char* f : kListFiles) all += ts::ReadText(dir / "backup/out" + std::string(f));
+    return all;
+  };
+  const std::string first = saved();
+  ASSERT_EQ(ts::Run(noop, {dir.path(), "backup/", "in", "out"}).code, 0);
+  EXPECT_EQ(saved(), first);
   // Run again on its own output: only the completion mark was added, once.
   r = ts::Run(noop, {dir.path(), "backup/", "out", "again"});
   ASSERT_EQ(r.code, 0);
-  for (const char* f : {FN_PRJPARAM, FN_UNITLIST, FN_CONLIST, FN_PATHLIST, FN_RULELIST})
-    EXPECT_EQ(ts::ReadText(dir / "backup/again" + std::string(f)), ts::ReadText(dir / "backup/out" + std::string(f))) << f;
+  EXPECT_EQ(AllFiles(dir / "backup/", "again"), AllFiles(dir / "backup/", "out"));
 }
 
 TEST_F(Frame, MissingListFileEndsTheStepWithoutSaving) {
@@ -295,18 +310,93 @@ TEST_F(Frame, AnExceptionOutOfTheWorkIsOneLineNamingTheStepAndSavesNothing) {
   }
 }
 
-TEST_F(Frame, UnwritableBackupFolderIsReported) {
-  Board b(dir / "gone/");
-  // Parameters pointing at a folder that does not exist.
-  cUnit2File::Save(b.m.PrjParam, dir / "backup/in_PrjParam.txt", "");
+// The stage names folders of its own (PrjDrive, PrjDir, BUPath); the save
+// goes where the command line says, whatever they say.
+TEST_F(Frame, SaveGoesIntoTheCommandLinesFolderWhateverTheStageNames) {
+  ts::TempDir other, cwd;
+  ts::WriteText(other / "backup/.keep", "");
+  ts::WriteText(cwd / "backup/.keep", "");
+  struct Case {
+    const char* what;
+    std::function<void(cModel&)> edit;
+  } cases[] = {
+      {"PrjDir of another folder", [&](cModel& m) { m.PrjParam->SetData(PrjDir, other.path()); }},
+      {"no PrjDrive", [&](cModel& m) { m.PrjParam = ts::unit({{PrjDir, dir.path()}, {BUPath, "backup\\"}}); }},
+      {"BUPath out of the folder", [](cModel& m) { m.PrjParam->SetData(BUPath, "..\\"); }},
+  };
+  for (const Case& c : cases) {
+    Board b(dir.path());
+    c.edit(b.m);
+    ASSERT_TRUE(b.SaveInto(dir / "backup/", "in"));
+    ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"}, cwd.path());
+    EXPECT_EQ(r.code, 0) << c.what << ": " << r.err;
+    EXPECT_TRUE(ts::Exists(dir / "backup/out_PrjParam.txt")) << c.what;
+    for (const std::string& elsewhere : {other / "backup/", cwd / "backup/", dir.path(), dir / "../", other.path()})
+      EXPECT_FALSE(ts::Exists(elsewhere + "out_PrjParam.txt")) << c.what << ": " << elsewhere;
+    std::remove((dir / "backup/out_PrjParam.txt").c_str());
+  }
+}
+
+TEST_F(Frame, ListFileThatCannotBeWrittenIsReported) {
+  ts::WriteText(dir / "backup/out_ConList.txt/.keep", "");
   ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"});
   EXPECT_EQ(r.code, 1);
-  // The path shows "/" where "backup\" is stored, and the reason follows.
-  EXPECT_EQ(r.err.rfind("Error: list file cannot be written: " + dir / "gone/backup/out_PrjParam.txt" +
-                            ": No such file or directory\n",
-                        0),
-            0u)
-      << r.err;
+  EXPECT_EQ(r.err, "Error: list file cannot be written: " + dir / "backup/out_ConList.txt: Is a directory\n");
+  EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt"));
+}
+
+// A stage that is not whole as a step saved it is refused naming the file,
+// before the step does any work, and nothing is saved.
+TEST_F(Frame, StageThatIsNotOneWholeSaveIsRefusedByName) {
+  ts::TempDir second;
+  Board changed(second.path());
+  changed.m.UA->Add(part("R9"));
+  ts::WriteText(second / "backup/.keep", "");
+  ASSERT_TRUE(changed.Save("in"));
+  Board same(dir.path());
+  ASSERT_TRUE(same.Save("kibbel"));
+  const std::string units = dir / "backup/in_UnitList.txt";
+  const std::string cons = dir / "backup/in_ConList.txt";
+  const std::string stage = ts::ReadText(units);
+  auto lines_of = [](const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0, nl; (nl = text.find('\n', at)) != std::string::npos; at = nl + 1)
+      lines.push_back(text.substr(at, nl + 1 - at));
+    return lines;
+  };
+  auto joined = [](const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l;
+    return text;
+  };
+  std::vector<std::string> lines = lines_of(stage);
+  std::vector<std::string> without_middle = lines;
+  without_middle.erase(without_middle.begin() + static_cast<long>(lines.size() / 2));
+  std::string lone_cr = stage;
+  std::replace(lone_cr.begin(), lone_cr.end(), '\n', '\r');
+  struct Case {
+    const char* what;
+    std::string file, text, says;
+  } cases[] = {
+      {"cut at a line end", units, joined({lines.begin(), lines.end() - 3}), "has no seal line"},
+      {"a line dropped in the middle", units, joined(without_middle), "lines before its seal"},
+      {"lone CR line ends", units, lone_cr, "lone CR"},
+      {"a file of another save", cons, ts::ReadText(second / "backup/in_ConList.txt"),
+       "is of another save than the other list files of its step"},
+      {"a file of another step", units, ts::ReadText(dir / "backup/kibbel_UnitList.txt"),
+       "was saved as kibbel_UnitList.txt"},
+      {"another file of the same save", units, ts::ReadText(cons), "was saved as in_ConList.txt"},
+  };
+  for (const Case& c : cases) {
+    const std::string kept = ts::ReadText(c.file);
+    ts::WriteText(c.file, c.text);
+    ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"});
+    ts::WriteText(c.file, kept);
+    EXPECT_EQ(r.code, 1) << c.what;
+    EXPECT_NE(r.err.find("list file is damaged: " + c.file + " "), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;
+    EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt")) << c.what;
+  }
 }
 
 TEST_F(Frame, TooFewArgumentsGiveUsage) {

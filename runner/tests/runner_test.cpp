@@ -221,7 +221,7 @@ TEST(Runner, NamesTheResultPageOfAFinishedRunAsAPlainPath) {
   // The page step's parameters, as it leaves them on a project whose result
   // folder is named through a folder beside it.
   ts::WriteText(s.dir / "prj/sub/.keep", "");
-  ts::WriteText(s.dir / "prj/backup/corvish_PrjParam.txt",
+  ts::WriteListFile(s.dir / "prj/backup/corvish_PrjParam.txt",
                 "UnitACT:NON,InfoNumber:0,ACT:NotHit,CAT:Result.html,VAL:" + s.dir.path() +
                     "prj/sub/..\\result\\HTML\\Result.html,;\n\n");
   char real[PATH_MAX];

@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/list_seal.h"
 #include "tests/support/testsupport.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +53,20 @@ std::string Normalised(std::string bytes, const std::string& project, const std:
   return bytes;
 }
 
+// A list file's seal sums the file as it lies, folders included, so its
+// two sums differ from run to run as the folders do. The seal is checked
+// against the file here instead, and the sums are left out of the checksum;
+// what they sum is in it.
+std::string WithoutSealSums(const std::string& raw, std::string normalised, const std::string& rel) {
+  const std::string unsealed = ts::Unsealed(normalised);
+  if (unsealed == normalised) return normalised;
+  cListSeal seal;
+  size_t body = 0;
+  EXPECT_EQ(CheckListSeal(raw.data(), raw.size(), fs::path(rel).filename().string(), seal, body), "") << rel;
+  const size_t sums = normalised.find(",SUM:", unsealed.size());
+  return normalised.substr(0, sums) + ",SUM:<SUM>,SAVE:<SAVE>,;\n";
+}
+
 using Sums = std::map<std::string, std::string>;  // name -> "hash size"
 
 // One line per file below `root`, except for folders listed in `grouped`:
@@ -63,7 +78,8 @@ Sums Collect(const std::string& root, const std::string& project, const std::str
   for (const auto& e : fs::recursive_directory_iterator(root)) {
     if (!e.is_regular_file()) continue;
     std::string rel = fs::relative(e.path(), root).generic_string();
-    std::string bytes = Normalised(ts::ReadText(e.path().string()), project, bin);
+    const std::string raw = ts::ReadText(e.path().string());
+    std::string bytes = WithoutSealSums(raw, Normalised(raw, project, bin), rel);
     files[rel] = Hex(Fnv(bytes)) + " " + std::to_string(bytes.size());
   }
   Sums sums;

@@ -18,6 +18,7 @@
 #include <stdexcept>
 
 #include "core/keys.h"
+#include "core/list_seal.h"
 #include "platform/platform.h"
 #include "tools/sqldb/sql_build.h"
 
@@ -93,6 +94,52 @@ void WriteText(const std::string& path, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
+}
+
+std::string Unsealed(const std::string& file_text) {
+  size_t end = file_text.size();
+  while (end > 0 && (file_text[end - 1] == '\n' || file_text[end - 1] == '\r')) --end;
+  const size_t start = file_text.rfind('\n', end == 0 ? 0 : end - 1);
+  const size_t line = start == std::string::npos ? 0 : start + 1;
+  return file_text.compare(line, 5, "SEAL:") == 0 ? file_text.substr(0, line) : file_text;
+}
+
+namespace {
+
+// The seal of `text` as its own lines; `text` gets a closing line end when
+// it has none, so the seal stands on a line of its own.
+cListSeal SealOf(std::string& text, const std::string& path) {
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  cListSeal seal;
+  seal.name = ListFileName(path);
+  seal.lines = CountLineEnds(text.data(), text.size());
+  seal.sum = ListLinesSum(text.data(), text.size());
+  return seal;
+}
+
+}  // namespace
+
+void WriteListFile(const std::string& path, const std::string& text) {
+  std::string lines = text;
+  cListSeal seal = SealOf(lines, path);
+  seal.save = ListSaveSum(&seal, 1);
+  WriteText(path, lines + ListSealLine(seal));
+}
+
+void SealStage(const std::string& folder, const std::string& prefix) {
+  const char* const files[] = {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST,
+                               FN_PATHLIST, FN_RULELIST, FN_ALLRESULTLIST};
+  std::vector<std::string> texts;
+  std::vector<cListSeal> seals;
+  for (const char* f : files) {
+    texts.push_back(Unsealed(ReadText(folder + prefix + f)));
+    seals.push_back(SealOf(texts.back(), folder + prefix + f));
+  }
+  const uint32_t save = ListSaveSum(seals.data(), seals.size());
+  for (size_t i = 0; i < seals.size(); ++i) {
+    seals[i].save = save;
+    WriteText(folder + prefix + files[i], texts[i] + ListSealLine(seals[i]));
+  }
 }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }

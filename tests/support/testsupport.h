@@ -48,6 +48,14 @@ class TempDir {
 std::string ReadText(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
 bool Exists(const std::string& path);
+// Writes a list file by hand: `text` as its lines, then the seal that makes
+// it a save of its own under its file name, so the readers take it.
+void WriteListFile(const std::string& path, const std::string& text);
+// Seals the seven list files of a stage as one save again, after a test
+// wrote or changed them by hand; a seal they already end with is replaced.
+void SealStage(const std::string& folder, const std::string& prefix);
+// A list file's text without its seal line, for comparing what was saved.
+std::string Unsealed(const std::string& file_text);
 void CopyTree(const std::string& from, const std::string& to);
 // Copies the sample project (examples/) to `to` and builds its user device
 // database there from the SQL text kept beside it, as run_sample.sh does.

@@ -92,5 +92,5 @@ bool WriteSyntheticDesign(const std::string& folder, int parts) {
     m.FileList->Add(e);
   }
   return cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                                m.RuleList, m.AllResultList, "in");
+                                m.RuleList, m.AllResultList, BackupFolder(m.PrjParam), "in");
 }

@@ -32,7 +32,7 @@ std::string Folder(int parts) {
 
 void Save(cModel& m, const std::string& prefix) {
   cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList,
-                         m.AllResultList, prefix);
+                         m.AllResultList, BackupFolder(m.PrjParam), prefix);
 }
 
 void Load(cModel& m, const std::string& folder, const std::string& prefix) {

@@ -1,10 +1,12 @@
 // Writes a synthetic project's seven list files into <folder>/backup/ under
-// the prefix "gen", for measuring steps on a large board. With "board" as
+// the prefix "gen", with the result folder "result\", for measuring steps
+// on a large board. With "board" as
 // the third argument the model is a board as the power path search gets it;
 // with "judge", the plain model with the device-judging load laid over it.
 #include <cstdlib>
 #include <iostream>
 
+#include "core/keys.h"
 #include "core/project.h"
 #include "platform/platform.h"
 #include "tools/modelgen/judge_load.h"
@@ -30,8 +32,11 @@ int main(int argc, char** argv) {
       AddJudgeLoad(m);
     }
   }
+  // The steps after the preparation write pages below the board; a script
+  // cannot add this to a saved stage, whose seal would then not match.
+  m.PrjParam->SetData(ResultPath, "result\\");
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList,
-                              m.AllResultList, "gen")) {
+                              m.AllResultList, BackupFolder(m.PrjParam), "gen")) {
     std::cerr << "cannot write into " << folder << "backup/\n";
     return 1;
   }

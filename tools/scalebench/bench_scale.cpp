@@ -49,7 +49,7 @@ void BM_UserDbProgram(benchmark::State& state) {
   cModel m;
   FillUserDbBoard(m, static_cast<int>(state.range(0)), folder);
   cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList, m.AllResultList,
-                         "in");
+                         BackupFolder(m.PrjParam), "in");
   const std::string program = std::string(TARVEX_BIN_DIR) + "/pellamy";
   std::vector<std::string> args = {program, folder, "backup/", "in", "out"};
   std::vector<char*> argv;

@@ -83,11 +83,12 @@ int Wextor(const std::string& app_path, const std::string& prj_arg, const std::s
   if (!MakeBackupDir(m.PrjParam)) return 1;
   // Locked before anything is written into the folder; a runner that started
   // this step made the folder and holds the lock already.
-  if (!platform::HoldProjectLock("wextor", BackupFolder(m.PrjParam))) return 1;
+  const std::string backup = BackupFolder(m.PrjParam);
+  if (!platform::HoldProjectLock("wextor", backup)) return 1;
 
   // The same save as every later step's, which names a file it cannot write.
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                              m.RuleList, m.AllResultList, prefix))
+                              m.RuleList, m.AllResultList, backup, prefix))
     return 1;
   return 0;
 }

@@ -127,7 +127,7 @@ inline bool SaveBoard(Board& b, const std::string& folder, const std::string& pr
   b.m.PrjParam->SetData(BUPath, BACKUP_DIR);
   platform::MakeDir(folder + "backup");
   return cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList, b.m.PathList,
-                                b.m.RuleList, b.m.AllResultList, prefix);
+                                b.m.RuleList, b.m.AllResultList, BackupFolder(b.m.PrjParam), prefix);
 }
 
 // A test that saves a board into a scratch project folder and runs the real
@@ -135,9 +135,10 @@ inline bool SaveBoard(Board& b, const std::string& folder, const std::string& pr
 class SavedBoardRun : public testing::Test {
  protected:
   ts::TempDir dir;
-  // A list file the steps left in backup/ under the prefix.
+  // The lines of a list file the steps left in backup/ under the prefix,
+  // without the seal, which names the file.
   std::string File(const std::string& prefix, const char* list) {
-    return ts::ReadText(dir / "backup/" + prefix + list);
+    return ts::Unsealed(ts::ReadText(dir / "backup/" + prefix + list));
   }
   ts::RunResult Step(const std::string& program, const std::string& in, const std::string& out) {
     return ts::Run(program, {dir.path(), "backup/", in, out}, dir.path());

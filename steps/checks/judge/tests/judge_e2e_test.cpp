@@ -74,7 +74,7 @@ class JudgeRun : public testing::Test {
     }
     ts::WriteText(dir / "backup/.keep", "");
     cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList, m.AllResultList,
-                           "in");
+                           BackupFolder(m.PrjParam), "in");
   }
   ts::RunResult Run(const std::string& in = "in", const std::string& out = "out") {
     return ts::Run(kProgram, {dir.path(), "backup/", in, out}, dir.path());
@@ -141,7 +141,8 @@ TEST_F(JudgeRun, ASecondRunAppendsFiveMoreRecordsAndKeepsTheMarks) {
   ASSERT_EQ(r.code, 0) << r.err;
   cUnitList* all = cUL2File::Load(dir / "backup/again_AllResultList.txt");
   EXPECT_EQ(all->count, 11);
-  EXPECT_EQ(ts::ReadText(dir / "backup/again_UnitList.txt"), ts::ReadText(dir / "backup/out_UnitList.txt"));
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "backup/again_UnitList.txt")),
+            ts::Unsealed(ts::ReadText(dir / "backup/out_UnitList.txt")));
 }
 
 TEST_F(JudgeRun, WithoutPagePathsTheStepEndsWithoutSaving) {

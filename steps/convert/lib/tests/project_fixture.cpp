@@ -34,7 +34,7 @@ void ProjectFixture::SetBomColumns(const std::string& format) {
 
 bool ProjectFixture::Save(const std::string& prefix) {
   return cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                                m.RuleList, m.AllResultList, prefix);
+                                m.RuleList, m.AllResultList, BackupFolder(m.PrjParam), prefix);
 }
 
 ts::RunResult ProjectFixture::Run(const std::string& program, const std::string& in,
@@ -43,7 +43,7 @@ ts::RunResult ProjectFixture::Run(const std::string& program, const std::string&
 }
 
 std::string ProjectFixture::Saved(const std::string& prefix, const std::string& fn) const {
-  return ts::ReadText(dir / ("backup/" + prefix + fn));
+  return ts::Unsealed(ts::ReadText(dir / ("backup/" + prefix + fn)));
 }
 
 bool ProjectFixture::SavedAnything(const std::string& prefix) const {

@@ -24,7 +24,8 @@ class ProjectFixture {
   // Runs the program from build/bin on backup/ with the two prefixes.
   ts::RunResult Run(const std::string& program, const std::string& in = "in",
                     const std::string& out = "out") const;
-  // A list file written under a prefix ("out", FN_UNITLIST).
+  // The lines of a list file written under a prefix ("out", FN_UNITLIST),
+  // without the seal, which names the file.
   std::string Saved(const std::string& prefix, const std::string& fn) const;
   bool SavedAnything(const std::string& prefix) const;
   // Expects the end of a step whose input file `path` (below the project

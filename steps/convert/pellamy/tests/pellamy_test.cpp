@@ -292,7 +292,7 @@ TEST(UserDBScale, ProgramGrowsWithTheBoardNotItsSquare) {
     LargeBoard b(parts);
     ts::WriteText(b.dir / "backup/keep", "");
     EXPECT_TRUE(cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList,
-                                       b.m.PathList, b.m.RuleList, b.m.AllResultList, "in"));
+                                       b.m.PathList, b.m.RuleList, b.m.AllResultList, BackupFolder(b.m.PrjParam), "in"));
     const double start = ts::ChildCpuSeconds();
     ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/pellamy", {b.dir.path(), "backup/", "in", "out"});
     const double seconds = ts::ChildCpuSeconds() - start;
@@ -327,7 +327,7 @@ class Program : public testing::Test {
   }
   bool Save(const std::string& prefix) {
     return cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                                  m.RuleList, m.AllResultList, prefix);
+                                  m.RuleList, m.AllResultList, BackupFolder(m.PrjParam), prefix);
   }
   // The entries of one unit of a saved unit list, as "CAT=VAL;" texts.
   std::string Unit(const std::string& file, const std::string& key) {
@@ -365,7 +365,7 @@ TEST_F(Program, CompletesTheSavedModel) {
   // Run again on its own output: the values are already there.
   r = ts::Run(program, {dir.path(), "backup/", "out", "again"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(ts::ReadText(dir / "backup/again_UnitList.txt"), ts::ReadText(ua));
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "backup/again_UnitList.txt")), ts::Unsealed(ts::ReadText(ua)));
 }
 
 TEST_F(Program, MissingDatabaseEndsTheStepWithExit1AndSavesNothing) {

@@ -73,7 +73,7 @@ struct RindleFixture : ProjectFixture {
   }
 };
 
-TEST(RindleProgram, RunsAfterTheFileListStepAndSavesWhereBUPathSays) {
+TEST(RindleProgram, RunsAfterTheFileListStepAndSavesWhereItsCommandLineSays) {
   RindleFixture p;
   p.Write("board.prj",
           "[+]FTYPE:NET,FILEPATH:board.net,;\n"
@@ -86,23 +86,23 @@ TEST(RindleProgram, RunsAfterTheFileListStepAndSavesWhereBUPathSays) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
 
-  // The new BUPath moves this step's own save.
-  EXPECT_FALSE(p.SavedAnything("rindle"));
-  cUnit* prm = cUnit2File::Load(p.dir / "later/rindle_PrjParam.txt");
+  // The project file's BUPath is kept as a parameter, but the save stays in
+  // the folder the step was given: the next step looks for it there.
+  EXPECT_FALSE(ts::Exists(p.dir / "later/rindle_PrjParam.txt"));
+  cUnit* prm = cUnit2File::Load(p.dir / "backup/rindle_PrjParam.txt");
   EXPECT_EQ(ts::entries(prm), "PrjDrive=NON;PrjDir=" + p.dir.path() +
                              ";BUPath=later\\;PrjPath=" + (p.dir / "board.prj") +
                              ";PSD_cKibbel=PASSED;ResultPath=res\\;ResultType=HTML;"
                              "SetBOMColVal=2;PSD_cRindle=PASSED;");
   // The file list goes on unchanged (the sub-header marks of its units are
   // not kept by the list files, so compare what loads back).
-  EXPECT_EQ(cUL2File::Text(cUL2File::Load(p.dir / "later/rindle_FileList.txt")),
+  EXPECT_EQ(cUL2File::Text(cUL2File::Load(p.dir / "backup/rindle_FileList.txt")),
             cUL2File::Text(cUL2File::Load(p.dir / "backup/kibbel_FileList.txt")));
 
   // Run again on its own output, nothing changes.
-  r = ts::Run(std::string(TARVEX_BIN_DIR) + "/rindle", {p.dir / "later/", "", "rindle", "again"});
+  r = p.Run("rindle", "rindle", "again");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(ts::ReadText(p.dir / "later/again_PrjParam.txt"),
-            ts::ReadText(p.dir / "later/rindle_PrjParam.txt"));
+  EXPECT_EQ(p.Saved("again", FN_PRJPARAM), p.Saved("rindle", FN_PRJPARAM));
 }
 
 TEST(RindleProgram, FileListWithoutProjectEntryEndsWithExit1AndSavesNothing) {

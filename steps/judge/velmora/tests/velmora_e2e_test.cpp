@@ -46,7 +46,7 @@ void SaveBoard(const std::string& folder) {
   b.m.PrjParam->SetData(BUPath, BACKUP_DIR);
   std::filesystem::create_directories(folder + "backup");
   ASSERT_TRUE(cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList, b.m.PathList,
-                                     b.m.RuleList, b.m.AllResultList, "in"));
+                                     b.m.RuleList, b.m.AllResultList, BackupFolder(b.m.PrjParam), "in"));
 }
 
 cUnit* UnitOf(cUnitList* ul, const std::string& key) { return ul->SearchUnit(KEY, key); }
@@ -85,7 +85,7 @@ TEST_F(VelmoraRun, JudgesTheKnownPartsAndLeavesEndWordsOnEveryPin) {
   EXPECT_EQ(UnitOf(units, "R10.2")->GetData(R_TERMS), "DirectH");
   EXPECT_NE(UnitOf(units, "R10.2")->GetData(PATH_TERMS).find("DirectH.bmp"), std::string::npos);
   // The paths go on unchanged; no completion mark is set.
-  EXPECT_EQ(ts::ReadText(backup + "out_PathList.txt"), ts::ReadText(backup + "in_PathList.txt"));
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(backup + "out_PathList.txt")), ts::Unsealed(ts::ReadText(backup + "in_PathList.txt")));
   EXPECT_EQ(ts::ReadText(backup + "out_PrjParam.txt").find("PSD_"), std::string::npos);
 }
 

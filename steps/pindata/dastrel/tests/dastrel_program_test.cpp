@@ -24,7 +24,7 @@ const std::string kProgram = std::string(TARVEX_BIN_DIR) + "/dastrel";
 
 bool SaveModel(cModel& m, const std::string& prefix) {
   return cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                                m.RuleList, m.AllResultList, prefix);
+                                m.RuleList, m.AllResultList, BackupFolder(m.PrjParam), prefix);
 }
 
 class Program : public testing::Test {

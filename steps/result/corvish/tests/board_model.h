@@ -82,7 +82,7 @@ inline void Build(cModel& m, const std::string& folder) {
 inline void Save(cModel& m, const std::string& prefix) {
   ts::WriteText(m.PrjParam->GetData(PrjDir) + "backup/.keep", "");
   cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList, m.AllResultList,
-                         prefix);
+                         BackupFolder(m.PrjParam), prefix);
 }
 
 }  // namespace board

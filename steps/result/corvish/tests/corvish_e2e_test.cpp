@@ -48,7 +48,7 @@ TEST_F(CorvishRun, WritesTheSheetAndEveryPageAndSavesTheRefreshedIcons) {
             std::string::npos)
       << pin;
   EXPECT_EQ(ts::ReadText(dir / "backup/out_PrjParam.txt").find("PSD_"), std::string::npos);
-  EXPECT_EQ(ts::ReadText(dir / "backup/out_PathList.txt"), ts::ReadText(dir / "backup/in_PathList.txt"));
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "backup/out_PathList.txt")), ts::Unsealed(ts::ReadText(dir / "backup/in_PathList.txt")));
 
   // Again over its own output: the same pages.
   const std::string unit_page = ts::ReadText(dir / "result/HTML/DATA/EachDevice_U1.html");
@@ -56,7 +56,7 @@ TEST_F(CorvishRun, WritesTheSheetAndEveryPageAndSavesTheRefreshedIcons) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(ts::ReadText(dir / "result/HTML/Result.html"), top);
   EXPECT_EQ(ts::ReadText(dir / "result/HTML/DATA/EachDevice_U1.html"), unit_page);
-  EXPECT_EQ(ts::ReadText(dir / "backup/again_UnitList.txt"), ts::ReadText(dir / "backup/out_UnitList.txt"));
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "backup/again_UnitList.txt")), ts::Unsealed(ts::ReadText(dir / "backup/out_UnitList.txt")));
 }
 
 TEST_F(CorvishRun, ResultTypeHtmlOpensTheTopPage) {

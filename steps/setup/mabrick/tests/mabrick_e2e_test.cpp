@@ -32,13 +32,13 @@ TEST_F(MabrickRun, AddsPinCountsColumnsAndNoConnectMarks) {
   for (const char* key : {"N1", u8"電源", "U1.1", "C1.1"})
     EXPECT_EQ(Unit("out", key).find("NonConnect"), std::string::npos) << key;
   // The model passes on unchanged otherwise; no completion mark.
-  EXPECT_EQ(ts::ReadText(dir / "backup/out_PathList.txt"), ts::ReadText(dir / "backup/in_PathList.txt"));
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "backup/out_PathList.txt")), ts::Unsealed(ts::ReadText(dir / "backup/in_PathList.txt")));
   EXPECT_EQ(ts::ReadText(dir / "backup/out_PrjParam.txt").find("PSD_"), std::string::npos);
 
   // A second run over its own output changes nothing.
   r = ts::Run(kProgram, {dir.path(), "backup/", "out", "again"}, dir.path());
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(ts::ReadText(dir / "backup/again_UnitList.txt"), ts::ReadText(dir / "backup/out_UnitList.txt"));
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "backup/again_UnitList.txt")), ts::Unsealed(ts::ReadText(dir / "backup/out_UnitList.txt")));
 }
 
 TEST_F(MabrickRun, MissingUnitListEndsTheStepWithoutSaving) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -64,42 +65,60 @@ size_t LineStart(const std::string& text, int n) {
 
 TEST_F(Stage, DamagedListFileIsRefusedByNameAndNothingIsSaved) {
   ASSERT_EQ(Step("trellick", "vintrel", "whole").code, 0);
+  // Another save of the same step: vintrel run elsewhere on an earlier stage.
+  ts::CopyTree(backup, dir / "second/backup");
+  ASSERT_EQ(ts::Run(std::string(TARVEX_BIN_DIR) + "/vintrel", {dir / "second/", "backup/", "fennick", "vintrel"}).code,
+            0);
+  auto drop_line = [](const std::string& t, int n) { return t.substr(0, LineStart(t, n)) + t.substr(LineStart(t, n + 1)); };
   struct Damage {
-    const char* name;  // also the prefix of the damaged copy
+    const char* name;
     const char* file;
     std::function<std::string(const std::string&)> damage;
     // What the one error line says beside the file's path; empty where the
-    // copy is still read.
+    // stage is still read.
     const char* says;
   } damages[] = {
-      {"half", FN_UNITLIST, [](const std::string& t) { return t.substr(0, t.size() / 2); },
-       " is cut off before its \";\""},
-      {"midline", FN_PRJPARAM, [](const std::string& t) { return t.substr(0, LineStart(t, 3) + 20); },
-       " line 3 is cut off before its \";\""},
+      {"half", FN_UNITLIST, [](const std::string& t) { return t.substr(0, t.size() / 2); }, " has no seal line"},
+      {"cut at a line end", FN_UNITLIST, [](const std::string& t) { return t.substr(0, LineStart(t, 40)); },
+       " has no seal line"},
+      {"a line dropped in the middle", FN_PRJPARAM, [&](const std::string& t) { return drop_line(t, 5); },
+       " lines before its seal, which counts "},
       {"empty", FN_FILELIST, [](const std::string&) { return std::string(); }, "list file is empty: "},
       {"nul", FN_CONLIST,
        [](const std::string& t) { return t.substr(0, LineStart(t, 2) + 8) + '\0' + t.substr(LineStart(t, 2) + 8); },
-       " line 2 holds a NUL byte"},
-      {"number", FN_UNITLIST, [](const std::string& t) { return Replace(t, "UnitNumber:1,", "UnitNumber:abc,"); },
-       ": UnitNumber cannot be read as a number"},
+       " does not match the checksum of its seal"},
+      {"a number edited", FN_UNITLIST,
+       [](const std::string& t) { return Replace(t, "UnitNumber:1,", "UnitNumber:abc,"); },
+       " does not match the checksum of its seal"},
+      {"lone CR line ends", FN_UNITLIST, [](const std::string& t) { return Replace(t, "\n", "\r"); }, " lone CR"},
+      {"a file of another save", FN_CONLIST,
+       [&](const std::string&) { return ts::ReadText(dir / "second/backup/vintrel" + std::string(FN_CONLIST)); },
+       " is of another save than the other list files of its step"},
+      {"a file of another step", FN_RULELIST,
+       [&](const std::string&) { return ts::ReadText(File("grallow", FN_RULELIST)); },
+       " was saved as grallow_RuleList.txt"},
+      {"a file of the same save", FN_PATHLIST, [&](const std::string&) { return ts::ReadText(File("vintrel", FN_CONLIST)); },
+       " was saved as vintrel_ConList.txt"},
       {"crlf", FN_UNITLIST, [](const std::string& t) { return Replace(t, "\n", "\r\n"); }, ""},
-      // An editor may drop the closing empty line; every record is still whole.
+      // An editor may drop the last line end; every line is still whole.
       {"noclosing", FN_PATHLIST, [](const std::string& t) { return t.substr(0, t.size() - 1); }, ""},
   };
   for (const Damage& d : damages) {
     SCOPED_TRACE(d.name);
-    for (const char* fn : kListFiles) ts::WriteText(File(d.name, fn), ts::ReadText(File("vintrel", fn)));
-    const std::string damaged = File(d.name, d.file);
-    ts::WriteText(damaged, d.damage(ts::ReadText(damaged)));
-    const std::string out = std::string(d.name) + "out";
-    ts::RunResult r = Step("trellick", d.name, out);
+    const std::string damaged = File("vintrel", d.file);
+    const std::string kept = ts::ReadText(damaged);
+    ts::WriteText(damaged, d.damage(kept));
+    ts::RunResult r = Step("trellick", "vintrel", "out");
+    ts::WriteText(damaged, kept);
     if (!*d.says) {
       ASSERT_EQ(r.code, 0) << r.err;
-      for (const char* fn : kListFiles) EXPECT_EQ(ts::ReadText(File(out, fn)), ts::ReadText(File("whole", fn))) << fn;
+      for (const char* fn : kListFiles)
+        EXPECT_EQ(ts::Unsealed(ts::ReadText(File("out", fn))), ts::Unsealed(ts::ReadText(File("whole", fn)))) << fn;
+      for (const char* fn : kListFiles) std::remove(File("out", fn).c_str());
       continue;
     }
     EXPECT_EQ(r.code, 1);
-    EXPECT_FALSE(SavedAnything(out));
+    EXPECT_FALSE(SavedAnything("out"));
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find(damaged), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(d.says), std::string::npos) << r.err;

@@ -21,7 +21,7 @@ TEST_F(TrellickRun, SavesSimplifiedPathsWithPartsAndLinksEveryUnit) {
   ASSERT_EQ(r.code, 0) << r.err;
   // The first path lies inside the second; the third, pins of U1 only,
   // becomes U1 U1.2 U1 U1.14 and leaves and re-enters U1.
-  EXPECT_EQ(ts::ReadText(dir / "backup/out_PathList.txt"),
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "backup/out_PathList.txt")),
             ts::Cp932(u8"PLKEY:U1,PLKEY:U1.1,PLKEY:N1,PLKEY:R1.1,PLKEY:R1,PLKEY:R1.2,PLKEY:N2,;\n"
                       u8"PLKEY:電源,PLKEY:U1.14,PLKEY:U1,PLKEY:C1,PLKEY:C1.1,PLKEY:N1,;\n\n"));
   EXPECT_NE(Unit("R1").find("Linked=($DATA_DIR)EachDevice_R1.html;"

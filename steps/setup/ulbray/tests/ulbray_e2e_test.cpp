@@ -17,10 +17,11 @@ class UlbrayRun : public testing::Test {
   void SetUp() override {
     fixture::CopyBoard(dir.path());
     // The first step records the programs' folder; here the build's.
-    std::string prm = ts::ReadText(dir / "backup/in_PrjParam.txt");
+    std::string prm = ts::Unsealed(ts::ReadText(dir / "backup/in_PrjParam.txt"));
     prm += "UnitACT:NON,InfoNumber:4,ACT:NotHit,CAT:AppDrive,VAL:NON,;\n"
            "UnitACT:NON,InfoNumber:5,ACT:NotHit,CAT:AppDir,VAL:" + std::string(TARVEX_BIN_DIR) + "/,;\n";
     ts::WriteText(dir / "backup/in_PrjParam.txt", prm);
+    ts::SealStage(dir / "backup/", "in");
   }
   ts::RunResult Run() { return ts::Run(kProgram, {dir.path(), "backup/", "in", "out"}, dir.path()); }
 };
@@ -44,7 +45,7 @@ TEST_F(UlbrayRun, StoresPagePathsMakesFoldersAndCopiesBitmaps) {
   // Over an existing tree: nothing new, the same parameters.
   r = ts::Run(kProgram, {dir.path(), "backup/", "out", "again"}, dir.path());
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(ts::ReadText(dir / "backup/again_PrjParam.txt"), prm);
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "backup/again_PrjParam.txt")), ts::Unsealed(prm));
 }
 
 // The checks and the pages that follow write into the result folder: an
@@ -69,6 +70,7 @@ TEST_F(UlbrayRun, ResultFolderThatCannotBeMadeEndsTheStepWithoutSaving) {
   std::string prm = ts::ReadText(dir / "backup/in_PrjParam.txt");
   prm.replace(prm.find("result\\"), 7, "gone\\result\\");
   ts::WriteText(dir / "backup/in_PrjParam.txt", prm);
+  ts::SealStage(dir / "backup/", "in");
   ts::RunResult r = Run();
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("gone/result/: No such file or directory"), std::string::npos) << r.err;
@@ -82,6 +84,7 @@ TEST_F(UlbrayRun, AResultPathLeavingTheProjectFolderEndsTheStepWithoutWritingThe
   cUnit* prm = cUnit2File::Load(dir / "backup/in_PrjParam.txt");
   prm->SetData(ResultPath, "..\\" + outside + "\\");
   ASSERT_TRUE(cUnit2File::Save(prm, dir / "backup/in_PrjParam.txt", ""));
+  ts::SealStage(dir / "backup/", "in");
   ts::RunResult r = Run();
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.err.find("ulbray: the result folder ResultPath \"..\\" + outside + "\\\" of the project "
@@ -110,9 +113,10 @@ TEST(PreparationChain, RunsOnTheFirstStepsOutputAndFindsTheInstalledBitmaps) {
   ts::RunResult r = ts::Run(bin + "wextor", {dir / "board.prj", "wextor"});
   ASSERT_EQ(r.code, 0) << r.err;
   // The project-parameter step would add the result folder.
-  std::string prm = ts::ReadText(dir / "backup/wextor_PrjParam.txt");
+  std::string prm = ts::Unsealed(ts::ReadText(dir / "backup/wextor_PrjParam.txt"));
   prm += "UnitACT:NON,InfoNumber:11,ACT:NotHit,CAT:ResultPath,VAL:result\\,;\n";
   ts::WriteText(dir / "backup/wextor_PrjParam.txt", prm);
+  ts::SealStage(dir / "backup/", "wextor");
   const char* chain[] = {"wextor", "mabrick", "trellick", "ulbray"};
   for (int i = 1; i < 4; ++i) {
     r = ts::Run(bin + chain[i], {dir.path(), "backup/", chain[i - 1], chain[i]});

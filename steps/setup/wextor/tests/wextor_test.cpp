@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include "core/keys.h"
+#include "core/project.h"
+#include "core/step_frame.h"
 #include "core/text.h"
 #include "tests/support/testsupport.h"
 
@@ -70,16 +72,20 @@ TEST(WextorProgram, WritesTheSevenListFilesIntoBackupBesideTheProject) {
                          ParamLine(6, "PrjDrive", "") + ParamLine(7, "PrjDir", dir / "prj/") +
                          ParamLine(8, "PrjFilename", "board") + ParamLine(9, "PrjExt", ".prj") +
                          ParamLine(10, "BUPath", "backup\\") + "\n";
-  EXPECT_EQ(ts::ReadText(dir / "prj/backup/wextor_PrjParam.txt"), expected);
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "prj/backup/wextor_PrjParam.txt")), expected);
   for (const char* f : kListFiles) {
     if (std::string(f) == "_PrjParam.txt") continue;
-    EXPECT_EQ(ts::ReadText(dir / "prj/backup/wextor" + f), "\n") << f;
+    EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "prj/backup/wextor" + f)), "\n") << f;
   }
+  // Sealed as one save, as the next step reads them.
+  cModel m;
+  EXPECT_TRUE(cPrjCtrl::Load_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList, m.RuleList,
+                                     m.AllResultList, dir / "prj/backup/", "wextor"));
 
   // A second run with another prefix leaves the first run's files in place.
   r = ts::Run(program, {dir / "prj/board.prj", "again"}, dir.path());
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(ts::ReadText(dir / "prj/backup/again_PrjParam.txt"), expected);
+  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "prj/backup/again_PrjParam.txt")), expected);
   EXPECT_TRUE(ts::Exists(dir / "prj/backup/wextor_UnitList.txt"));
 }
 
