@@ -41,6 +41,11 @@ TEST(UnreadInputs, InputThatCannotBeReadWholeStopsTheRunAtItsStepNamingFileAndLi
       {"a file entry without its closing \",;\"",
        [](const std::string& p) { Edit(p + "board.prj", "FILEPATH:cable.txt,;", "FILEPATH:cable.txt"); }, "kibbel",
        "Error: [LoadOtherFile] ETC *** error  <p>board.prj line 5: this " + open_entry},
+      {"a file entry behind a blank",
+       [](const std::string& p) { Edit(p + "board.prj", "[+]FTYPE:ETC,FILEPATH:cable.txt", " [+]FTYPE:ETC,FILEPATH:cable.txt"); },
+       "kibbel",
+       "Error: [LoadOtherFile] ETC *** error  <p>board.prj line 5: a blank stands before \"[+]\", so the line would "
+       "not be read; a tag starts its line"},
       {"a missing user database", [](const std::string& p) { unlink((p + "user_device.db").c_str()); }, "pellamy",
        // The programs write UTF-8; this file's plain literals are CP932.
        u8"Error: [Expand_FileListDB] *** error  入力ファイル(<p>user_device.db)を開けません: No such file or directory"},

@@ -274,16 +274,27 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
         if (!CheckListKey(i->CAT, head, fn, line_no)) return nullptr;
     return ul;
   };
-  if (fits(TAG_PLUS)) {
-    // Every file the project names is read, or the run stops here.
-    if (HasOpenRecord(body(TAG_PLUS))) {
-      ReportLoadFailure(libraries_.back(),
-                        platform::ShownPath(fn) + " line " + std::to_string(line_no) +
-                            ": this \"[+]\" line holds a file entry that is not closed (each KEY:value item "
-                            "ends with \",\", each entry with \";\"), so its file would not be read; a \"/\" "
-                            "starts a comment, so paths here are written with \"\\\" (FILEPATH:lib\\board_lib.txt)");
+  auto where = [&] { return platform::ShownPath(fn) + " line " + std::to_string(line_no) + ": "; };
+  if (heads.find(TAG_PLUS) != std::string::npos) {
+    // Every file the project names is read, or the run stops here. A tag
+    // starts its line: behind a blank, the line is passed over as text and
+    // its file with it.
+    const size_t first = line.find_first_not_of(" \t");
+    if (first != 0 && first != std::string::npos && StartsWith(line.substr(first), TAG_PLUS)) {
+      ReportLoadFailure(libraries_.back(), where() + "a blank stands before \"[+]\", so the line would not be "
+                                                     "read; a tag starts its line");
       return false;
     }
+    if (fits(TAG_PLUS) && HasOpenRecord(body(TAG_PLUS))) {
+      ReportLoadFailure(libraries_.back(),
+                        where() + "this \"[+]\" line holds a file entry that is not closed (each KEY:value item "
+                                  "ends with \",\", each entry with \";\"), so its file would not be read; a \"/\" "
+                                  "starts a comment, so paths here are written with \"\\\" "
+                                  "(FILEPATH:lib\\board_lib.txt)");
+      return false;
+    }
+  }
+  if (fits(TAG_PLUS)) {
     cUnitList* found = rule(TAG_PLUS);
     if (!found) return false;
     files->AddRange(found);

@@ -71,7 +71,7 @@ TEST(TaggedFile, LineFormat) {
   } cases[] = {
       {"a slash starts the comment", "[$]a:1,b:2,;// c:3,;", kAllHeads, "${a='1' b='2'}"},
       {"comment lines whatever the heads", "[#][$]a:1,;\n[$]b:2,;", "[$]", "${b='2'}"},
-      {"tags only in column one", " [$]a:1,;\n\t[+]x:1,;", kAllHeads, ""},
+      {"tags only in column one", " [$]a:1,;\n\t[@]x:1,;", kAllHeads, ""},
       {"only the asked tags", "[+]F:1,;\n[$]a:1,;\n[include]FILEPATH:none,;\n[tb]t:1,;", "[$][tb]",
        "${a='1'} tb{NotHit|t='1'}"},
       {"a record without its ';' is lost", "[$]a:1,", kAllHeads, ""},
@@ -131,6 +131,15 @@ TEST(TaggedFile, FileEntryThatIsNotClosedEndsTheStepNamingTheLine) {
         << body << "\n" << err;
     EXPECT_NE(err.find("paths here are written with \"\\\" (FILEPATH:lib\\board_lib.txt)"), std::string::npos)
         << err;
+  }
+  // A file entry behind a blank would be passed over as text.
+  for (const char* line : {" [+]FTYPE:ETC,FILEPATH:lib.txt,;", "\t[+]FTYPE:ETC,FILEPATH:lib.txt,;"}) {
+    testing::internal::CaptureStderr();
+    bool ok = true;
+    ReadBack(dir, "a.prj", std::string("[#] project\n") + line + "\n", "[+]", &ok);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(ok) << line;
+    EXPECT_NE(err.find(dir / "a.prj" + " line 2: a blank stands before \"[+]\""), std::string::npos) << err;
   }
   // Blanks after the terminators, a comment after the record, and empty
   // records close nothing that names a file.
