@@ -103,6 +103,16 @@ TEST(UnreadInputs, PartWhoseNetlistPinsTheDatabaseDoesNotListIsNamedWithBothSpel
       "so every pin is judged unconnected; write the pin numbers as the database does\n");
   EXPECT_TRUE(std::regex_match(r.err, warning)) << r.err;
 
+  // The same for a part that only the user database knows.
+  ts::TempDir user;
+  ts::CopySample(user / "sample");
+  Edit(user / "sample/board.net", " CN2.", " CN2.P");
+  r = ts::Run(kTarvex, {"--stop-after", "pellamy", "sample/board.prj"}, user.path());
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(r.err, "Warning: [pellamy] B1.CN2 (MODEL PJ-102A): " + user / "sample/user_device.db" +
+                       " lists pins of this model, but none of the part's 2 netlist pins gets data from it (the "
+                       "netlist writes \"P1\", the database \"1\"); write the pin numbers as the database does\n");
+
   // The sample as shipped spells every pin as the databases do.
   ts::TempDir fine;
   ts::CopySample(fine / "sample");

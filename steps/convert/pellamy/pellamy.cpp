@@ -82,6 +82,19 @@ cUserDeviceDB::cUserDeviceDB(const std::string& path) : db_(path) {
   pin_ = db_.Prepare(cPellamy::_MakeSelectPin());
 }
 
+std::string cUserDeviceDB::FirstListedPin(const std::string& model) {
+  if (!first_pin_)
+    first_pin_ = db_.Prepare(std::string("SELECT ") + Col(lib_pin_assign, PAPIN) + " FROM " + lib_u2c + " JOIN " +
+                             lib_pin_assign + " ON " + Col(lib_u2c, CMODEL) + " = " + Col(lib_pin_assign, PAMODEL) +
+                             " WHERE " + Col(lib_u2c, UMODEL) + " LIKE ?1" + kLikeEscape + " LIMIT 1");
+  if (!first_pin_) return "";
+  BindDbText(first_pin_, 1, LikeContains(ToDbText(model)));
+  std::string pin;
+  if (sqlite3_step(first_pin_) == SQLITE_ROW) ColumnText(first_pin_, 0, pin);
+  sqlite3_reset(first_pin_);
+  return pin;
+}
+
 // Runs an insert whose parameters are bound.
 void cUserDeviceDB::Insert(sqlite3_stmt* st) {
   if (sqlite3_step(st) != SQLITE_DONE) db_.ReportOnce();
@@ -222,7 +235,47 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
   db.LookUpPins(pins);
   for (cULPart* p = UA->first->next; p; p = p->next)
     if (p->unit->Is(TYPE, Pin)) _Lib2PinUnit(p->unit, db, p->unit->GetData(MODEL), p->unit->GetData(PIN));
+  WarnUnlistedPins(UA, db, path);
   return true;
+}
+
+void cPellamy::WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path) {
+  try {
+    struct PartPins {
+      const cUnit* first = nullptr;
+      int count = 0;
+      bool found = false;
+    };
+    std::unordered_map<std::string, PartPins> parts;
+    for (cULPart* p = UA->first->next; p; p = p->next) {
+      const cUnit* u = p->unit;
+      if (!u->Is(TYPE, Pin)) continue;
+      PartPins& pp = parts[u->GetData(DEVKEY)];
+      if (!pp.first) pp.first = u;
+      ++pp.count;
+      pp.found = pp.found || !db.PinValues(u->GetData(MODEL), u->GetData(PIN)).empty();
+    }
+    std::unordered_map<std::string, std::string> first_listed;  // per model
+    for (cULPart* p = UA->first->next; p; p = p->next) {
+      const cUnit* u = p->unit;
+      if (!u->Is(TYPE, Ref)) continue;
+      const std::string model = u->GetData(MODEL);
+      if (!NamesADevice(model)) continue;
+      auto pp = parts.find(u->GetData(KEY));
+      if (pp == parts.end() || pp->second.found) continue;
+      auto listed = first_listed.find(model);
+      if (listed == first_listed.end()) listed = first_listed.emplace(model, db.FirstListedPin(model)).first;
+      if (listed->second.empty()) continue;
+      platform::MessageBox("Warning", "[pellamy] " + u->GetData(KEY) + " (MODEL " + model + "): " +
+                                          platform::ShownPath(path) + " lists pins of this model, but none of the "
+                                          "part's " + std::to_string(pp->second.count) +
+                                          " netlist pins gets data from it (the netlist writes \"" +
+                                          pp->second.first->GetData(PIN) + "\", the database \"" +
+                                          listed->second + "\"); write the pin numbers as the database does");
+    }
+  } catch (...) {
+    platform::ReportFailure("cPellamy::WarnUnlistedPins");
+  }
 }
 
 // Every wanted model scans lib_u2c; the left join keeps a lib_u2c row whose

@@ -41,6 +41,9 @@ class cUserDeviceDB {
   // A kept answer; empty for one that found nothing or was not looked up.
   const Values& RefValues(const std::string& model) const;
   const Values& PinValues(const std::string& model, const std::string& pin) const;
+  // One pin number that the database lists for the model (lib_pin_assign
+  // through lib_u2c), or "" when it lists none.
+  std::string FirstListedPin(const std::string& model);
 
  private:
   void Insert(sqlite3_stmt* st);
@@ -53,6 +56,7 @@ class cUserDeviceDB {
   sqlite3_stmt* add_pin_ = nullptr;
   sqlite3_stmt* ref_ = nullptr;
   sqlite3_stmt* pin_ = nullptr;
+  sqlite3_stmt* first_pin_ = nullptr;
   std::unordered_map<std::string, int> model_ids_;
   std::unordered_map<std::string, Values> refs_;
   std::map<ModelPin, Values> pins_;
@@ -78,6 +82,11 @@ class cPellamy {
   static std::string _MakeSelectRef();
   static std::string _MakeSelectPin();
   static void _Lib2RefUnit(cUnit* u, cUserDeviceDB& db, const std::string& model);
+  // Names on standard error each part whose model the database lists pins
+  // for, but none of whose netlist pins got data from it (pads written "P1"
+  // where the database has "1"): its pins would otherwise go unjudged
+  // without a word.
+  static void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path);
   static void _Lib2PinUnit(cUnit* u, cUserDeviceDB& db, const std::string& model,
                            const std::string& pin);
   // Reads every row of a table or join for the trace, which prints nothing.
