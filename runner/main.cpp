@@ -136,8 +136,12 @@ int main(int argc, char** argv) {
     project = std::string(cwd) + "/" + project;
   }
   // The programs lie beside the runner, whatever folder it was started from.
-  std::string self, bin_dir;
-  if (!platform::OsPath(platform::OwnProgramPath(), self) || self.empty()) {
+  // Its folder is taken as the system names it: through CP932 and back a
+  // yen sign would turn into "/" and name the programs of another folder.
+  // The first step refuses such a folder, naming the characters.
+  std::string bin_dir;
+  const std::string self = platform::OwnProgramOsPath();
+  if (self.empty()) {
     std::cerr << "tarvex: the runner's own folder cannot be found\n";
     return runner::kWrongUse;
   }

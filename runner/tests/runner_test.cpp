@@ -27,10 +27,10 @@ namespace {
 // a project file.
 struct Scratch {
   ts::TempDir dir;
-  std::string bin = dir / "bin/";
+  std::string bin;
   std::string project = dir / "prj/board.prj";
 
-  Scratch() {
+  explicit Scratch(const std::string& bin_folder = "bin/") : bin(dir / bin_folder) {
     ts::WriteText(project, "[+]FTYPE:NET,FILEPATH:board.net,;\n");
     ts::WriteText(bin + "tarvex", ts::ReadText(std::string(TARVEX_BIN_DIR) + "/tarvex"));
     chmod((bin + "tarvex").c_str(), 0755);
@@ -143,6 +143,17 @@ TEST(Runner, StopsAtTheFirstFailingStepAndSaysHowItEnded) {
       EXPECT_EQ(LastLine(r.out).rfind(c.last, 0), 0u) << r.out;
     }
   }
+}
+
+// Through CP932 and back the yen sign turns into "/": the programs of
+// "pb¥x/" would be looked for in "pb/x/", another folder.
+TEST(Runner, StartsTheProgramsOfItsOwnFolderWhateverItsName) {
+  Scratch s(u8"pb\u00A5x/");
+  s.StandInsUpTo("corvish");
+  ts::RunResult r = s.Tarvex({s.project});
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(s.Calls().rfind("wextor " + s.project + " wextor\n", 0), 0u) << s.Calls();
+  EXPECT_FALSE(ts::Exists(s.dir / "pb")) << r.out;
 }
 
 TEST(Runner, StopsAtAStepNotBuiltYet) {
