@@ -77,16 +77,16 @@ class cConOthersIndex {
 };
 
 // Whether the path joins the two halves of one differential pair through
-// their termination: one half at each end and one resistor, and no other
-// part, between them; a cable on the way is no part, as the termination
+// their termination: one half at each end (the partner pin of the same
+// part, not merely a pin of the other sign, which may belong to another
+// pair) and one resistor, and no other part, between them; a cable on the way is no part, as the termination
 // belongs at the receiver. A terminated pair is wired so on purpose; halves
 // that also meet directly have that direct path of their own, which still
 // counts.
 bool IsTerminatedPair(const cUnitList* path) {
   const cULPart* start = path->first->next->next;
   const cULPart* end = path->last->prev;
-  const std::string a = start->unit->GetData(SIG), b = end->unit->GetData(SIG);
-  if (!((a == LVDS_P && b == LVDS_N) || (a == LVDS_N && b == LVDS_P))) return false;
+  if (!ArePairHalves(start->unit, end->unit)) return false;
   const cUnit* sole = SoleSeriesPart(start, end);
   return sole && sole->Is(RTYPE, RT_R);
 }

@@ -141,16 +141,36 @@ PinPathEnd EndOf(std::string word, const cULPart* pin_at, const cULPart* far_at,
   return end;
 }
 
-// The ends without those behind the pair's own termination: a resistor that
-// some path of the pin crosses, alone, to a pin of the other half.
-std::vector<PinPathEnd> WithoutPairTermination(const cUnit* pin, std::vector<PinPathEnd> ends) {
-  const std::string sig = pin->GetData(SIG);
-  const char* other = sig == LVDS_P ? LVDS_N : sig == LVDS_N ? LVDS_P : nullptr;
-  if (!other) return ends;
-  std::unordered_set<const cUnit*> terminations;
-  for (const PinPathEnd& e : ends)
-    if (e.sole_part && e.sole_part->Is(RTYPE, RT_R) && e.far_pin && e.far_pin->Is(SIG, other))
-      terminations.insert(e.sole_part);
+// Whether the path, walked from the pin at `pin_at` to `far_at`, meets the
+// pin's own other half behind the part `sole`: it ends there, or passes it on
+// its way over a cable. Either way the part's far side is the partner's net.
+bool MeetsPartnerBehind(const cUnit* pin, const cUnit* sole, const cULPart* pin_at, const cULPart* far_at,
+                        bool forward) {
+  bool behind = false;
+  for (const cULPart* at = pin_at; at; at = forward ? at->next : at->prev) {
+    if (at->unit == sole)
+      behind = true;
+    else if (behind && at->unit->Is(TYPE, Pin) && ArePairHalves(pin, at->unit))
+      return true;
+    if (at == far_at) break;
+  }
+  return false;
+}
+
+// A resistor that some path of the pin crosses, alone, to the pin's own other
+// half joins the pin to its partner's net: the pair's termination. The far
+// pin of that path need not be the partner (a receiver beside it, or a pin
+// reached over the cable the partner leads to), so the path is searched.
+bool IsOwnTermination(const cUnit* pin, const PinPathEnd& end, const cULPart* pin_at, const cULPart* far_at,
+                      bool forward) {
+  return end.sole_part && end.sole_part->Is(RTYPE, RT_R) && (pin->Is(SIG, LVDS_P) || pin->Is(SIG, LVDS_N)) &&
+         MeetsPartnerBehind(pin, end.sole_part, pin_at, far_at, forward);
+}
+
+// The ends without those behind the pair's own termination: a resistor to a
+// half of another pair is no termination of this one, and stays a load.
+std::vector<PinPathEnd> WithoutPairTermination(std::vector<PinPathEnd> ends,
+                                               const std::unordered_set<const cUnit*>& terminations) {
   if (terminations.empty()) return ends;
   std::vector<PinPathEnd> kept;
   for (PinPathEnd& e : ends)
@@ -162,6 +182,7 @@ std::vector<PinPathEnd> WithoutPairTermination(const cUnit* pin, std::vector<Pin
 
 std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths) {
   std::vector<PinPathEnd> ends;
+  std::unordered_set<const cUnit*> terminations;
   cULList* found = CollectPinPaths(pin, paths);
   cULList* ref_paths = CollectPinRefPaths(pin, paths);
   found->TakeAll(ref_paths);
@@ -172,16 +193,17 @@ std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths) {
     if (word == PATH_NOTMATCH) continue;
     // ClassifyPath has found the pin second or second to last.
     const cULPart* second = path->first->next->next;
-    if (second->unit == pin)
-      ends.push_back(EndOf(std::move(word), second, path->last, true));
-    else
-      ends.push_back(EndOf(std::move(word), path->last->prev, path->first->next, false));
+    const bool forward = second->unit == pin;
+    const cULPart* pin_at = forward ? second : path->last->prev;
+    const cULPart* far_at = forward ? path->last : path->first->next;
+    ends.push_back(EndOf(std::move(word), pin_at, far_at, forward));
+    if (IsOwnTermination(pin, ends.back(), pin_at, far_at, forward)) terminations.insert(ends.back().sole_part);
   }
   // Both lists hold copies made for this pin alone; dropping them keeps the
   // judging of a large board from growing with every pin.
   DeleteLists(cleaned);
   DeleteLists(found);
-  return WithoutPairTermination(pin, std::move(ends));
+  return WithoutPairTermination(std::move(ends), terminations);
 }
 
 void AnalysePinPaths(cUnit* pin, const cPathIndex& paths) {

@@ -26,8 +26,9 @@ struct PinPathEnd {
 
 // The ends of the pin's paths whose words AnalysePinPaths adds, in that
 // order. For a half of a differential pair (SIG LVDS+ or LVDS-), the ends
-// reached only through the resistor that joins it to the other half are its
-// termination, not loads, and are left out.
+// reached only through the resistor that joins it to its own other half (its
+// partner pin on the same part) are its termination, not loads, and are
+// left out.
 std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths);
 
 // The end word of one path as seen from the pin, or "PATH_NOTMATCH" when the

@@ -252,16 +252,20 @@ TEST(OutputCollision, ResultHoldsCopiesAndShortPathsAreNoCollision) {
 }
 
 TEST(OutputCollision, DifferentialPairMeetingOnlyThroughItsTerminationIsNoCollision) {
-  // Two output pins U1.1 and U2.1 on a path through the series parts given
-  // by their reference types (each part with its two pins and a net after),
-  // or across a cable ("cable": a pin of one connector, both connectors, a
-  // pin of the other, as the judge preparation leaves a cable hop).
+  // Two output pins, U1.1 and a pin of the end part, on a path through the
+  // series parts given by their reference types (each part with its two pins
+  // and a net after), or across a cable ("cable": a pin of one connector, both
+  // connectors, a pin of the other, as the judge preparation leaves a cable
+  // hop). Unless a case says otherwise the pins are TxOUT0+ and TxOUT0- of U1.
   struct Case {
     const char* name;
     const char* start_sig;
     const char* end_sig;
     std::vector<const char*> between;
     bool hit;
+    const char* start_name = "TxOUT0+";
+    const char* end_name = "TxOUT0-";
+    const char* end_part = "U1";
   };
   const Case cases[] = {
       {"pair through its termination", LVDS_P, LVDS_N, {RT_R}, false},
@@ -277,14 +281,24 @@ TEST(OutputCollision, DifferentialPairMeetingOnlyThroughItsTerminationIsNoCollis
       {"pair joined by a wire across a cable", LVDS_P, LVDS_N, {"cable", "cable"}, true},
       {"pair through two resistors across a cable", LVDS_P, LVDS_N, {"cable", RT_R, RT_R, "cable"}, true},
       {"pair through a connector's own two pins", LVDS_P, LVDS_N, {RT_CN}, true},
+      {"halves of two different pairs through a resistor", LVDS_N, LVDS_P, {RT_R}, true, "TxOUT0-", "TxOUT1+"},
+      {"halves of two different pairs across a cable", LVDS_N, LVDS_P, {"cable", RT_R, "cable"}, true, "TxOUT0-",
+       "TxOUT1+"},
+      {"pair named by P and N", LVDS_P, LVDS_N, {RT_R}, false, "IO_L47P_1", "IO_L47N_1"},
+      {"pair named by lower case p and n", LVDS_N, LVDS_P, {RT_R}, false, "DIFFIO_L4n", "DIFFIO_L4p"},
+      {"names apart in two places", LVDS_P, LVDS_N, {RT_R}, true, "IO_L47P_1", "IO_L48N_1"},
+      {"halves on two different parts", LVDS_P, LVDS_N, {RT_R}, true, "TxOUT0+", "TxOUT0-", "U2"},
   };
   for (const Case& c : cases) {
     Board b;
     cUnit* s = b.Pin("U1", "1", Out);
     s->SetData(SIG, c.start_sig);
-    cUnit* e = b.Pin("U2", "1", Out);
+    s->SetData(NAME, c.start_name);
+    cUnit* e = b.Pin(c.end_part, "2", Out);
     e->SetData(SIG, c.end_sig);
-    cUnitList* path = ts::list({b.Part("U1"), s, b.Net("N0", {})});
+    e->SetData(NAME, c.end_name);
+    cUnit* u1 = b.Part("U1");
+    cUnitList* path = ts::list({u1, s, b.Net("N0", {})});
     int n = 0;
     for (const char* rtype : c.between) {
       if (std::string(rtype) == "cable") {
@@ -302,7 +316,7 @@ TEST(OutputCollision, DifferentialPairMeetingOnlyThroughItsTerminationIsNoCollis
       for (cUnit* u : {b.Pin(key, "1"), part, b.Pin(key, "2"), b.Net("N" + std::to_string(n), {})}) path->Add(u);
     }
     path->Add(e);
-    path->Add(b.Part("U2"));
+    path->Add(std::string(c.end_part) == "U1" ? u1 : b.Part(c.end_part));
     cULList paths;
     paths.Add(path);
     cULList result;
@@ -318,19 +332,20 @@ TEST(OutputCollision, DifferentialPairMeetingOnlyThroughItsTerminationIsNoCollis
   cUnit* u1 = b.Part("U1");
   cUnit* s = b.Pin("U1", "1", Out);
   s->SetData(SIG, LVDS_P);
-  cUnit* e = b.Pin("U2", "1", Out);
+  s->SetData(NAME, "TxOUT0+");
+  cUnit* e = b.Pin("U1", "2", Out);
   e->SetData(SIG, LVDS_N);
-  cUnit* u2 = b.Part("U2");
+  e->SetData(NAME, "TxOUT0-");
   cUnit* r = b.Part("R1");
   r->SetData(RTYPE, RT_R);
   cUnit* n1 = b.Net("N1", {});
   cULList paths;
-  paths.Add(ts::list({u1, s, n1, b.Pin("R1", "1"), r, b.Pin("R1", "2"), b.Net("N2", {}), e, u2}));
-  paths.Add(ts::list({u1, s, n1, e, u2}));
+  paths.Add(ts::list({u1, s, n1, b.Pin("R1", "1"), r, b.Pin("R1", "2"), b.Net("N2", {}), e, u1}));
+  paths.Add(ts::list({u1, s, n1, e, u1}));
   cULList result;
   JudgeIOCheckResult(&paths, b.all, &result, kPage);
   ASSERT_EQ(result.count, 1);
-  EXPECT_EQ(ts::keys(result.first->next), "U1 U1.1 N1 U2.1 U2");
+  EXPECT_EQ(ts::keys(result.first->next), "U1 U1.1 N1 U1.2 U1");
   EXPECT_EQ(b.Record()->GetData(R_JUDGE), NG);
 }
 

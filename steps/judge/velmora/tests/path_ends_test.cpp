@@ -231,22 +231,36 @@ TEST(AnalysePinPaths, APairsTerminationIsNoLoadOfEitherHalf) {
     const char* sig;        // of J3.7; J3.20 is the other half when it is one
     bool second_receiver;   // U7.1 also on the plus net
     bool through_cable;     // J3.7 reaches the nets over a cable from J2 to J1
-    const char* other_end;  // what R15's far net holds besides U6.99
+    // What R15's far net holds besides U6.99: the other half ("half"), or the
+    // other half as the near end of a cable on to U8.1 ("cable"), or "none".
+    const char* other_end;
     std::string terms;
+    // The names of the two connector pins, and the part of the second.
+    const char* plus_name = "SerTC+";
+    const char* minus_name = "SerTC-";
+    const char* minus_part = "J3";
   } cases[] = {
       {"a terminated pair with one receiver", LVDS_P, false, false, "half", "io-IC|U6.100[P]"},
       {"a pin that reaches two receivers", LVDS_P, true, false, "half", "io-IC|U6.100[P] io-IC|U7.1[Q]"},
       {"terminated at the receiver across a cable", LVDS_P, false, true, "half", "io-IC|U6.100[P]"},
+      {"terminated where the other half leaves over a cable", LVDS_P, false, false, "cable", "io-IC|U6.100[P]"},
       {"a resistor to a net without the other half", LVDS_P, false, false, "none",
        "io-IC|U6.100[P] _R_io-IC|U6.99[N]"},
       {"a pin that is no half of a pair", "SIG", false, false, "half",
        "io-IC|U6.100[P] _R_io-IC|U6.99[N] _R_io-CN|J3.20[SerTC-]"},
+      {"a resistor across halves of two different pairs", LVDS_P, false, false, "half",
+       "io-IC|U6.100[P] _R_io-IC|U6.99[N] _R_io-CN|J3.20[SerTD-]", "SerTC+", "SerTD-"},
+      {"halves named by P and N", LVDS_P, false, false, "half", "io-IC|U6.100[P]", "IO_L47P_1", "IO_L47N_1"},
+      {"halves named by lower case p and n", LVDS_P, false, false, "half", "io-IC|U6.100[P]", "DIFFIO_L4p",
+       "DIFFIO_L4n"},
+      {"halves on two different parts", LVDS_P, false, false, "half",
+       "io-IC|U6.100[P] _R_io-IC|U6.99[N] _R_io-CN|J4.20[SerTC-]", "SerTC+", "SerTC-", "J4"},
   };
   for (const Case& c : cases) {
     Board b;
-    cUnit *j3 = b.Part("J3"), *plus = b.Pin("J3", "7", "SerTC+", {{IO, IO}, {SIG, c.sig}});
+    cUnit *j3 = b.Part("J3"), *plus = b.Pin("J3", "7", c.plus_name, {{IO, IO}, {SIG, c.sig}});
     const bool pair = std::string(c.sig) == LVDS_P;
-    cUnit* minus = b.Pin("J3", "20", "SerTC-", {{IO, IO}, {SIG, pair ? LVDS_N : c.sig}});
+    cUnit* minus = b.Pin(c.minus_part, "20", c.minus_name, {{IO, IO}, {SIG, pair ? LVDS_N : c.sig}});
     cUnit *u6 = b.Part("U6"), *p = b.Pin("U6", "100", "P", {{IO, IO}}), *n = b.Pin("U6", "99", "N", {{IO, IO}});
     cUnit *r = b.Part("R15"), *r1 = b.Pin("R15", "1"), *r2 = b.Pin("R15", "2");
     cUnit *np = b.Net("NP"), *nn = b.Net("NN");
@@ -265,7 +279,10 @@ TEST(AnalysePinPaths, APairsTerminationIsNoLoadOfEitherHalf) {
     };
     path({p, u6});
     path({r1, r, r2, nn, n, u6});
-    if (std::string(c.other_end) == "half") path({r1, r, r2, nn, minus, j3});
+    if (std::string(c.other_end) == "half") path({r1, r, r2, nn, minus, b.Unit(c.minus_part)});
+    if (std::string(c.other_end) == "cable")
+      path({r1, r, r2, nn, minus, b.Unit(c.minus_part), b.Part("J5"), b.Pin("J5", "20"), b.Net("NX"),
+            b.Pin("U8", "1", "RxIN", {{IO, In}}), b.Unit("U8")});
     if (c.second_receiver) path({b.Pin("U7", "1", "Q", {{IO, IO}}), b.Unit("U7")});
     AnalysePinPaths(plus, b.Index());
     EXPECT_EQ(plus->GetData(R_TERMS), c.terms) << c.what;
