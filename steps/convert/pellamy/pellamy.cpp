@@ -83,6 +83,8 @@ cUserDeviceDB::cUserDeviceDB(const std::string& path) : db_(path) {
 }
 
 std::string cUserDeviceDB::FirstListedPin(const std::string& model) {
+  // Without the pin lookup its tables are missing, and that was reported.
+  if (!pin_) return "";
   if (!first_pin_)
     first_pin_ = db_.Prepare(std::string("SELECT ") + Col(lib_pin_assign, PAPIN) + " FROM " + lib_u2c + " JOIN " +
                              lib_pin_assign + " ON " + Col(lib_u2c, CMODEL) + " = " + Col(lib_pin_assign, PAMODEL) +
