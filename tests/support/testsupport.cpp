@@ -263,23 +263,27 @@ RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::
   });
 }
 
-double CpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+namespace {
+
+// User time alone: the system's time goes mostly to page faults, which on a
+// machine that is reclaiming memory cost many times what they cost on one
+// that is not, and say nothing of how the work grows.
+double UserSeconds(int who) {
+  rusage u{};
+  getrusage(who, &u);
+  return static_cast<double>(u.ru_utime.tv_sec) + static_cast<double>(u.ru_utime.tv_usec) / 1e6;
 }
 
-double ChildCpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_CHILDREN, &u);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
-  return seconds(u.ru_utime) + seconds(u.ru_stime);
-}
+}  // namespace
+
+double CpuSeconds() { return UserSeconds(RUSAGE_SELF); }
+
+double ChildCpuSeconds() { return UserSeconds(RUSAGE_CHILDREN); }
 
 double FourfoldGrowth(int parts, const std::function<double(int parts)>& work) {
-  // The least of two tries: the one other load disturbed least.
-  const double small = std::min(work(parts), work(parts));
-  const double large = std::min(work(4 * parts), work(4 * parts));
+  // The least of three tries: the one other load disturbed least.
+  const double small = std::min({work(parts), work(parts), work(parts)});
+  const double large = std::min({work(4 * parts), work(4 * parts), work(4 * parts)});
   return large / small;
 }
 

@@ -96,14 +96,15 @@ class Background {
 // UTF-8 test text to CP932, for comparing with what the programs store.
 std::string Cp932(const std::string& utf8);
 
-// CPU seconds used so far by this process, and by the programs it ran and
-// waited for (Run). Scale tests compare the CPU time of one piece of work on
-// two sizes of board in the same run; unlike seconds on the clock, the ratio
-// hardly moves when other tests load the machine.
+// User CPU seconds used so far by this process, and by the programs it ran
+// and waited for (Run). Scale tests compare the CPU time of one piece of work
+// on two sizes of board in the same run; unlike seconds on the clock, or the
+// system's time spent on page faults, the ratio hardly moves when other work
+// loads the machine.
 double CpuSeconds();
 double ChildCpuSeconds();
 // How many times the CPU time `work` measures on a board of 4 x `parts` is
-// that on a board of `parts` (the least of two tries each, the larger board
+// that on a board of `parts` (the least of three tries each, the larger board
 // last). Work that grows with the board comes out near 4; a walk of the board
 // per pin or per unit makes it near 16. Scale tests hold it under
 // kLinearGrowth, far from both.
