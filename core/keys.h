@@ -394,6 +394,9 @@ inline constexpr char FN_CONLIST[] = "_ConList.txt";
 inline constexpr char FN_PATHLIST[] = "_PathList.txt";
 inline constexpr char FN_RULELIST[] = "_RuleList.txt";
 inline constexpr char FN_ALLRESULTLIST[] = "_AllResultList.txt";
+// The seven list files of a stage, in the order a step loads and saves them.
+inline constexpr const char* kListFileNames[] = {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST,     FN_CONLIST,
+                                                 FN_PATHLIST, FN_RULELIST, FN_ALLRESULTLIST};
 
 // Literals of single steps.
 inline constexpr char BACKUP_DIR[] = "backup\\";

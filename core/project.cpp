@@ -196,7 +196,7 @@ bool Commit(ListFiles& files) {
       }
       platform::ReportFileError(renaming ? "list file cannot be written" : "list file cannot be replaced", f.path,
                                 error);
-        return false;
+      return false;
     }
   }
   return true;
@@ -222,12 +222,11 @@ bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
   // of this process, and only when all seven are written do they replace
   // the old ones. A failure, an exception, SIGINT or SIGTERM leaves none of
   // the temporaries behind.
-  const std::string run = "." + std::to_string(platform::ProcessNumber()) + ".tmp";
   std::vector<std::string> names;
   for (ListFile& f : files) {
     f.path = folder + prefix + f.name;
     f.seal.name = prefix + f.name;
-    f.temporary = f.path + run;
+    f.temporary = platform::TemporaryName(f.path);
     names.push_back(f.temporary);
   }
   RemoveLeftoverTemporaries(folder, files, prefix);

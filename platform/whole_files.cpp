@@ -235,6 +235,8 @@ bool RemoveFileOrReport(const std::string& what, const std::string& path) {
 
 long ProcessNumber() { return static_cast<long>(getpid()); }
 
+std::string TemporaryName(const std::string& path) { return path + "." + std::to_string(ProcessNumber()) + ".tmp"; }
+
 namespace {
 
 // The process number of a temporary's name after its file's name and ".":

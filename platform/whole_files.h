@@ -90,6 +90,9 @@ bool RemoveFile(const std::string& path, int* error = nullptr);
 bool RemoveFileOrReport(const std::string& what, const std::string& path);
 // The process number, for names of temporary files no other run uses.
 long ProcessNumber();
+// The temporary a process writes before `path` takes its place:
+// "<path>.<process number>.tmp", the name RemoveLeftoverTemporaries knows.
+std::string TemporaryName(const std::string& path);
 // False only when no process with the number runs any more: a process of
 // another user still counts as running.
 bool ProcessRuns(long pid);

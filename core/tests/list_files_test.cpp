@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "core/keys.h"
+#include "core/text.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -307,20 +308,16 @@ TEST(ListSeal, FileThatDoesNotMatchItsSealIsRefusedByName) {
   ASSERT_TRUE(cUL2File::Save(&ul, dir / "other.txt", ""));
   const std::string whole = ts::ReadText(dir / "u.txt");
   const std::string first_line = whole.substr(0, whole.find('\n') + 1);
-  auto replaced = [&](std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
-    return text;
-  };
   struct Case {
     const char* what;
     std::string text;
     const char* says;
   } cases[] = {
       {"cut at a line end", whole.substr(0, whole.find("UnitNumber:3")), "has no seal line at its end"},
-      {"a line dropped", replaced(whole, first_line, ""), "holds 5 lines before its seal, which counts 6: lines were cut off"},
+      {"a line dropped", Replace(whole, first_line, ""), "holds 5 lines before its seal, which counts 6: lines were cut off"},
       {"a line added", first_line + whole, "holds 7 lines before its seal, which counts 6: lines were added"},
-      {"edited in a line", replaced(whole, "VAL:U2,", "VAL:U7,"), "does not match the checksum of its seal"},
-      {"lone CR line ends", replaced(whole, "\n", "\r"), "has lines that end in a lone CR"},
+      {"edited in a line", Replace(whole, "VAL:U2,", "VAL:U7,"), "does not match the checksum of its seal"},
+      {"lone CR line ends", Replace(whole, "\n", "\r"), "has lines that end in a lone CR"},
       {"saved under another name", ts::ReadText(dir / "other.txt"), "was saved as other.txt"},
   };
   for (const Case& c : cases) {
@@ -334,7 +331,7 @@ TEST(ListSeal, FileThatDoesNotMatchItsSealIsRefusedByName) {
     EXPECT_EQ(err.rfind("Error: list file is damaged: " + dir / "u.txt " + c.says, 0), 0u) << c.what << ": " << err;
   }
   // Line ends turned into CR LF on the way still read.
-  ts::WriteText(dir / "u.txt", replaced(whole, "\n", "\r\n"));
+  ts::WriteText(dir / "u.txt", Replace(whole, "\n", "\r\n"));
   bool ok = false;
   EXPECT_EQ(cUL2File::Load(dir / "u.txt", &ok)->count, 5);
   EXPECT_TRUE(ok);

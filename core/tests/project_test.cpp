@@ -54,13 +54,11 @@ struct Board {
   }
 };
 
-const char* const kListFiles[] = {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST,
-                                  FN_PATHLIST, FN_RULELIST, FN_ALLRESULTLIST};
 
 // The lines of the seven files, without the seals, which name each file.
 std::string AllFiles(const std::string& folder, const std::string& prefix) {
   std::string out;
-  for (const char* f : kListFiles) out += std::string(f) + "\n" + ts::Unsealed(ts::ReadText(folder + prefix + f));
+  for (const char* f : kListFileNames) out += std::string(f) + "\n" + ts::Unsealed(ts::ReadText(folder + prefix + f));
   return out;
 }
 
@@ -270,7 +268,7 @@ TEST_F(Frame, NoOpStepLoadsSavesAndRecordsCompletion) {
   // The same step on the same stage writes the same bytes, seals included.
   auto saved = [&] {
     std::string all;
-    for (const char* f : kListFiles) all += ts::ReadText(dir / "backup/out" + std::string(f));
+    for (const char* f : kListFileNames) all += ts::ReadText(dir / "backup/out" + std::string(f));
     return all;
   };
   const std::string first = saved();

@@ -15,13 +15,6 @@ namespace {
 
 const std::string kTarvex = std::string(TARVEX_BIN_DIR) + "/tarvex";
 
-// Rewrites one file of the sample project with `from` replaced by `to`.
-void Edit(const std::string& file, const std::string& from, const std::string& to) {
-  const std::string text = ts::ReadText(file);
-  ASSERT_NE(text.find(from), std::string::npos) << file << ": " << from;
-  ts::WriteText(file, Replace(text, from, to));
-}
-
 TEST(UnreadInputs, InputThatCannotBeReadWholeStopsTheRunAtItsStepNamingFileAndLine) {
   const std::string nul(1, '\0');
   const std::string open_entry =
@@ -36,13 +29,13 @@ TEST(UnreadInputs, InputThatCannotBeReadWholeStopsTheRunAtItsStepNamingFileAndLi
     std::string err;                                    // its line; <p> is the project folder
   } cases[] = {
       {"a Linux path in a file entry",
-       [](const std::string& p) { Edit(p + "board.prj", "FILEPATH:lib\\board_lib.txt", "FILEPATH:lib/board_lib.txt"); },
+       [](const std::string& p) { ts::Edit(p + "board.prj", "FILEPATH:lib\\board_lib.txt", "FILEPATH:lib/board_lib.txt"); },
        "kibbel", "Error: [LoadOtherFile] ETC *** error  <p>board.prj line 6: this " + open_entry},
       {"a file entry without its closing \",;\"",
-       [](const std::string& p) { Edit(p + "board.prj", "FILEPATH:cable.txt,;", "FILEPATH:cable.txt"); }, "kibbel",
+       [](const std::string& p) { ts::Edit(p + "board.prj", "FILEPATH:cable.txt,;", "FILEPATH:cable.txt"); }, "kibbel",
        "Error: [LoadOtherFile] ETC *** error  <p>board.prj line 5: this " + open_entry},
       {"a file entry behind a blank",
-       [](const std::string& p) { Edit(p + "board.prj", "[+]FTYPE:ETC,FILEPATH:cable.txt", " [+]FTYPE:ETC,FILEPATH:cable.txt"); },
+       [](const std::string& p) { ts::Edit(p + "board.prj", "[+]FTYPE:ETC,FILEPATH:cable.txt", " [+]FTYPE:ETC,FILEPATH:cable.txt"); },
        "kibbel",
        "Error: [LoadOtherFile] ETC *** error  <p>board.prj line 5: a blank stands before \"[+]\", so the line would "
        "not be read; a tag starts its line"},
@@ -55,21 +48,21 @@ TEST(UnreadInputs, InputThatCannotBeReadWholeStopsTheRunAtItsStepNamingFileAndLi
        "Error: [Expand_FileListDB] *** error  <p>user_device.db: the user device database cannot be read: file is "
        "not a database"},
       {"a NUL in the netlist",
-       [nul](const std::string& p) { Edit(p + "board.net", "XC6SLX9-2TQG144C; IC6", "XC6SLX9-2TQG144C" + nul + "; IC6"); },
+       [nul](const std::string& p) { ts::Edit(p + "board.net", "XC6SLX9-2TQG144C; IC6", "XC6SLX9-2TQG144C" + nul + "; IC6"); },
        "quarrow", "Error: [File2Net] *** error  <p>board.net line 15: " + nul_byte},
       {"a NUL in the bill of materials",
-       [nul](const std::string& p) { Edit(p + "board_bom.csv", "IC6,,XC6SLX9", "IC6," + nul + ",XC6SLX9"); },
+       [nul](const std::string& p) { ts::Edit(p + "board_bom.csv", "IC6,,XC6SLX9", "IC6," + nul + ",XC6SLX9"); },
        "lorvane", "Error: [_PFile2UA] *** error  <p>board_bom.csv line 8: " + nul_byte},
       {"a NUL in an other file",
-       [nul](const std::string& p) { Edit(p + "cable.txt", "KeyB:B1.CN1.15,", "KeyB:B1.CN1.15" + nul + ","); },
+       [nul](const std::string& p) { ts::Edit(p + "cable.txt", "KeyB:B1.CN1.15,", "KeyB:B1.CN1.15" + nul + ","); },
        "nostrel", "Error: [LoadOtherFile] ETC *** error  <p>cable.txt line 4: " + nul_byte},
       {"a NUL in a library file",
-       [nul](const std::string& p) { Edit(p + "lib/board_lib.txt", "CLTYPE:TX_BASE", "CLTYPE:TX" + nul + "BASE"); },
+       [nul](const std::string& p) { ts::Edit(p + "lib/board_lib.txt", "CLTYPE:TX_BASE", "CLTYPE:TX" + nul + "BASE"); },
        "nostrel", "Error: [LoadOtherFile] ETC *** error  <p>lib/board_lib.txt line 5: " + nul_byte},
       // Kept, the entry would lose its TAB at the next load and set MODEL.
       {"a TAB in an entry name of a library file",
        [](const std::string& p) {
-         Edit(p + "lib/board_lib.txt", "[sAddTo]ACycIII_ConfigMode:AS,", "[sAddTo]ACycIII_ConfigMode:AS,MO\tDEL:x,");
+         ts::Edit(p + "lib/board_lib.txt", "[sAddTo]ACycIII_ConfigMode:AS,", "[sAddTo]ACycIII_ConfigMode:AS,MO\tDEL:x,");
        },
        "nostrel",
        "Error: [LoadOtherFile] ETC *** error  <p>lib/board_lib.txt line 3: the name \"MO\\tDEL\" holds a TAB, "
@@ -94,7 +87,7 @@ TEST(UnreadInputs, InputThatCannotBeReadWholeStopsTheRunAtItsStepNamingFileAndLi
 TEST(UnreadInputs, PartWhoseNetlistPinsTheDatabaseDoesNotListIsNamedWithBothSpellings) {
   ts::TempDir dir;
   ts::CopySample(dir / "sample");
-  Edit(dir / "sample/board.net", " IC6.", " IC6.P");
+  ts::Edit(dir / "sample/board.net", " IC6.", " IC6.P");
   ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "dastrel", "sample/board.prj"}, dir.path());
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   const std::regex warning(
@@ -106,7 +99,7 @@ TEST(UnreadInputs, PartWhoseNetlistPinsTheDatabaseDoesNotListIsNamedWithBothSpel
   // The same for a part that only the user database knows.
   ts::TempDir user;
   ts::CopySample(user / "sample");
-  Edit(user / "sample/board.net", " CN2.", " CN2.P");
+  ts::Edit(user / "sample/board.net", " CN2.", " CN2.P");
   r = ts::Run(kTarvex, {"--stop-after", "pellamy", "sample/board.prj"}, user.path());
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_EQ(r.err, "Warning: [pellamy] B1.CN2 (MODEL PJ-102A): " + user / "sample/user_device.db" +

@@ -2,6 +2,7 @@
 #include "tests/support/testsupport.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -19,6 +20,7 @@
 
 #include "core/keys.h"
 #include "core/list_seal.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "tools/sqldb/sql_build.h"
 
@@ -96,6 +98,12 @@ void WriteText(const std::string& path, const std::string& text) {
   out << text;
 }
 
+void Edit(const std::string& path, const std::string& from, const std::string& to) {
+  const std::string text = ReadText(path);
+  if (text.find(from) == std::string::npos) ADD_FAILURE() << path << " holds no " << from;
+  WriteText(path, Replace(text, from, to));
+}
+
 std::string Unsealed(const std::string& file_text) {
   size_t end = file_text.size();
   while (end > 0 && (file_text[end - 1] == '\n' || file_text[end - 1] == '\r')) --end;
@@ -127,18 +135,16 @@ void WriteListFile(const std::string& path, const std::string& text) {
 }
 
 void SealStage(const std::string& folder, const std::string& prefix) {
-  const char* const files[] = {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST,
-                               FN_PATHLIST, FN_RULELIST, FN_ALLRESULTLIST};
   std::vector<std::string> texts;
   std::vector<cListSeal> seals;
-  for (const char* f : files) {
+  for (const char* f : kListFileNames) {
     texts.push_back(Unsealed(ReadText(folder + prefix + f)));
     seals.push_back(SealOf(texts.back(), folder + prefix + f));
   }
   const uint32_t save = ListSaveSum(seals.data(), seals.size());
   for (size_t i = 0; i < seals.size(); ++i) {
     seals[i].save = save;
-    WriteText(folder + prefix + files[i], texts[i] + ListSealLine(seals[i]));
+    WriteText(folder + prefix + kListFileNames[i], texts[i] + ListSealLine(seals[i]));
   }
 }
 

@@ -47,6 +47,9 @@ class TempDir {
 // Reads and writes files by their plain (UTF-8) file-system path.
 std::string ReadText(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
+// Rewrites a file with every `from` replaced by `to`; a test fails when
+// `from` is not there, as the edit would then test nothing.
+void Edit(const std::string& path, const std::string& from, const std::string& to);
 bool Exists(const std::string& path);
 // Writes a list file by hand: `text` as its lines, then the seal that makes
 // it a save of its own under its file name, so the readers take it.

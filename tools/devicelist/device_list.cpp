@@ -85,21 +85,15 @@ bool DeviceList(const std::string& db_folder, std::string& list, std::string& er
   out += "- **Voltage regulators** (pins from the built-in lists; the output voltage is read from the\n"
          "  model's code):\n" +
          Patterns(TOREX::ModelTable);
-  std::string db_models;
   out += "- **Cyclone III FPGAs**:\n" + Patterns(ACycIII::ModelTable);
-  if (!DatabaseModels(db_folder + kACycIIIDb, kACycIIIDb, db_models, error)) return false;
-  out += db_models;
-  db_models.clear();
+  if (!DatabaseModels(db_folder + kACycIIIDb, kACycIIIDb, out, error)) return false;
   out += "- **Spartan-6 FPGAs**:\n" + Patterns(XSprtnVI::ModelTable);
-  if (!DatabaseModels(db_folder + kXSprtnVIDb, kXSprtnVIDb, db_models, error)) return false;
-  out += db_models;
-  db_models.clear();
+  if (!DatabaseModels(db_folder + kXSprtnVIDb, kXSprtnVIDb, out, error)) return false;
   out += "- **SPI serial flashes** (pins from the built-in lists):\n" + Patterns(MEM::ModelTable);
   out += "- **Parallel flashes that configure a Cyclone III**: models containing";
   for (const char* family : CfgFlashFamilies) out += " " + Code(family);
   out += "\n";
-  if (!DatabaseModels(db_folder + kCfgFlashDb, kCfgFlashDb, db_models, error)) return false;
-  out += db_models;
+  if (!DatabaseModels(db_folder + kCfgFlashDb, kCfgFlashDb, out, error)) return false;
   out += "- **LVDS serializers and deserializers** (pins from the built-in lists):\n" + Patterns(CL::ModelTable);
   out += "- **26-pin LVDS cable connectors** (pins from the built-in lists):\n" + Patterns(CLCN::ModelTable);
   list = out;

@@ -13,14 +13,17 @@ namespace {
 // otherwise wire the board silently: a two-pin header between a supply and
 // ground makes the supply a short.
 void WarnOfPartsPassedAsWires(const cUnitList* ua) {
+  std::string series;
+  for (size_t i = 0; i < kSeriesPartTypes.size(); ++i)
+    series += (i == 0 ? "" : i + 1 == kSeriesPartTypes.size() ? " and " : ", ") + kSeriesPartTypes[i];
   for (const auto& [rtype, keys] : PartsPassedAsWires(ua)) {
     std::string named;
     for (size_t i = 0; i < keys.size() && i < 3; ++i) named += (i ? ", " : "") + keys[i];
     if (keys.size() > 3) named += " and " + std::to_string(keys.size() - 3) + " more";
     platform::MessageBox(Warning, "[fennick] two-pin parts of type \"" + rtype + "\" (" + named +
                                       ") are passed as wires by the power and signal searches: they end "
-                                      "at a connector named CN or a switch named SW, and R, L, C, FB, F "
-                                      "and JP are the series parts they know");
+                                      "at a connector named CN or a switch named SW, and " + series +
+                                      " are the series parts they know");
   }
 }
 

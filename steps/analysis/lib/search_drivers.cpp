@@ -108,7 +108,7 @@ cULList* SearchMode(cObject* o, cConList* ca, const Mode& mode, cSearchState* st
 }  // namespace
 
 std::vector<std::pair<std::string, std::vector<std::string>>> PartsPassedAsWires(const cUnitList* ua) {
-  std::unordered_set<std::string> known = {RT_R, RT_L, RT_C, "FB", "F", "JP"};
+  std::unordered_set<std::string> known(kSeriesPartTypes.begin(), kSeriesPartTypes.end());
   for (const Mode* m : {&kGND, &kPow, &kAll})
     for (const std::string& rtype : SplitAll(m->rtypes, ' '))
       if (!rtype.empty()) known.insert(rtype);

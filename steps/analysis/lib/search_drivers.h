@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "core/connection.h"
+#include "core/keys.h"
 #include "core/object.h"
 #include "core/unit_list.h"
 #include "steps/analysis/lib/path_search.h"
 
+// The types of the two-pin parts the searches know as series parts.
+inline const std::vector<std::string> kSeriesPartTypes = {RT_R, RT_L, RT_C, "FB", "F", "JP"};
+
 // Fitted two-pin parts whose RTYPE the power and signal searches neither end
-// at nor know as a series part (R, L, C, FB, F, JP): the searches pass them
+// at nor know as a series part (kSeriesPartTypes): the searches pass them
 // as wires. Per such RTYPE, in the order first met, the KEYs of its parts in
 // unit-array order.
 std::vector<std::pair<std::string, std::vector<std::string>>> PartsPassedAsWires(const cUnitList* ua);

@@ -92,6 +92,11 @@ bool HasOpenRecord(const std::string& body) {
 
 const std::string kHead = "[LoadOtherFile]";
 
+// The start of a message about line `line_no` of the file `fn`.
+std::string Where(const std::string& fn, int line_no) {
+  return platform::ShownPath(fn) + " line " + std::to_string(line_no) + ": ";
+}
+
 // Deeper chains are taken for a mistake: each level of a chain is a level of
 // the reader's recursion, and ten thousand of them overflow the stack.
 constexpr size_t kMaxIncludeDepth = 64;
@@ -241,9 +246,8 @@ bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& 
   std::string child = drive + dir + inc->GetData(FILEPATH);
   // reading_ holds the top file too: a file at depth 64 includes no more.
   if (reading_.size() > kMaxIncludeDepth) {
-    ReportLoadFailure(libraries_.back(), platform::ShownPath(fn) + " line " + std::to_string(line_no) +
-                                             ": the include of " + platform::ShownPath(child) + " nests deeper than " +
-                                             std::to_string(kMaxIncludeDepth) + " files");
+    ReportLoadFailure(libraries_.back(), Where(fn, line_no) + "the include of " + platform::ShownPath(child) +
+                                             " nests deeper than " + std::to_string(kMaxIncludeDepth) + " files");
     return false;
   }
   // Files are told apart by identity, not by path text: "sub\..\a.txt"
@@ -251,8 +255,8 @@ bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& 
   std::string id = platform::FileIdentity(child);
   for (const std::string& open : reading_) {
     if (!id.empty() && open == id) {
-      ReportLoadFailure(false, platform::ShownPath(fn) + " line " + std::to_string(line_no) + ": the include of " +
-                                   platform::ShownPath(child) + " is a cycle; that file is already being read");
+      ReportLoadFailure(false, Where(fn, line_no) + "the include of " + platform::ShownPath(child) +
+                                   " is a cycle; that file is already being read");
       return false;
     }
   }
@@ -274,18 +278,25 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
         if (!CheckListKey(i->CAT, head, fn, line_no)) return nullptr;
     return ul;
   };
-  auto where = [&] { return platform::ShownPath(fn) + " line " + std::to_string(line_no) + ": "; };
+  auto add_rule = [&](cULList* to, const char* tag) {
+    cUnitList* found = rule(tag);
+    if (found) to->Add(found);
+    return found != nullptr;
+  };
+  auto where = [&] { return Where(fn, line_no); };
+  // Every file the project names is read, or the run stops here. A tag
+  // starts its line: behind a blank, the line is passed over as text and its
+  // file with it.
   if (heads.find(TAG_PLUS) != std::string::npos) {
-    // Every file the project names is read, or the run stops here. A tag
-    // starts its line: behind a blank, the line is passed over as text and
-    // its file with it.
     const size_t first = line.find_first_not_of(" \t");
     if (first != 0 && first != std::string::npos && StartsWith(line.substr(first), TAG_PLUS)) {
       ReportLoadFailure(libraries_.back(), where() + "a blank stands before \"[+]\", so the line would not be "
                                                      "read; a tag starts its line");
       return false;
     }
-    if (fits(TAG_PLUS) && HasOpenRecord(body(TAG_PLUS))) {
+  }
+  if (fits(TAG_PLUS)) {
+    if (HasOpenRecord(body(TAG_PLUS))) {
       ReportLoadFailure(libraries_.back(),
                         where() + "this \"[+]\" line holds a file entry that is not closed (each KEY:value item "
                                   "ends with \",\", each entry with \";\"), so its file would not be read; a \"/\" "
@@ -293,8 +304,6 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
                                   "(FILEPATH:lib\\board_lib.txt)");
       return false;
     }
-  }
-  if (fits(TAG_PLUS)) {
     cUnitList* found = rule(TAG_PLUS);
     if (!found) return false;
     files->AddRange(found);
@@ -307,8 +316,7 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     // preparation removes an earlier top page there: outside the project
     // folder that would overwrite or delete the user's other files.
     if (!param->Is(ResultPath, NotHit) && LeavesProjectFolder(param->GetData(ResultPath))) {
-      ReportLoadFailure(libraries_.back(), platform::ShownPath(fn) + " line " + std::to_string(line_no) +
-                                               ": ResultPath \"" + param->GetData(ResultPath) +
+      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) +
                                                "\" leaves the project folder; name a folder below it, such as "
                                                "result\\");
       return false;
@@ -322,37 +330,19 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
         return false;
     cons->AddRange(found);
   } else if (fits(TAG_AT)) {
-    if (cUnitList* found = rule(TAG_AT))
-      rules->Add(found);
-    else
-      return false;
+    return add_rule(rules, TAG_AT);
   } else if (fits(TAG_GT)) {
-    if (cUnitList* found = rule(TAG_GT))
-      libs->Add(found);
-    else
-      return false;
+    return add_rule(libs, TAG_GT);
   } else if (fits(TAG_OS)) {
-    if (cUnitList* found = rule(TAG_OS))
-      os->Add(found);
-    else
-      return false;
+    return add_rule(os, TAG_OS);
   } else if (fits(TAG_OR)) {
-    if (cUnitList* found = rule(TAG_OR))
-      or_->Add(found);
-    else
-      return false;
+    return add_rule(or_, TAG_OR);
   } else if (fits(TAG_TB)) {
-    if (cUnitList* found = rule(TAG_TB))
-      tb->Add(found);
-    else
-      return false;
+    return add_rule(tb, TAG_TB);
   } else if (fits(TAG_INCLUDE)) {
     return Include(fn, line_no, body(TAG_INCLUDE), heads);
   } else if (fits(TAG_INDEX)) {
-    if (cUnitList* found = rule(TAG_INDEX))
-      libs->Add(found);
-    else
-      return false;
+    return add_rule(libs, TAG_INDEX);
   }
   return true;
 }

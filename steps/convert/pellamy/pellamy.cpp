@@ -64,6 +64,42 @@ std::string SelectList(const char* id, const char* table, const char* const* col
 
 std::string UModelMatches() { return Col(lib_u2c, UMODEL) + " LIKE wanted.pattern" + kLikeEscape; }
 
+// What the pin lookups found for one part.
+struct PinsOfPart {
+  const cUnit* first = nullptr;
+  int count = 0;
+  bool found = false;
+};
+using PartPins = std::unordered_map<std::string, PinsOfPart>;  // by part key
+
+// Names on standard error each part whose model the database lists pins for,
+// but none of whose netlist pins got data from it (pads written "P1" where
+// the database has "1"): its pins would otherwise go unjudged without a word.
+void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path, const PartPins& parts) {
+  try {
+    std::unordered_map<std::string, std::string> first_listed;  // per model
+    for (cULPart* p = UA->first->next; p; p = p->next) {
+      const cUnit* u = p->unit;
+      if (!u->Is(TYPE, Ref)) continue;
+      const std::string model = u->GetData(MODEL);
+      if (!NamesADevice(model)) continue;
+      auto of = parts.find(u->GetData(KEY));
+      if (of == parts.end() || of->second.found) continue;
+      auto listed = first_listed.find(model);
+      if (listed == first_listed.end()) listed = first_listed.emplace(model, db.FirstListedPin(model)).first;
+      if (listed->second.empty()) continue;
+      platform::MessageBox("Warning", "[pellamy] " + u->GetData(KEY) + " (MODEL " + model + "): " +
+                                          platform::ShownPath(path) + " lists pins of this model, but none of the "
+                                          "part's " + std::to_string(of->second.count) +
+                                          " netlist pins gets data from it (the netlist writes \"" +
+                                          of->second.first->GetData(PIN) + "\", the database \"" +
+                                          listed->second + "\"); write the pin numbers as the database does");
+    }
+  } catch (...) {
+    platform::ReportFailure("cPellamy::WarnUnlistedPins");
+  }
+}
+
 }  // namespace
 
 cUserDeviceDB::cUserDeviceDB(const std::string& path) : db_(path) {
@@ -235,49 +271,19 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
     if (NamesADevice(mp.first) && seen_pins.insert(mp).second) pins.push_back(mp);
   }
   db.LookUpPins(pins);
-  for (cULPart* p = UA->first->next; p; p = p->next)
-    if (p->unit->Is(TYPE, Pin)) _Lib2PinUnit(p->unit, db, p->unit->GetData(MODEL), p->unit->GetData(PIN));
-  WarnUnlistedPins(UA, db, path);
-  return true;
-}
-
-void cPellamy::WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path) {
-  try {
-    struct PartPins {
-      const cUnit* first = nullptr;
-      int count = 0;
-      bool found = false;
-    };
-    std::unordered_map<std::string, PartPins> parts;
-    for (cULPart* p = UA->first->next; p; p = p->next) {
-      const cUnit* u = p->unit;
-      if (!u->Is(TYPE, Pin)) continue;
-      PartPins& pp = parts[u->GetData(DEVKEY)];
-      if (!pp.first) pp.first = u;
-      ++pp.count;
-      pp.found = pp.found || !db.PinValues(u->GetData(MODEL), u->GetData(PIN)).empty();
-    }
-    std::unordered_map<std::string, std::string> first_listed;  // per model
-    for (cULPart* p = UA->first->next; p; p = p->next) {
-      const cUnit* u = p->unit;
-      if (!u->Is(TYPE, Ref)) continue;
-      const std::string model = u->GetData(MODEL);
-      if (!NamesADevice(model)) continue;
-      auto pp = parts.find(u->GetData(KEY));
-      if (pp == parts.end() || pp->second.found) continue;
-      auto listed = first_listed.find(model);
-      if (listed == first_listed.end()) listed = first_listed.emplace(model, db.FirstListedPin(model)).first;
-      if (listed->second.empty()) continue;
-      platform::MessageBox("Warning", "[pellamy] " + u->GetData(KEY) + " (MODEL " + model + "): " +
-                                          platform::ShownPath(path) + " lists pins of this model, but none of the "
-                                          "part's " + std::to_string(pp->second.count) +
-                                          " netlist pins gets data from it (the netlist writes \"" +
-                                          pp->second.first->GetData(PIN) + "\", the database \"" +
-                                          listed->second + "\"); write the pin numbers as the database does");
-    }
-  } catch (...) {
-    platform::ReportFailure("cPellamy::WarnUnlistedPins");
+  PartPins parts;
+  for (cULPart* p = UA->first->next; p; p = p->next) {
+    cUnit* u = p->unit;
+    if (!u->Is(TYPE, Pin)) continue;
+    const std::string model = u->GetData(MODEL), pin = u->GetData(PIN);
+    _Lib2PinUnit(u, db, model, pin);
+    PinsOfPart& of = parts[u->GetData(DEVKEY)];
+    if (!of.first) of.first = u;
+    ++of.count;
+    of.found = of.found || !db.PinValues(model, pin).empty();
   }
+  WarnUnlistedPins(UA, db, path, parts);
+  return true;
 }
 
 // Every wanted model scans lib_u2c; the left join keeps a lib_u2c row whose

@@ -82,11 +82,6 @@ class cPellamy {
   static std::string _MakeSelectRef();
   static std::string _MakeSelectPin();
   static void _Lib2RefUnit(cUnit* u, cUserDeviceDB& db, const std::string& model);
-  // Names on standard error each part whose model the database lists pins
-  // for, but none of whose netlist pins got data from it (pads written "P1"
-  // where the database has "1"): its pins would otherwise go unjudged
-  // without a word.
-  static void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path);
   static void _Lib2PinUnit(cUnit* u, cUserDeviceDB& db, const std::string& model,
                            const std::string& pin);
   // Reads every row of a table or join for the trace, which prints nothing.

@@ -28,6 +28,9 @@ struct SchemeRule {
   std::vector<std::string> values;
   std::string expected;
   const char* title;
+  // The pin sends data into a flash: the flash's data outputs do not count
+  // (FlashDataInputTerms).
+  bool into_flash = false;
 };
 
 struct ModeRule {
@@ -64,7 +67,7 @@ const std::vector<SchemeRule>& CycloneSchemeRules() {
       // ASDO sends data into the flash: its far end takes data in, an input
       // or, as the flash tables list a single-I/O part's SI and a quad part's
       // DQ0, an IO pin; not the flash's data output (see FlashDataInputTerms).
-      {MODE_AS, NAME, {CFG_DATA1_ASDO}, kInputWords, TITLE_AS_ASDO},
+      {MODE_AS, NAME, {CFG_DATA1_ASDO}, kInputWords, TITLE_AS_ASDO, true},
       {MODE_AS, NAME, {CFG_nCE}, kLowWords, TITLE_CFG_nCE},
       {MODE_PS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_PS_DATA0},
       {MODE_PS, NAME, {CFG_DCLK}, EK_o_IC, TITLE_PS_DCLK},
@@ -184,9 +187,8 @@ bool Judge_ACycIII_Part(cObject* part, const cPathIndex& paths, cUnitList* resul
       // Schemes other than these three (or missing) have no pin rules.
       for (const SchemeRule& r : CycloneSchemeRules()) {
         if (mode != r.mode || !Listed(r.values, pin->GetData(r.key))) continue;
-        const bool to_flash = r.title == std::string(ACycIII::TITLE_AS_ASDO);
         AppendPathCount(results, ACycIII::RuleTable, r.title, pin, terms,
-                        to_flash ? FlashDataInputTerms(pin, paths, terms) : terms, r.expected, target);
+                        r.into_flash ? FlashDataInputTerms(pin, paths, terms) : terms, r.expected, target);
         break;
       }
     });

@@ -200,7 +200,9 @@ void _DevDB2PinUnit(cUnit* pin, cDeviceDB& db) {
 
 void WarnUnlistedPins(cObject* part, cDeviceDB& db, const std::string& model) {
   try {
-    if (!NamesADevice(model) || db.FirstPin(model).empty()) return;
+    if (!NamesADevice(model)) return;
+    const std::string& listed = db.FirstPin(model);
+    if (listed.empty()) return;
     const cUnit* own = nullptr;
     int count = 0;
     for (cULPart* p = part->units->first->next; p; p = p->next) {
@@ -214,7 +216,7 @@ void WarnUnlistedPins(cObject* part, cDeviceDB& db, const std::string& model) {
         "Warning", "[dastrel] " + part->attributes->GetData(KEY) + " (MODEL " + part->attributes->GetData(MODEL) +
                        "): " + db.Name() + " lists the pins of this model, but none of the part's " +
                        std::to_string(count) + " netlist pins (the netlist writes \"" + own->GetData(PIN) +
-                       "\", the database \"" + db.FirstPin(model) +
+                       "\", the database \"" + listed +
                        "\"), so every pin is judged unconnected; write the pin numbers as the database does");
   } catch (...) {
     platform::ReportFailure("WarnUnlistedPins(cObject* o, cDeviceDB& db, string model)");

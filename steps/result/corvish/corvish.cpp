@@ -312,7 +312,7 @@ int WriteTopPage(const cTopPage& top) {
   platform::RemoveLeftoverTemporaries(drive + folder, {fname + ext});
   // Written beside its place and renamed in, so a top page stands only
   // whole: a full disk or a stop while it is written leaves none.
-  const std::string temporary = top.path + "." + std::to_string(platform::ProcessNumber()) + ".tmp";
+  const std::string temporary = platform::TemporaryName(top.path);
   const platform::TemporaryFiles cleanup({temporary});
   cPageFile file;
   if (!file.Open(temporary) || !WritePageText(file, top.text)) return 1;

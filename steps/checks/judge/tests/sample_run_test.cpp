@@ -121,17 +121,6 @@ TEST(SampleRun, PairTerminatedAtTheReceiverAcrossTheCableDoesNotCollide) {
   EXPECT_EQ(CollidingKeys(dir / "far/"), CollidingKeys(dir / "plain/"));
 }
 
-// Terminates the sample's configuration clock as the FPGA maker recommends:
-// 100 ohm to the 3.3 V supply and 100 ohm to ground.
-void TerminateClock(const std::string& folder) {
-  EditNetlist(folder, {{"$NETS\n", "R1005!RK73H1ETTP1000F; R16\nR1005!RK73H1ETTP1000F; R17\n$NETS\n"},
-                       {"\nCCLK_B; IC6.70 IC7.6\n", "\nCCLK_B; IC6.70 IC7.6 R16.2 R17.1\n"},
-                       {"\n+3V3; ", "\n+3V3; R16.1 "},
-                       {"\nGND; ", "\nGND; R17.2 "}});
-  ts::WriteText(folder + "board_bom.csv", ts::ReadText(folder + "board_bom.csv") +
-                                              "R16,100,RK73H1ETTP1000F,KOA,1\nR17,100,RK73H1ETTP1000F,KOA,1\n");
-}
-
 // Every record of a run's all-results list as title, target and verdict, in order.
 std::vector<std::string> Verdicts(const std::string& folder) {
   std::vector<std::string> out;
@@ -142,14 +131,16 @@ std::vector<std::string> Verdicts(const std::string& folder) {
 }
 
 TEST(SampleRun, ClockTerminatedToSupplyAndGroundIsPulledBothWaysAndTheSupplyStaysHigh) {
+  // The configuration clock terminated as the FPGA maker recommends: 100 ohm
+  // to the 3.3 V supply and 100 ohm to ground.
   ts::TempDir dir;
-  ts::CopySample(dir / "plain");
-  ts::CopySample(dir / "terminated");
-  TerminateClock(dir / "terminated/");
-  for (const char* project : {"plain", "terminated"}) {
-    ts::RunResult r = RunToTheChecks(dir, project);
-    ASSERT_EQ(r.code, 0) << project << r.out << r.err;
-  }
+  ASSERT_NO_FATAL_FAILURE(RunPlainAndEdited(
+      dir, "terminated",
+      {{"$NETS\n", "R1005!RK73H1ETTP1000F; R16\nR1005!RK73H1ETTP1000F; R17\n$NETS\n"},
+       {"\nCCLK_B; IC6.70 IC7.6\n", "\nCCLK_B; IC6.70 IC7.6 R16.2 R17.1\n"},
+       {"\n+3V3; ", "\n+3V3; R16.1 "},
+       {"\nGND; ", "\nGND; R17.2 "}},
+      "R16,100,RK73H1ETTP1000F,KOA,1\nR17,100,RK73H1ETTP1000F,KOA,1\n"));
   std::vector<std::string> plain = Verdicts(dir / "plain/");
   std::vector<std::string> terminated = Verdicts(dir / "terminated/");
   const std::string cclk = " B1.IC6.70[" + std::string(XSprtnVI::PIN_CCLK) + "] ";

@@ -47,8 +47,7 @@ std::string ProjectFixture::Saved(const std::string& prefix, const std::string& 
 }
 
 bool ProjectFixture::SavedAnything(const std::string& prefix) const {
-  for (const char* fn : {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST, FN_PATHLIST,
-                         FN_RULELIST, FN_ALLRESULTLIST})
+  for (const char* fn : kListFileNames)
     if (ts::Exists(dir / ("backup/" + prefix + fn))) return true;
   return false;
 }

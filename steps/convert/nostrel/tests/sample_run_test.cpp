@@ -18,8 +18,7 @@ std::string RunToNostrel(const ts::TempDir& dir) {
                             {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   std::string stage;
-  for (const char* f : {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST, FN_PATHLIST, FN_RULELIST,
-                        FN_ALLRESULTLIST})
+  for (const char* f : kListFileNames)
     stage += std::string(f) + ":\n" + ts::ReadText(dir / "sample/backup/nostrel" + f);
   return stage;
 }

@@ -162,9 +162,7 @@ TEST(RindleProgram, AResultPathLeavingTheProjectFolderStopsTheRun) {
     ts::CopySample(dir / "a/b/sample");
     ts::WriteText(dir / "a/b/HTML/Result.html", "the top page of another project");
     ts::WriteText(dir / "a/evil/HTML/DATA/style1.css", "another project's style sheet");
-    std::string prj = ts::ReadText(dir / "a/b/sample/board.prj");
-    prj.replace(prj.find("ResultPath:result\\"), 18, "ResultPath:" + result_path);
-    ts::WriteText(dir / "a/b/sample/board.prj", prj);
+    ts::Edit(dir / "a/b/sample/board.prj", "ResultPath:result\\", "ResultPath:" + result_path);
     const auto before = FilesBesides(dir.path(), dir / "a/b/sample/");
 
     ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"sample/board.prj"}, dir / "a/b");

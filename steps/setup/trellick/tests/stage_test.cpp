@@ -14,12 +14,11 @@
 
 #include "core/keys.h"
 #include "core/text.h"
+#include "steps/setup/fixtures/board.h"
 #include "tests/support/testsupport.h"
 
 namespace {
 
-const char* const kListFiles[] = {FN_PRJPARAM, FN_FILELIST, FN_UNITLIST, FN_CONLIST,
-                                  FN_PATHLIST, FN_RULELIST, FN_ALLRESULTLIST};
 
 class Stage : public testing::Test {
  protected:
@@ -38,11 +37,6 @@ class Stage : public testing::Test {
     return ts::Run(std::string(TARVEX_BIN_DIR) + "/" + program, {project, "backup/", in, out});
   }
   std::string File(const std::string& prefix, const char* fn) const { return backup + prefix + fn; }
-  bool SavedAnything(const std::string& prefix) const {
-    for (const char* fn : kListFiles)
-      if (ts::Exists(File(prefix, fn))) return true;
-    return false;
-  }
   int Temporaries() const {
     int n = 0;
     for (const auto& e : std::filesystem::directory_iterator(backup))
@@ -112,13 +106,13 @@ TEST_F(Stage, DamagedListFileIsRefusedByNameAndNothingIsSaved) {
     ts::WriteText(damaged, kept);
     if (!*d.says) {
       ASSERT_EQ(r.code, 0) << r.err;
-      for (const char* fn : kListFiles)
+      for (const char* fn : kListFileNames)
         EXPECT_EQ(ts::Unsealed(ts::ReadText(File("out", fn))), ts::Unsealed(ts::ReadText(File("whole", fn)))) << fn;
-      for (const char* fn : kListFiles) std::remove(File("out", fn).c_str());
+      for (const char* fn : kListFileNames) std::remove(File("out", fn).c_str());
       continue;
     }
     EXPECT_EQ(r.code, 1);
-    EXPECT_FALSE(SavedAnything("out"));
+    EXPECT_FALSE(fixture::AnyListFile(backup, "out"));
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find(damaged), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(d.says), std::string::npos) << r.err;
@@ -147,7 +141,7 @@ TEST_F(Stage, StepStoppedDuringItsSaveLeavesOneRunsFilesOrFilesMissing) {
     ASSERT_EQ(Step("vintrel", "grallow", "vintrel").code, 0);
     EXPECT_EQ(Temporaries(), 0);
     std::map<std::string, ino_t> old;
-    for (const char* fn : kListFiles) old[fn] = Inode(File("vintrel", fn));
+    for (const char* fn : kListFileNames) old[fn] = Inode(File("vintrel", fn));
     const std::string hook = std::to_string(s.signal) + ":" + std::to_string(s.after);
     setenv("TARVEX_TEST_SAVE_SIGNAL", hook.c_str(), 1);
     ts::RunResult r = Step("vintrel", "grallow", "vintrel");
@@ -156,7 +150,7 @@ TEST_F(Stage, StepStoppedDuringItsSaveLeavesOneRunsFilesOrFilesMissing) {
     EXPECT_EQ(Temporaries(), s.temporaries);
     // The files there all come from one run: the old one or the new one.
     int present = 0, kept = 0;
-    for (const char* fn : kListFiles) {
+    for (const char* fn : kListFileNames) {
       if (!ts::Exists(File("vintrel", fn))) continue;
       ++present;
       kept += Inode(File("vintrel", fn)) == old[fn];

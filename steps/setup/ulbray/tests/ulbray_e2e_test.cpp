@@ -67,9 +67,7 @@ TEST_F(UlbrayRun, EarlierRunsTopPageGoesBeforeTheFolderIsWrittenInto) {
 }
 
 TEST_F(UlbrayRun, ResultFolderThatCannotBeMadeEndsTheStepWithoutSaving) {
-  std::string prm = ts::ReadText(dir / "backup/in_PrjParam.txt");
-  prm.replace(prm.find("result\\"), 7, "gone\\result\\");
-  ts::WriteText(dir / "backup/in_PrjParam.txt", prm);
+  ts::Edit(dir / "backup/in_PrjParam.txt", "result\\", "gone\\result\\");
   ts::SealStage(dir / "backup/", "in");
   ts::RunResult r = Run();
   EXPECT_EQ(r.code, 1);

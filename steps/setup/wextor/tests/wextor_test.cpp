@@ -53,9 +53,6 @@ std::string ParamLine(int n, const std::string& cat, const std::string& val) {
          ",VAL:" + (val.empty() ? "NON" : val) + ",;\n";
 }
 
-const char* const kListFiles[] = {"_PrjParam.txt", "_FileList.txt", "_UnitList.txt", "_ConList.txt",
-                                  "_PathList.txt", "_RuleList.txt", "_AllResultList.txt"};
-
 TEST(WextorProgram, WritesTheSevenListFilesIntoBackupBesideTheProject) {
   ts::TempDir dir;
   ts::WriteText(dir / "prj/board.prj", "");
@@ -73,7 +70,7 @@ TEST(WextorProgram, WritesTheSevenListFilesIntoBackupBesideTheProject) {
                          ParamLine(8, "PrjFilename", "board") + ParamLine(9, "PrjExt", ".prj") +
                          ParamLine(10, "BUPath", "backup\\") + "\n";
   EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "prj/backup/wextor_PrjParam.txt")), expected);
-  for (const char* f : kListFiles) {
+  for (const char* f : kListFileNames) {
     if (std::string(f) == "_PrjParam.txt") continue;
     EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "prj/backup/wextor" + f)), "\n") << f;
   }
@@ -183,7 +180,7 @@ TEST(WextorProgram, AFramedStepStartedByTheRunnerFindsAndSavesIntoTheBackupFolde
   EXPECT_NE(prm.find("CAT:PrjDir,VAL:" + dir.path() + "sample/,;"), std::string::npos) << prm;
   EXPECT_NE(prm.find("CAT:PrjDrive,VAL:NON,;"), std::string::npos) << prm;
   EXPECT_NE(prm.find("CAT:PSD_cKibbel,VAL:PASSED,;"), std::string::npos) << prm;
-  for (const char* f : kListFiles) {
+  for (const char* f : kListFileNames) {
     EXPECT_TRUE(ts::Exists(backup + "wextor" + f)) << f;
     EXPECT_TRUE(ts::Exists(backup + "kibbel" + f)) << f;
   }
