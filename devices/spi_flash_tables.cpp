@@ -1,6 +1,6 @@
 // The rows of the SPI serial flash family. Every cell is a named text of the
 // family or a key constant of the core; the tables are constant data,
-// complete before any code runs.
+// complete before any code runs. The pin roles are looked up by name.
 #include "devices/spi_flash_tables.h"
 
 #include "core/keys.h"
@@ -85,6 +85,13 @@ constexpr PinDefRow kPinDefBasic[] = {
     {PIN_VSS, In, POW, LV_L, EMPTY_TEXT, "Ground."},
     {PIN_VCC, In, POW, LV_H, EMPTY_TEXT, "Power supply."},
     {PIN_NC, NC, NC, EMPTY_TEXT, EMPTY_TEXT, "No connect."},
+};
+
+// A quad part's DQ0 and DQ1 are its SI and SO while it runs single-I/O, as
+// it does when an FPGA configures from it.
+constexpr PinRoleRow kPinRoles[] = {
+    {PIN_SI, PinRole::DataIn},    {PIN_DQ0, PinRole::DataIn}, {PIN_SO, PinRole::DataOut},
+    {PIN_DQ1, PinRole::DataOut},  {PIN_SCLK, PinRole::Clock}, {PIN_nCS, PinRole::Select},
 };
 
 constexpr const char* kSO8[] = {
@@ -181,9 +188,16 @@ extern constexpr PinOrder PinOrder_16pin{k16pin};
 extern constexpr PinOrder PinOrder_MT25Q_SO16{kMT25Q_SO16};
 extern constexpr PinOrder PinOrder_N25Q_SO16{kN25Q_SO16};
 extern constexpr PinOrder PinOrder_EPCS_SO8{kEPCS_SO8};
+extern constexpr PinRoleTable PinRoles{kPinRoles};
 extern constexpr ::DbColumns ACycIIIConfig_DbColumns{kACycIIIConfigColumns};
 extern constexpr PackageTable Packages{kPackages};
 extern constexpr TextList PackageKeys{kPackageKeys};
 extern constexpr TextList PinNames{kPinNames};
+
+PinRole RoleOf(const std::string& name) {
+  for (const PinRoleRow& r : PinRoles)
+    if (name == r.name) return r.role;
+  return PinRole::None;
+}
 
 }  // namespace MEM

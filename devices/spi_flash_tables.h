@@ -79,6 +79,22 @@ extern const PinOrder PinOrder_MT25Q_SO16;
 extern const PinOrder PinOrder_N25Q_SO16;
 extern const PinOrder PinOrder_EPCS_SO8;
 
+// The part a pin plays on the serial bus between the flash and the FPGA it
+// configures. The pin-definition tables list a single-I/O part's SI and SO
+// both as "IO", so only this tells which way the data goes.
+enum class PinRole { None, DataIn, DataOut, Clock, Select };
+
+struct PinRoleRow {
+  const char* name;
+  PinRole role;
+};
+using PinRoleTable = DeviceTable<PinRoleRow>;
+
+// The pins of the pin-definition tables that have a role; every other pin
+// has none.
+extern const PinRoleTable PinRoles;
+PinRole RoleOf(const std::string& name);
+
 // Columns of ACycIIIConfig.db: the six pin-definition columns in their order.
 extern const ::DbColumns ACycIIIConfig_DbColumns;
 

@@ -21,16 +21,19 @@ RuleSet RuleSetOf(const std::string& package) {
 
 // nHOLD and nWP: tied high or pulled up is enough; otherwise an IC must drive
 // them, and nWP is also judged for a pull-down.
-void JudgeHoldOrProtect(cUnitList* results, const cUnit* pin, const std::string& terms, const char* title,
+void JudgeHoldOrProtect(cUnitList* results, const cUnit* pin, const PinTerms& t, const char* title,
                         bool also_pull_down) {
   const std::string target = PinTarget(pin);
-  if (Holds(terms, DirectH)) {
-    AppendPathCount(results, MEM::RuleTable, title, pin, terms, DirectH, target);
-  } else if (Holds(terms, PU)) {
-    AppendPathCount(results, MEM::RuleTable, title, pin, terms, PU, target);
+  auto judge = [&](const char* rule, const std::string& expected) {
+    AppendPathCount(results, MEM::RuleTable, rule, pin, t.shown, t.counted, expected, target);
+  };
+  if (Holds(t.counted, DirectH)) {
+    judge(title, DirectH);
+  } else if (Holds(t.counted, PU)) {
+    judge(title, PU);
   } else {
-    AppendPathCount(results, MEM::RuleTable, title, pin, terms, kOutputWords, target);
-    if (also_pull_down) AppendPathCount(results, MEM::RuleTable, MEM::TITLE_nWP_PULLDOWN, pin, terms, PD, target);
+    judge(title, kOutputWords);
+    if (also_pull_down) judge(MEM::TITLE_nWP_PULLDOWN, PD);
   }
 }
 
@@ -43,11 +46,11 @@ void Judge_MEM_Part(cObject* part, const cPathIndex& paths, cUnitList* results) 
     const RuleSet set = RuleSetOf(package);
     if (set == RuleSet::None) return;
     const bool full = set == RuleSet::Full;
-    ForEachAnalysedPin(part, paths, [&](cUnit* pin, const std::string& terms) {
+    ForEachAnalysedPin(part, paths, [&](cUnit* pin, const PinTerms& t) {
       const std::string name = pin->GetData(NAME);
       const std::string target = PinTarget(pin);
       auto judge = [&](const char* title, const std::string& expected) {
-        AppendPathCount(results, MEM::RuleTable, title, pin, terms, expected, target);
+        AppendPathCount(results, MEM::RuleTable, title, pin, t.shown, t.counted, expected, target);
       };
       if (name == MEM::PIN_nCS) {
         judge(MEM::TITLE_nCS_IC, kOutputWords);
@@ -59,9 +62,9 @@ void Judge_MEM_Part(cObject* part, const cPathIndex& paths, cUnitList* results) 
       } else if (name == MEM::PIN_SO) {
         judge(MEM::TITLE_SO_IC, kInputWords);
       } else if (name == MEM::PIN_nHOLD && full) {
-        JudgeHoldOrProtect(results, pin, terms, MEM::TITLE_nHOLD_IC, false);
+        JudgeHoldOrProtect(results, pin, t, MEM::TITLE_nHOLD_IC, false);
       } else if (name == MEM::PIN_nWP && full) {
-        JudgeHoldOrProtect(results, pin, terms, MEM::TITLE_nWP_IC, true);
+        JudgeHoldOrProtect(results, pin, t, MEM::TITLE_nWP_IC, true);
       }
     });
   } catch (const std::exception&) {

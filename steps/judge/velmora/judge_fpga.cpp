@@ -28,9 +28,9 @@ struct SchemeRule {
   std::vector<std::string> values;
   std::string expected;
   const char* title;
-  // The pin sends data into a flash: the flash's data outputs do not count
-  // (FlashDataInputTerms).
-  bool into_flash = false;
+  // A data line between the FPGA and its flash: the role the flash's pin at
+  // the far end must have (FlashEndsHaveRole).
+  MEM::PinRole flash_pin = MEM::PinRole::None;
 };
 
 struct ModeRule {
@@ -38,6 +38,7 @@ struct ModeRule {
   const char* name;
   std::string expected;
   const char* title;
+  MEM::PinRole flash_pin = MEM::PinRole::None;
 };
 
 std::vector<std::string> Numbered(const char* prefix, int count) {
@@ -61,13 +62,12 @@ const std::vector<NameRule>& CycloneNameRules() {
 const std::vector<SchemeRule>& CycloneSchemeRules() {
   using namespace ACycIII;
   static const std::vector<SchemeRule> rules = {
-      {MODE_AS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_AS_DATA0},
+      {MODE_AS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_AS_DATA0, MEM::PinRole::DataOut},
       {MODE_AS, NAME, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AS_nCSO},
       {MODE_AS, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AS_DCLK},
-      // ASDO sends data into the flash: its far end takes data in, an input
-      // or, as the flash tables list a single-I/O part's SI and a quad part's
-      // DQ0, an IO pin; not the flash's data output (see FlashDataInputTerms).
-      {MODE_AS, NAME, {CFG_DATA1_ASDO}, kInputWords, TITLE_AS_ASDO, true},
+      // ASDO's far end takes data in: an input or, as the flash tables list
+      // a single-I/O part's SI and a quad part's DQ0, an IO pin.
+      {MODE_AS, NAME, {CFG_DATA1_ASDO}, kInputWords, TITLE_AS_ASDO, MEM::PinRole::DataIn},
       {MODE_AS, NAME, {CFG_nCE}, kLowWords, TITLE_CFG_nCE},
       {MODE_PS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_PS_DATA0},
       {MODE_PS, NAME, {CFG_DCLK}, EK_o_IC, TITLE_PS_DCLK},
@@ -109,8 +109,8 @@ const std::vector<NameRule>& SpartanNameRules() {
 const std::vector<ModeRule>& SpartanModeRules() {
   using namespace XSprtnVI;
   static const std::vector<ModeRule> rules = {
-      {MODE_MasterSerial, PIN_DIN, kResistorOutputWords, TITLE_MSERIAL_DIN_IC},
-      {MODE_MasterSerial, PIN_MOSI, kResistorOutputWords, TITLE_MSERIAL_MOSI_IC},
+      {MODE_MasterSerial, PIN_DIN, kResistorOutputWords, TITLE_MSERIAL_DIN_IC, MEM::PinRole::DataOut},
+      {MODE_MasterSerial, PIN_MOSI, kResistorOutputWords, TITLE_MSERIAL_MOSI_IC, MEM::PinRole::DataIn},
       {MODE_MasterSelectMAP, PIN_DONE, kInputWords, TITLE_MSELMAP_DONE_IC},
       {MODE_MasterSelectMAP, PIN_INIT_B, kInputWords, TITLE_MSELMAP_INIT_B_IC},
       {MODE_SlaveSerial, PIN_DIN, kResistorOutputWords, TITLE_SSERIAL_DIN_IC},
@@ -124,12 +124,12 @@ const std::vector<ModeRule>& SpartanModeRules() {
 // The first row naming the pin applies, with the rows right after it that
 // name the same pin (the clock pin has two).
 void ApplyNameRules(const std::vector<NameRule>& rules, const RuleTable& table, cUnitList* results,
-                    const cUnit* pin, const std::string& terms, const std::string& target) {
+                    const cUnit* pin, const PinTerms& t, const std::string& target) {
   const std::string name = pin->GetData(NAME);
   size_t i = 0;
   while (i < rules.size() && name != rules[i].name) ++i;
   for (; i < rules.size() && name == rules[i].name; ++i)
-    AppendPathCount(results, table, rules[i].title, pin, terms, rules[i].expected, target);
+    AppendPathCount(results, table, rules[i].title, pin, t.shown, t.counted, rules[i].expected, target);
 }
 
 // The pins in order, each analysed, judged by `rules` and then offered to its
@@ -138,8 +138,8 @@ template <class Rules>
 void JudgeWithBanks(cObject* part, const cPathIndex& paths, cUnitList* results, const BankFamily& banks,
                     Rules rules) {
   BankLists lists = EmptyBankLists(banks);
-  ForEachAnalysedPin(part, paths, [&](cUnit* pin, const std::string& terms) {
-    rules(pin, terms);
+  ForEachAnalysedPin(part, paths, [&](cUnit* pin, const PinTerms& t) {
+    rules(pin, t);
     AddPinBankVoltage(banks, pin, lists);
   });
   JudgeBankVoltages(banks, part, lists, results);
@@ -153,20 +153,27 @@ void ForEachMatchedPart(cObjectList* objects, const ModelTable& table, const cha
   });
 }
 
-// The terms without the words of paths that end at a known flash's data
-// output. The flash tables give a single-I/O part's SO as "IO", like its SI,
-// so an input rule would take SI and SO swapped for the right wiring.
-std::string FlashDataInputTerms(cUnit* pin, const cPathIndex& paths, std::string terms) {
-  for (const PinPathEnd& end : PinPathEnds(pin, paths)) {
-    if (!end.far_part || !end.far_pin) continue;
-    const std::string name = end.far_pin->GetData(NAME);
-    if (name != MEM::PIN_SO && name != MEM::PIN_DQ1) continue;
+// Whether every end of the pin on a flash that the tables know is on a pin
+// of that role. The tables give a single-I/O part's SI and SO both as "IO",
+// so the words alone would take them swapped, or both together, for one
+// right path. A flash that no table knows leaves the words to decide.
+bool FlashEndsHaveRole(const std::vector<PinPathEnd>& ends, MEM::PinRole role) {
+  for (const PinPathEnd& end : ends) {
+    if (!end.far_part || !end.far_pin || end.own_part) continue;
     std::string package;
     if (!ModelMatch(package, MEM::ModelTable, end.far_part->GetData(MODEL))) continue;
-    const size_t at = terms.find(end.word);
-    if (at != std::string::npos) terms.erase(at, end.word.size());
+    if (MEM::RoleOf(end.far_pin->GetData(NAME)) != role) return false;
   }
-  return terms;
+  return true;
+}
+
+// Judges the pin by the rule's words, and a data line that reaches a known
+// flash's pin of another role as having no right path at all.
+void AppendDataLineCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
+                         const PinTerms& t, MEM::PinRole flash_pin, const std::string& expected,
+                         const std::string& target) {
+  const bool right = flash_pin == MEM::PinRole::None || FlashEndsHaveRole(t.ends, flash_pin);
+  AppendPathCount(results, table, title, pin, t.shown, right ? t.counted : std::string(), expected, target);
 }
 
 bool Listed(const std::vector<std::string>& values, const std::string& v) {
@@ -180,15 +187,14 @@ bool Listed(const std::vector<std::string>& values, const std::string& v) {
 bool Judge_ACycIII_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
   try {
     const std::string mode = part->attributes->GetData(ACycIII_ConfigMode);
-    JudgeWithBanks(part, paths, results, CycloneIIIBanks(), [&](cUnit* pin, const std::string& terms) {
+    JudgeWithBanks(part, paths, results, CycloneIIIBanks(), [&](cUnit* pin, const PinTerms& t) {
       const std::string target =
           pin->GetData(KEY) + "[" + pin->GetData(NAME) + "/" + pin->GetData(CFG_FUNC) + "]";
-      ApplyNameRules(CycloneNameRules(), ACycIII::RuleTable, results, pin, terms, target);
+      ApplyNameRules(CycloneNameRules(), ACycIII::RuleTable, results, pin, t, target);
       // Schemes other than these three (or missing) have no pin rules.
       for (const SchemeRule& r : CycloneSchemeRules()) {
         if (mode != r.mode || !Listed(r.values, pin->GetData(r.key))) continue;
-        AppendPathCount(results, ACycIII::RuleTable, r.title, pin, terms,
-                        r.into_flash ? FlashDataInputTerms(pin, paths, terms) : terms, r.expected, target);
+        AppendDataLineCount(results, ACycIII::RuleTable, r.title, pin, t, r.flash_pin, r.expected, target);
         break;
       }
     });
@@ -213,13 +219,13 @@ bool Judge_XSprtnVI_Part(cObject* part, const cPathIndex& paths, cUnitList* resu
     if (const RuleRow* row = RuleRowOf(XSprtnVI::RuleTable, XSprtnVI::TITLE_CONFIG_MODE))
       results->Add(MakeResultUnit(*row, Warning, HtmlEscape(mode), description, attributes->GetData(KEY)));
     JudgeWithBanks(part, paths, results, Spartan6Banks(attributes->GetData(MODEL)),
-                   [&](cUnit* pin, const std::string& terms) {
+                   [&](cUnit* pin, const PinTerms& t) {
       const std::string target = PinTarget(pin);
-      ApplyNameRules(SpartanNameRules(), XSprtnVI::RuleTable, results, pin, terms, target);
+      ApplyNameRules(SpartanNameRules(), XSprtnVI::RuleTable, results, pin, t, target);
       const std::string name = pin->GetData(NAME);
       for (const ModeRule& r : SpartanModeRules()) {
         if (mode != r.mode || name != r.name) continue;
-        AppendPathCount(results, XSprtnVI::RuleTable, r.title, pin, terms, r.expected, target);
+        AppendDataLineCount(results, XSprtnVI::RuleTable, r.title, pin, t, r.flash_pin, r.expected, target);
         break;
       }
     });

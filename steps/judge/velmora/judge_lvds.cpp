@@ -82,11 +82,11 @@ void Judge_CL_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
   try {
     std::string package;
     if (!ModelMatch(package, CL::ModelTable, part->attributes->GetData(MODEL))) return;
-    ForEachAnalysedPin(part, paths, [&](cUnit* pin, const std::string& terms) {
+    ForEachAnalysedPin(part, paths, [&](cUnit* pin, const PinTerms& t) {
       const std::string name = pin->GetData(NAME);
       const std::string target = PinTarget(pin);
       auto judge = [&](const char* title, const std::string& expected) {
-        AppendPathCount(results, CL::RuleTable, title, pin, terms, expected, target);
+        AppendPathCount(results, CL::RuleTable, title, pin, t.shown, t.counted, expected, target);
       };
       if (name == CL::PIN_TxIN) {
         judge(CL::TITLE_TxIN_IC, kOutputWords);
@@ -97,11 +97,11 @@ void Judge_CL_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
       } else if (name == CL::PIN_RxCLK_OUT) {
         judge(CL::TITLE_RxCLKOUT_IC, kInputWords);
       } else if (name == CL::PIN_R_F) {
-        judge(CL::TITLE_RF_IC, LevelWords(terms, true));
+        judge(CL::TITLE_RF_IC, LevelWords(t.counted, true));
       } else if (name == CL::PIN_RS) {
-        judge(CL::TITLE_RS_IC, LevelWords(terms, true));
+        judge(CL::TITLE_RS_IC, LevelWords(t.counted, true));
       } else if (name == CL::PIN_nPWR_DWN) {
-        const std::string& words = LevelWords(terms, false);
+        const std::string& words = LevelWords(t.counted, false);
         judge(CL::TITLE_nPWRDWN_IC, words);
         if (&words == &kOutputWords) judge(CL::TITLE_nPWRDWN_IC, PD);
       }
@@ -120,11 +120,14 @@ void Judge_CLCN_Part(cObject* part, const cPathIndex& paths, cUnitList* results)
   try {
     std::string package;
     if (!ModelMatch(package, CLCN::ModelTable, part->attributes->GetData(MODEL))) return;
-    ForEachAnalysedPin(part, paths, [&](cUnit* pin, const std::string& terms) {
+    ForEachAnalysedPin(part, paths, [&](cUnit* pin, const PinTerms& t) {
       const std::string name = pin->GetData(NAME);
       for (const ConnectorRule& r : kConnectorRules) {
         if (name != r.name) continue;
-        AppendPathCount(results, CLCN::RuleTable, r.title, pin, terms, *r.expected, PinTarget(pin));
+        // The terminator's rule asks for the resistor to the connector's own
+        // opposite terminator pin, the one rule whose far end is its own part.
+        const std::string& counted = r.expected == &kTerminatorWord ? t.shown : t.counted;
+        AppendPathCount(results, CLCN::RuleTable, r.title, pin, t.shown, counted, *r.expected, PinTarget(pin));
         break;
       }
     });

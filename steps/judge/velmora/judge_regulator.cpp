@@ -19,12 +19,13 @@ void Judge_TOREX_Part(cObject* part, const cPathIndex& paths, cUnitList* results
     if (!ModelMatch(package, TOREX::ModelTable, part->attributes->GetData(MODEL))) return;
     // Known device data: the final pass leaves the part to this judge.
     part->attributes->SetData(stDBHIT, OK);
-    ForEachAnalysedPin(part, paths, [&](cUnit* pin, const std::string& terms) {
+    ForEachAnalysedPin(part, paths, [&](cUnit* pin, const PinTerms& t) {
       const std::string name = pin->GetData(NAME);
       const char* title = name == TOREX::PIN_CE_MODE ? TOREX::TITLE_CEMODE_IC
                           : name == TOREX::PIN_CE    ? TOREX::TITLE_CE_IC
                                                      : nullptr;
-      if (title) AppendPathCount(results, TOREX::RuleTable, title, pin, terms, kEnableWords, PinTarget(pin));
+      if (title) AppendPathCount(results, TOREX::RuleTable, title, pin, t.shown, t.counted, kEnableWords,
+                                 PinTarget(pin));
     });
   } catch (const std::exception&) {
     platform::ReportFailure("Judge_TOREX_Part(cObject* ob, cULList* pll, cUnitList* allresult)");

@@ -24,14 +24,13 @@ void ForEachPart(cObjectList* objects, const char* signature, Judge judge) {
 }
 
 // Analyses every pin unit of the part in unit-list order and hands it, with
-// its R_TERMS as they then stand, to `rules`.
+// its terms as they then stand, to `rules`.
 template <class Rules>
 void ForEachAnalysedPin(cObject* part, const cPathIndex& paths, Rules rules) {
   for (cULPart* p = part->units->first->next; p; p = p->next) {
     cUnit* pin = p->unit;
     if (!pin->Is(TYPE, Pin)) continue;
-    AnalysePinPaths(pin, paths);
-    rules(pin, pin->GetData(R_TERMS));
+    rules(pin, AnalysePinPaths(pin, paths));
   }
 }
 

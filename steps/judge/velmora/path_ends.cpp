@@ -136,6 +136,10 @@ PinPathEnd EndOf(std::string word, const cULPart* pin_at, const cULPart* far_at,
     end.far_part = far_at->unit;
     const cULPart* before = forward ? far_at->prev : far_at->next;
     if (before && before != pin_at) end.far_pin = before->unit;
+    // Every collected path starts at the pin's own part, just before the pin.
+    const cULPart* own = forward ? pin_at->prev : pin_at->next;
+    end.own_part = own && own != far_at && own->unit->Is(TYPE, Ref) &&
+                   own->unit->GetData(KEY) == end.far_part->GetData(KEY);
   }
   end.sole_part = forward ? SoleSeriesPart(pin_at, far_at) : SoleSeriesPart(far_at, pin_at);
   return end;
@@ -206,24 +210,47 @@ std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths) {
   return WithoutPairTermination(std::move(ends), terminations);
 }
 
-void AnalysePinPaths(cUnit* pin, const cPathIndex& paths) {
+std::string CountedWord(const PinPathEnd& end) {
+  if (end.own_part) return "";
+  // The far pin's letters stand last before the first "|": "_R_o-U|U4.3[X]".
+  const size_t bar = end.word.find('|');
+  if (bar == std::string::npos || bar < 2 || end.word.compare(bar - 2, 2, std::string("-") + RT_U) != 0)
+    return end.word;
+  std::string word = end.word;
+  word.replace(bar - 1, 1, RT_IC);
+  return word;
+}
+
+namespace {
+
+std::string WithWord(const std::string& terms, const std::string& word) {
+  if (terms == NotHit) return word;
+  // A pin sitting on a power net shows the tie once, however many direct
+  // paths reach it.
+  if (terms == DirectH || terms == DirectL) return AddWordOnce(terms, word);
+  return AddWord(terms, word);
+}
+
+}  // namespace
+
+PinTerms AnalysePinPaths(cUnit* pin, const cPathIndex& paths) {
+  PinTerms t;
   try {
+    t.shown = pin->GetData(R_TERMS);
+    t.counted = t.shown;
     // "IC_NM" only comes with the input data; such a pin keeps its words.
     if (!pin->Is(R_TERMS, IC_NM)) {
-      for (const PinPathEnd& end : PinPathEnds(pin, paths)) {
-        const std::string terms = pin->GetData(R_TERMS);
-        if (terms == NotHit)
-          pin->SetData(R_TERMS, end.word);
-        else if (terms == DirectH || terms == DirectL)
-          // A pin sitting on a power net shows the tie once, however many
-          // direct paths reach it.
-          pin->SetData(R_TERMS, AddWordOnce(terms, end.word));
-        else
-          pin->SetData(R_TERMS, AddWord(terms, end.word));
+      t.ends = PinPathEnds(pin, paths);
+      for (const PinPathEnd& end : t.ends) {
+        t.shown = WithWord(t.shown, end.word);
+        const std::string counted = CountedWord(end);
+        if (!counted.empty()) t.counted = WithWord(t.counted, counted);
       }
+      if (!t.ends.empty()) pin->SetData(R_TERMS, t.shown);
     }
     MakePinPathIcons(pin);
   } catch (const std::exception&) {
     platform::ReportFailure("AnalysePinPaths(cUnit* u, cULList* pll)");
   }
+  return t;
 }

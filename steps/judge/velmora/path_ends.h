@@ -10,19 +10,37 @@
 #include "core/pin_paths.h"
 #include "core/unit_list.h"
 
-// Collects and classifies the pin's paths, appends their words to R_TERMS and
-// rebuilds PATH_TERMS. A pin analysed twice gets its words twice.
-void AnalysePinPaths(cUnit* pin, const cPathIndex& paths);
-
 // Where one classified path of a pin ends: its word, the part that ends it
-// and the pin before that part (both null when a net ends it), and the one
-// part passed on the way (null for none or several; a cable is no part).
+// and the pin before that part (both null when a net ends it), the one part
+// passed on the way (null for none or several; a cable is no part), and
+// whether the part that ends it is the pin's own part.
 struct PinPathEnd {
   std::string word;
   const cUnit* far_part = nullptr;
   const cUnit* far_pin = nullptr;
   const cUnit* sole_part = nullptr;
+  bool own_part = false;
 };
+
+// A pin's end words after its analysis: `shown` is R_TERMS, every word, as
+// the pages show it; `counted` the words its rules count, built alike but
+// without the ends on the pin's own part (a path back to the part it left
+// is no other device) and with the end on a pin of a U part written as an
+// IC's, since the rules name the far part by the letters IC; `ends` the
+// ends this analysis added.
+struct PinTerms {
+  std::string shown;
+  std::string counted;
+  std::vector<PinPathEnd> ends;
+};
+
+// Collects and classifies the pin's paths, appends their words to R_TERMS and
+// rebuilds PATH_TERMS. A pin analysed twice gets its words twice.
+PinTerms AnalysePinPaths(cUnit* pin, const cPathIndex& paths);
+
+// The word an end adds to the counted terms: empty for an end on the pin's
+// own part, the IC form of a U part's end, else the end's word.
+std::string CountedWord(const PinPathEnd& end);
 
 // The ends of the pin's paths whose words AnalysePinPaths adds, in that
 // order. For a half of a differential pair (SIG LVDS+ or LVDS-), the ends

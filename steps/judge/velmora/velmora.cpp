@@ -7,7 +7,7 @@
 
 void Judge_NoDBHitParts_Part(cObject* part, const cPathIndex& paths) {
   try {
-    ForEachAnalysedPin(part, paths, [](cUnit*, const std::string&) {});
+    ForEachAnalysedPin(part, paths, [](cUnit*, const PinTerms&) {});
   } catch (const std::exception&) {
     platform::ReportFailure("Judge_NoDBHitParts_Part(cObject* ob, cULList* pll)");
   }

@@ -2,11 +2,16 @@
 // which order the families run, and where the device databases are found.
 #include "steps/pindata/dastrel/pin_assign.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/keys.h"
+#include "devices/cable_connector_tables.h"
 #include "devices/cyclone3_tables.h"
+#include "devices/lvds_serializer_tables.h"
+#include "devices/regulator_tables.h"
 #include "devices/spartan6_tables.h"
+#include "devices/spi_flash_tables.h"
 #include "platform/platform.h"
 #include "steps/pindata/dastrel/builtin_pins.h"
 
@@ -34,7 +39,87 @@ bool Drive(cObjectList* OL, bool mounted, const ModelTable* model_table, const P
   return false;
 }
 
+// A built-in family and the letters of the parts the device judging finds it
+// as: its rules name a path's far end by them ("o-IC", "-CN").
+struct FamilyLetters {
+  const char* family;
+  std::function<bool(const std::string&)> knows;
+  const char* letters;  // for the message
+  std::vector<const char*> taken;
+};
+
+bool InTable(const ModelTable& table, const std::string& model) {
+  std::string key;
+  return ModelMatch(key, table, model);
+}
+
+const std::vector<FamilyLetters>& FamiliesWithLetters() {
+  static const std::vector<FamilyLetters> families = {
+      {"voltage regulators", [](const std::string& m) { return InTable(TOREX::ModelTable, m); }, "IC or U",
+       {RT_IC, RT_U}},
+      {"Cyclone III FPGAs", [](const std::string& m) { return InTable(ACycIII::ModelTable, m); }, "IC or U",
+       {RT_IC, RT_U}},
+      {"Spartan-6 FPGAs", [](const std::string& m) { return InTable(XSprtnVI::ModelTable, m); }, "IC or U",
+       {RT_IC, RT_U}},
+      {"SPI serial flashes", [](const std::string& m) { return InTable(MEM::ModelTable, m); }, "IC or U",
+       {RT_IC, RT_U}},
+      {"parallel configuration flashes",
+       [](const std::string& m) {
+         std::string family;
+         return CfgFlashFamily(family, m);
+       },
+       "IC or U", {RT_IC, RT_U}},
+      {"LVDS serializers and deserializers", [](const std::string& m) { return InTable(CL::ModelTable, m); },
+       "IC or U", {RT_IC, RT_U}},
+      {"26-pin LVDS cable connectors", [](const std::string& m) { return InTable(CLCN::ModelTable, m); }, "CN",
+       {RT_CN}},
+  };
+  return families;
+}
+
 }  // namespace
+
+void WarnOfUnjudgedLetters(cObjectList* OL) {
+  try {
+    // One line per family and letters, in the order first met: a board may
+    // name dozens of connectors J.
+    struct Group {
+      const FamilyLetters* family;
+      std::string letters;
+      std::vector<std::string> keys;
+    };
+    std::vector<Group> groups;
+    for (cObject* o = OL->first->next; o; o = o->next) {
+      if (o->GetType() != Part) continue;
+      const std::string letters = o->attributes->GetData(RTYPE);
+      // Without letters the part is no end of any search either: nothing to compare.
+      if (letters == NotHit) continue;
+      const std::string model = o->attributes->GetData(MODEL);
+      for (const FamilyLetters& f : FamiliesWithLetters()) {
+        if (!f.knows(model)) continue;
+        bool taken = false;
+        for (const char* t : f.taken) taken = taken || letters == t;
+        if (taken) break;
+        auto g = std::find_if(groups.begin(), groups.end(),
+                              [&](const Group& x) { return x.family == &f && x.letters == letters; });
+        if (g == groups.end()) g = groups.insert(groups.end(), Group{&f, letters, {}});
+        g->keys.push_back(o->attributes->GetData(KEY));
+        break;
+      }
+    }
+    for (const Group& g : groups) {
+      std::string named;
+      for (size_t i = 0; i < g.keys.size() && i < 3; ++i) named += (i ? ", " : "") + g.keys[i];
+      if (g.keys.size() > 3) named += " and " + std::to_string(g.keys.size() - 3) + " more";
+      platform::MessageBox(Warning, "[dastrel] parts named " + g.letters + " (" + named +
+                                        ") have models of the built-in table of " + g.family->family +
+                                        ", which the device rules find at a path's far end only when "
+                                        "their letters are " + g.family->letters);
+    }
+  } catch (...) {
+    platform::ReportFailure("WarnOfUnjudgedLetters(cObjectList* OL)");
+  }
+}
 
 int DastrelWork(cModel& m) {
   // The databases lie beside the program; the current folder plays no part.
@@ -51,6 +136,7 @@ void AssignPins(cObjectList* OL, cUnitList* UA, cDeviceDBs& dbs) {
   Assign_CfgFlash(OL, UA, dbs.CfgFlash);
   Assign_CL(OL, UA);
   Assign_CLCN(OL, UA);
+  WarnOfUnjudgedLetters(OL);
 }
 
 bool Assign_TOREX(cObjectList* OL, cUnitList* UA) {

@@ -18,6 +18,12 @@ int DastrelWork(cModel& m);
 // only, so no driver sees the pins that an earlier one added.
 void AssignPins(cObjectList* OL, cUnitList* UA, cDeviceDBs& dbs);
 
+// Names on standard error every part whose model a built-in family knows but
+// whose designator letters are not those the device rules find that family
+// by at a path's far end (a cable connector named J), so another house's
+// letters are seen rather than silently left unjudged.
+void WarnOfUnjudgedLetters(cObjectList* OL);
+
 // Each driver walks the objects and gives every part of its family to the
 // family's part worker. The result is read by no caller.
 bool Assign_TOREX(cObjectList* OL, cUnitList* UA);

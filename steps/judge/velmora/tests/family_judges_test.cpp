@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "devices/spartan6_tables.h"
 #include "devices/spi_flash_tables.h"
 #include "steps/judge/velmora/family_judges.h"
 #include "steps/judge/velmora/tests/judge_board.h"
@@ -153,6 +154,39 @@ TEST(FlashJudge, APullUpNamedInAFarPinCountsForHoldAndProtect) {
   EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), "PUパス１本あり。正常。");
 }
 
+TEST(FlashJudge, TheFarPartCountsByItsLettersUAsICAndNeverAsItself) {
+  // The far end of SI: a driver of some letters, or the flash's own SO.
+  struct Case {
+    const char* wiring;
+    const char* far_letters;  // null: the flash's own SO
+    const char* verdict;
+    const char* details;
+    const char* terms;
+  } cases[] = {
+      {"driven by an IC", RT_IC, "SIのIC接続:OK:U5.5[SI]", "o-ICパス１本あり。正常。", "o-IC|X6.9[MOSI]"},
+      {"driven by a U part", RT_U, "SIのIC接続:OK:U5.5[SI]", "o-ICパス１本あり。正常。", "o-U|X6.9[MOSI]"},
+      {"driven by a part of other letters", "FPGA", "SIのIC接続:NG:U5.5[SI]", "o-IC|io-IC異常！", "NM"},
+      {"wired to its own SO", nullptr, "SIのIC接続:NG:U5.5[SI]", "o-IC|io-IC異常！", "io-IC|U5.2[SO]"},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    cUnit* flash = b.Part("U5", {{MODEL, "M25P16-VMN6TP"}});
+    cUnit* si = b.Pin("U5", "5", "SI", {{IO, IO}});
+    if (c.far_letters) {
+      b.Part("X6", {{RTYPE, c.far_letters}});
+      b.Direct(si, b.Net("MOSI"), b.Pin("X6", "9", "MOSI", {{IO, Out}}));
+    } else {
+      b.Path({flash, si, b.Net("LOOP"), b.Pin("U5", "2", "SO", {{IO, IO}}), flash});
+    }
+    Outcome o = JudgeWith(b, Judge_MEM);
+    ASSERT_FALSE(o.verdicts.empty()) << c.wiring;
+    EXPECT_EQ(o.verdicts[0], c.verdict) << c.wiring;  // SI is the first pin
+    EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), c.details) << c.wiring;
+    // The pages show every end as it is written.
+    EXPECT_EQ(si->GetData(R_TERMS), c.terms) << c.wiring;
+  }
+}
+
 // ---- Cyclone III
 
 struct Fpga {
@@ -224,71 +258,124 @@ std::string FlashIO(const PinDefTable& table, const std::string& name) {
   return NotHit;
 }
 
-// An FPGA pin that sends configuration data, with what makes it one.
-struct DataOutput {
+// An FPGA pin of a configuration data line, with what makes it one.
+struct DataLine {
   const char* model;
   const char* mode_key;
   const char* mode;
   const char* number;
   const char* name;
+  const char* cfg_func;
   void (*judge)(cObjectList*, const cPathIndex&, cUnitList*);
   int record;  // the Spartan-6 judge gives its mode record first
+  const char* title;
+  const char* target;
 };
-const DataOutput kASDO = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "6", "DATA1[COMMA] ASDO", Judge_ACycIII, 0};
-const DataOutput kMOSI = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial", "64",
-                          "IO_L3N_MOSI_CSI_B_MISO0_2", Judge_XSprtnVI, 1};
+const DataLine kASDO = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "6", "DATA1[COMMA] ASDO", "", Judge_ACycIII, 0,
+                        "AS：ASDO接続", "U4.6[DATA1[COMMA] ASDO/NotHit]"};
+const DataLine kDATA0 = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "13", "DATA0", "DATA0", Judge_ACycIII, 0,
+                         "AS：DATA[0]接続", "U4.13[DATA0/DATA0]"};
+const DataLine kMOSI = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial", "64", XSprtnVI::PIN_MOSI, "",
+                        Judge_XSprtnVI, 1, "MSerial：MOSIのIC接続", "U4.64[IO_L3N_MOSI_CSI_B_MISO0_2]"};
+const DataLine kDIN = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial", "65", XSprtnVI::PIN_DIN, "",
+                       Judge_XSprtnVI, 1, "MSerial：DINのIC接続", "U4.65[IO_L3P_D0_DIN_MISO_MISO1_2]"};
 
-TEST(FpgaJudges, ConfigurationDataOutputsReachTheFlashsDataInput) {
-  // The FPGA sends data into the flash: a Cyclone III's ASDO straight to a
-  // single-I/O flash's SI or a quad flash's DQ0, a Spartan-6's MOSI through
-  // a series resistor. The flash pins carry the IO of their table rows; the
-  // data output (SO, DQ1) is "IO" too, and ASDO wired there is the fault of
-  // swapped data lines.
+TEST(FpgaJudges, ConfigurationDataLinesByTheFlashPinsRoles) {
+  // ASDO and MOSI send data into the flash, DATA0 and DIN take it out. The
+  // flash tables give SI and SO (DQ0 and DQ1) alike as "IO": only the pin's
+  // role tells the right end from the swapped one, and a line that reaches
+  // the right pin and another of the same flash is wrong too. A part that no
+  // flash table knows is judged by the words alone.
   struct Case {
     const char* wiring;
-    const DataOutput* source;
-    const PinDefTable* flash_table;  // null leaves the FPGA pin open
+    const DataLine* line;
+    const PinDefTable* flash_table;
     const char* flash_model;
-    const char* flash_pin;
+    std::vector<const char*> flash_pins;  // none leaves the FPGA pin open
     bool series_resistor;
-    const char* verdict;
+    const char* judge;
     const char* details;
   } cases[] = {
-      {"ASDO to M25P16 SI", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", MEM::PIN_SI, false,
-       "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "io-ICパス１本あり。正常。"},
-      {"ASDO to N25Q DQ0", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", MEM::PIN_DQ0, false,
-       "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "io-ICパス１本あり。正常。"},
-      {"ASDO to M25P16 SO", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", MEM::PIN_SO, false,
-       "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-IC|io-IC異常！"},
-      {"ASDO to N25Q DQ1", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", MEM::PIN_DQ1, false,
-       "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]", "i-IC|io-IC異常！"},
+      {"ASDO to M25P16 SI", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, false,
+       OK, "io-ICパス１本あり。正常。"},
+      {"ASDO to N25Q DQ0", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", {MEM::PIN_DQ0}, false,
+       OK, "io-ICパス１本あり。正常。"},
+      {"ASDO to M25P16 SO", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SO}, false,
+       NG, "i-IC|io-IC異常！"},
+      {"ASDO to N25Q DQ1", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", {MEM::PIN_DQ1}, false,
+       NG, "i-IC|io-IC異常！"},
+      {"ASDO to M25P16 SI and SO", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI, MEM::PIN_SO},
+       false, NG, "i-IC|io-IC異常！"},
+      {"ASDO to N25Q DQ0 and DQ1", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F",
+       {MEM::PIN_DQ0, MEM::PIN_DQ1}, false, NG, "i-IC|io-IC異常！"},
+      {"ASDO to M25P16 SI and SCLK", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP",
+       {MEM::PIN_SI, MEM::PIN_SCLK}, false, NG, "i-IC|io-IC異常！"},
       {"ASDO to a pin named SO of a part no flash table knows", &kASDO, &MEM::PinDefTable_basic, "XYZ123",
-       MEM::PIN_SO, false, "AS：ASDO接続:OK:U4.6[DATA1[COMMA] ASDO/NotHit]", "io-ICパス１本あり。正常。"},
-      {"ASDO open", &kASDO, nullptr, "", "", false, "AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]",
+       {MEM::PIN_SO}, false, OK, "io-ICパス１本あり。正常。"},
+      {"ASDO to pins named SI and SO of a part no flash table knows", &kASDO, &MEM::PinDefTable_basic, "XYZ123",
+       {MEM::PIN_SI, MEM::PIN_SO}, false, NG, "i-IC|io-IC異常！"},
+      {"ASDO open", &kASDO, nullptr, "", {}, false, NG,
        "i-IC|io-IC異常！"},
-      {"MOSI through 33 ohm to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", MEM::PIN_SI, true,
-       "MSerial：MOSIのIC接続:OK:U4.64[IO_L3N_MOSI_CSI_B_MISO0_2]", "_R_io-ICパス１本あり。正常。"},
-      {"MOSI straight to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", MEM::PIN_SI, false,
-       "MSerial：MOSIのIC接続:NG:U4.64[IO_L3N_MOSI_CSI_B_MISO0_2]", "_R_io-IC|_R_o-IC異常！"},
+      {"DATA0 through 25 ohm from M25P16 SO", &kDATA0, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SO},
+       true, OK, "o-ICパス１本あり。正常。"},
+      {"DATA0 through 25 ohm from M25P16 SI", &kDATA0, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI},
+       true, NG, "o-ICなし。異常！"},
+      {"DATA0 from N25Q DQ1", &kDATA0, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", {MEM::PIN_DQ1}, false,
+       OK, "o-ICパス１本あり。正常。"},
+      {"DATA0 from N25Q DQ0", &kDATA0, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", {MEM::PIN_DQ0}, false,
+       NG, "o-ICなし。異常！"},
+      {"DATA0 from a pin named SI of a part no flash table knows", &kDATA0, &MEM::PinDefTable_basic, "XYZ123",
+       {MEM::PIN_SI}, false, OK, "o-ICパス１本あり。正常。"},
+      {"MOSI through 33 ohm to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, true,
+       OK, "_R_io-ICパス１本あり。正常。"},
+      {"MOSI straight to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, false,
+       NG, "_R_io-IC|_R_o-IC異常！"},
+      {"MOSI through 33 ohm to M25P16 SO", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SO}, true,
+       NG, "_R_io-IC|_R_o-IC異常！"},
+      {"DIN through 33 ohm from M25P16 SO", &kDIN, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SO}, true,
+       OK, "_R_io-ICパス１本あり。正常。"},
+      {"DIN through 33 ohm from M25P16 SI", &kDIN, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, true,
+       NG, "_R_io-IC|_R_o-IC異常！"},
   };
   for (const Case& c : cases) {
     Fpga f;
-    f.part = f.b.Part("U4", {{MODEL, c.source->model}, {c.source->mode_key, c.source->mode}});
-    cUnit* out = f.Pin(c.source->number, c.source->name);
-    if (c.flash_table) {
-      f.b.Part("U5", {{MODEL, c.flash_model}});
-      cUnit* far = f.b.Pin("U5", "5", c.flash_pin, {{IO, FlashIO(*c.flash_table, c.flash_pin)}});
+    f.part = f.b.Part("U4", {{MODEL, c.line->model}, {c.line->mode_key, c.line->mode}});
+    cUnit* line = f.Pin(c.line->number, c.line->name, c.line->cfg_func);
+    if (!c.flash_pins.empty()) f.b.Part("U5", {{MODEL, c.flash_model}});
+    int number = 0;
+    for (const char* name : c.flash_pins) {
+      cUnit* far = f.b.Pin("U5", std::to_string(++number), name, {{IO, FlashIO(*c.flash_table, name)}});
       if (c.series_resistor)
-        f.b.Path({f.part, out, f.b.Net("NEAR"), f.b.Pin("R1", "1"), f.b.Unit("R1"), f.b.Pin("R1", "2"),
+        f.b.Path({f.part, line, f.b.Net("NEAR"), f.b.Pin("R1", "1"), f.b.Unit("R1"), f.b.Pin("R1", "2"),
                   f.b.Net("FAR"), far, f.b.Unit("U5")});
       else
-        f.b.Direct(out, f.b.Net("DATA"), far);
+        f.b.Direct(line, f.b.Net("DATA"), far);
     }
-    Outcome o = JudgeWith(f.b, c.source->judge);
-    ASSERT_GT(o.verdicts.size(), size_t(c.source->record)) << c.wiring;
-    EXPECT_EQ(o.verdicts[c.source->record], c.verdict) << c.wiring;
-    EXPECT_EQ(Record(o.results, c.source->record)->GetData(R_JOTAI_SHOSAI), c.details) << c.wiring;
+    Outcome o = JudgeWith(f.b, c.line->judge);
+    ASSERT_GT(o.verdicts.size(), size_t(c.line->record)) << c.wiring;
+    EXPECT_EQ(o.verdicts[c.line->record], std::string(c.line->title) + ":" + c.judge + ":" + c.line->target)
+        << c.wiring;
+    EXPECT_EQ(Record(o.results, c.line->record)->GetData(R_JOTAI_SHOSAI), c.details) << c.wiring;
   }
+}
+
+TEST(FpgaJudges, ALineBackToItsOwnPartReachesNoDevice) {
+  // ASDO on the net behind DATA0's series resistor, no flash: each pin's only
+  // end is the other pin of the same FPGA. The path words still show it.
+  Fpga f;
+  f.part = f.b.Part("U4", {{MODEL, "EP3C10E144C8N"}, {ACycIII_ConfigMode, "AS"}});
+  cUnit* asdo = f.Pin("6", "DATA1[COMMA] ASDO");
+  asdo->SetData(IO, Out);
+  cUnit* data0 = f.Pin("13", "DATA0", "DATA0");
+  data0->SetData(IO, In);
+  f.b.Path({f.part, data0, f.b.Net("DATA0_A"), f.b.Pin("R4", "1"), f.b.Unit("R4"), f.b.Pin("R4", "2"),
+            f.b.Net("FLASH_SO_A"), asdo, f.part});
+  Outcome o = JudgeWith(f.b, Judge_ACycIII);
+  ASSERT_GE(o.verdicts.size(), 2u);
+  EXPECT_EQ(V(o.verdicts.begin(), o.verdicts.begin() + 2),
+            (V{"AS：ASDO接続:NG:U4.6[DATA1[COMMA] ASDO/NotHit]", "AS：DATA[0]接続:NG:U4.13[DATA0/DATA0]"}));
+  EXPECT_EQ(asdo->GetData(R_TERMS), "_R_i-IC|U4.13[DATA0]");
+  EXPECT_EQ(data0->GetData(R_TERMS), "_R_o-IC|U4.6[DATA1[COMMA] ASDO]");
 }
 
 TEST(CycloneIIIJudge, BankRecordsFollowThePinRecords) {

@@ -400,4 +400,36 @@ TEST(Drivers, NetsAreNeverGivenToAWorker) {
   EXPECT_EQ(n->GetData(stDBHIT), NotHit);
 }
 
+TEST(Letters, AKnownModelUnderLettersItsFamilyIsNotFoundByIsNamedOncePerFamilyAndLetters) {
+  ts::TempDir dir;
+  Board b;
+  struct Part {
+    const char* key;
+    const char* model;
+  } parts[] = {
+      {"IC4", "EP3C10E144C8N"},  {"U5", "M25P16-VMN6TP"},   {"CN1", "10226-1210VE"},  // letters their tables take
+      {"J2", "10226-1210VE"},    {"J3", "HDR-EC26LFDT-SL"}, {"J4", "10226-1210VE"},
+      {"J5", "10226-1210VE"},    {"F6", "EP3C10E144C8N"},   {"CN7", "EP3C10E144C8N"},
+      {"J8", "PJ-102A"},  // a model no table knows
+  };
+  for (const Part& p : parts) {
+    cUnit* u = b.Part(p.key, p.model);
+    u->SetData(RTYPE, std::string(p.key).substr(0, std::string(p.key).find_first_of("0123456789")));
+  }
+  cDeviceDBs dbs(dir.path());
+  testing::internal::CaptureStderr();
+  b.Assign(dbs);
+  const std::string err = testing::internal::GetCapturedStderr();
+  const std::string tail = ", which the device rules find at a path's far end only when their letters are ";
+  const size_t first = err.find("Warning: [dastrel] parts named");
+  ASSERT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.substr(first),
+            "Warning: [dastrel] parts named J (J2, J3, J4 and 1 more) have models of the built-in table of "
+            "26-pin LVDS cable connectors" + tail + "CN\n"
+            "Warning: [dastrel] parts named F (F6) have models of the built-in table of Cyclone III FPGAs" + tail +
+            "IC or U\n"
+            "Warning: [dastrel] parts named CN (CN7) have models of the built-in table of Cyclone III FPGAs" +
+            tail + "IC or U\n");
+}
+
 }  // namespace
