@@ -118,7 +118,7 @@ constexpr RuleNote kSpartanNotes[] = {
     {XSprtnVI::TITLE_SSERIAL_INIT_B_IC, "(SlaveSerial) INIT_B reaches one IC input (`i-IC`, `io-IC`)", true},
     {XSprtnVI::TITLE_SSELMAP_DONE_IC, "(SlaveSelectMAP) DONE reaches one IC input (`i-IC`, `io-IC`)", true},
     {XSprtnVI::TITLE_CONFIG_MODE,
-     "a Warning on every part that shows its declared mode (R_JOTAI): the designer confirms it", true},
+     "a Warning that shows the part's declared mode (R_JOTAI) and its description: the designer confirms it", true},
     {XSprtnVI::TITLE_AS_CONFIG_VOLT,
      "that the configuration mode's I/O voltage matches the supply of the configuration pins' bank", false},
     {XSprtnVI::TITLE_AP_SAME_FLASH, "that the parallel configuration lines all reach the same flash", false},
@@ -234,10 +234,11 @@ bool RuleList(std::string& list, std::string& error) {
   const RuleFamily families[] = {
       {"**Voltage regulators** (R_CATEGORY `TOREX`):", &TOREX::RuleTable, kRegulatorNotes},
       {"**Cyclone III FPGAs** (`ACycIII`); a rule marked (AS), (PS) or (AP) is judged only on a part of that "
-       "declared configuration mode:",
+       "declared configuration mode, and a part without a valid declared mode is named by a Warning on standard "
+       "error:",
        &ACycIII::RuleTable, kCycloneNotes},
       {"**Spartan-6 FPGAs** (`XSprtnVI`); a rule marked with a mode is judged only on a part of that declared "
-       "configuration mode:",
+       "configuration mode, and a part without a valid declared mode is named by a Warning on standard error:",
        &XSprtnVI::RuleTable, kSpartanNotes},
       {"**SPI serial flashes** (`MEM`), the configuration flashes of both FPGAs; an EPCS gets only the SCLK, SI, "
        "SO and nCS rules, the other packages all of them:",
@@ -250,10 +251,10 @@ bool RuleList(std::string& list, std::string& error) {
        &kCheckTable, kCheckNotes},
   };
   std::string out =
-      "Each rule below is one row of a built-in table, in table order, with what it asks. A rule about a pin "
-      "is judged on\nevery pin of that name and asks for exactly one path of the kind named in backticks (see "
-      "\"Reading the\nresult pages\"): none, or more than one, is NG. Rows that no run records are listed as "
-      "not judged.\n\n";
+      "Each rule below is one row of a family's rule table, in table order, with what it asks; the whole-design\n"
+      "checks close the list. A rule about a pin is judged on every pin of that name and asks for exactly one\n"
+      "path of a kind named in backticks (the path-end words above): none, or more than one, is NG. Rows that\n"
+      "no run records are listed as not judged.\n\n";
   for (const RuleFamily& f : families) {
     std::string part;
     if (!FamilyRuleList(f, part, error)) return false;
