@@ -2,6 +2,9 @@
 // databases give now.
 #include <gtest/gtest.h>
 
+#include "core/keys.h"
+#include "core/list_files.h"
+#include "platform/platform.h"
 #include "tests/support/testsupport.h"
 #include "tools/devicelist/device_list.h"
 #include "tools/devicelist/rule_list.h"
@@ -35,6 +38,17 @@ TEST(ReadmeRuleList, ReadmeListsEveryRuleOfTheTables) {
   EXPECT_EQ(have, want) << "run: build/tools/tarvex_devicelist README.md build/bin/";
 }
 
+// Whether the list names the title (both in backticks) in the block of the
+// family, above its "Not judged"; false with a failure when it is not there.
+bool ListedAsJudged(const std::string& list, const std::string& family, const std::string& title) {
+  const size_t at = list.find(family);
+  const size_t next_family = list.find("\n- **", at);
+  const size_t not_judged = list.find("Not judged", at);
+  const size_t found = at == std::string::npos ? at : list.find(title, at);
+  EXPECT_LT(found, next_family) << family << " " << title;
+  return found < not_judged;
+}
+
 // A rule the judging never records is listed under its family's "Not
 // judged", one it records above it.
 TEST(ReadmeRuleList, RulesNoRunRecordsStandUnderNotJudged) {
@@ -51,15 +65,30 @@ TEST(ReadmeRuleList, RulesNoRunRecordsStandUnderNotJudged) {
       {"`XSprtnVI`", u8"`コンフィグモード`", true},     {"`XSprtnVI`", u8"`CCLKのIC接続`", false},
       {"`MEM`", u8"`nHOLDのPullUp接続`", false},       {"`MEM`", u8"`nWPのPullDown接続`", true},
   };
-  for (const Case& c : cases) {
-    const size_t family = list.find(c.family);
-    ASSERT_NE(family, std::string::npos) << c.family;
-    const size_t next_family = list.find("\n- **", family);
-    const size_t not_judged = list.find("Not judged", family);
-    const size_t title = list.find(c.title, family);
-    ASSERT_LT(title, next_family) << c.title;
-    EXPECT_EQ(title < not_judged, c.judged) << c.title;
+  for (const Case& c : cases) EXPECT_EQ(ListedAsJudged(list, c.family, c.title), c.judged) << c.title;
+}
+
+// Every record of a real run stands in the list as judged: a rule marked
+// as not judged that the judging does record shows here.
+TEST(ReadmeRuleList, EveryRuleTheSampleRecordsIsListedAsJudged) {
+  std::string list, error;
+  ASSERT_TRUE(RuleList(list, error)) << error;
+  ts::TempDir dir;
+  ts::CopySample(dir / "sample");
+  const ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                                  {"--stop-after", "judge", "sample/board.prj"}, dir.path());
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  cUnitList* records = cUL2File::Load(dir / "sample/backup/judge_AllResultList.txt");
+  int seen = 0;
+  for (cULPart* p = records->first->next; p; p = p->next) {
+    std::string family, title;
+    if (p->unit->Is(R_TITLE, NotHit)) continue;
+    ASSERT_TRUE(platform::Cp932ToUtf8(p->unit->GetData(R_CATEGORY), family));
+    ASSERT_TRUE(platform::Cp932ToUtf8(p->unit->GetData(R_TITLE), title));
+    EXPECT_TRUE(ListedAsJudged(list, "`" + family + "`", "`" + title + "`")) << family << " " << title;
+    ++seen;
   }
+  EXPECT_GT(seen, 100);
 }
 
 TEST(ReadmeRuleList, RowWithoutNoteAndNoteWithoutRowAreRefused) {
