@@ -2,6 +2,9 @@
 // databases give now.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "platform/platform.h"
@@ -69,26 +72,44 @@ TEST(ReadmeRuleList, RulesNoRunRecordsStandUnderNotJudged) {
 }
 
 // Every record of a real run stands in the list as judged: a rule marked
-// as not judged that the judging does record shows here.
+// as not judged that the judging does record shows here. The sample runs in
+// each configuration mode of its two FPGAs, so that the rules of every mode
+// are recorded, as far as its packages have the pins.
 TEST(ReadmeRuleList, EveryRuleTheSampleRecordsIsListedAsJudged) {
   std::string list, error;
   ASSERT_TRUE(RuleList(list, error)) << error;
-  ts::TempDir dir;
-  ts::CopySample(dir / "sample");
-  const ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
-                                  {"--stop-after", "judge", "sample/board.prj"}, dir.path());
-  ASSERT_EQ(r.code, 0) << r.out << r.err;
-  cUnitList* records = cUL2File::Load(dir / "sample/backup/judge_AllResultList.txt");
-  int seen = 0;
-  for (cULPart* p = records->first->next; p; p = p->next) {
-    std::string family, title;
-    if (p->unit->Is(R_TITLE, NotHit)) continue;
-    ASSERT_TRUE(platform::Cp932ToUtf8(p->unit->GetData(R_CATEGORY), family));
-    ASSERT_TRUE(platform::Cp932ToUtf8(p->unit->GetData(R_TITLE), title));
-    EXPECT_TRUE(ListedAsJudged(list, "`" + family + "`", "`" + title + "`")) << family << " " << title;
-    ++seen;
+  const std::pair<const char*, const char*> modes[] = {
+      {"AS", "MasterSerial"}, {"PS", "SlaveSerial"}, {"AP", "MasterSelectMAP"}, {"AS", "SlaveSelectMAP"}};
+  std::set<std::string> titles;
+  for (const auto& [cyclone, spartan] : modes) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "sample");
+    const std::string lib = dir / "sample/lib/board_lib.txt";
+    std::string text = ts::ReadText(lib);
+    for (const auto& [key, mode] : {std::pair<std::string, std::string>{"ACycIII_ConfigMode:", cyclone},
+                                    {"XSprtnVI_ConfigMode:", spartan}}) {
+      const size_t at = text.find(key);
+      ASSERT_NE(at, std::string::npos) << key;
+      text.replace(at + key.size(), text.find(',', at) - at - key.size(), mode);
+    }
+    ts::WriteText(lib, text);
+    const ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                                    {"--stop-after", "judge", "sample/board.prj"}, dir.path());
+    ASSERT_EQ(r.code, 0) << r.out << r.err;
+    cUnitList* records = cUL2File::Load(dir / "sample/backup/judge_AllResultList.txt");
+    for (cULPart* p = records->first->next; p; p = p->next) {
+      std::string family, title;
+      if (p->unit->Is(R_TITLE, NotHit)) continue;
+      ASSERT_TRUE(platform::Cp932ToUtf8(p->unit->GetData(R_CATEGORY), family));
+      ASSERT_TRUE(platform::Cp932ToUtf8(p->unit->GetData(R_TITLE), title));
+      if (titles.insert(family + " " + title).second)
+        EXPECT_TRUE(ListedAsJudged(list, "`" + family + "`", "`" + title + "`")) << family << " " << title;
+    }
   }
-  EXPECT_GT(seen, 100);
+  // Rules of the modes the sample does not declare were recorded too.
+  for (const char* title : {u8"ACycIII PS：DCLK接続", u8"ACycIII AP：DCLK接続", u8"XSprtnVI SSerial：DINのIC接続",
+                            u8"XSprtnVI MSelMAP：DONEのIC接続", u8"XSprtnVI SSelMAP：DONEのIC接続"})
+    EXPECT_TRUE(titles.count(title)) << title;
 }
 
 TEST(ReadmeRuleList, RowWithoutNoteAndNoteWithoutRowAreRefused) {
