@@ -102,26 +102,35 @@ bool DeviceList(const std::string& db_folder, std::string& list, std::string& er
 
 namespace {
 
-bool Between(const std::string& readme, size_t& from, size_t& to) {
-  const size_t begin = readme.find(kDeviceListBegin);
+bool Between(const std::string& readme, const char* begin_marker, const char* end_marker, size_t& from, size_t& to) {
+  const size_t begin = readme.find(begin_marker);
   if (begin == std::string::npos) return false;
-  from = begin + std::char_traits<char>::length(kDeviceListBegin);
-  to = readme.find(kDeviceListEnd, from);
+  from = begin + std::char_traits<char>::length(begin_marker);
+  to = readme.find(end_marker, from);
   return to != std::string::npos;
 }
 
 }  // namespace
 
-bool ReplaceDeviceList(const std::string& readme, const std::string& list, std::string& out) {
+bool ReplaceMarkedText(const std::string& readme, const char* begin_marker, const char* end_marker,
+                       const std::string& text, std::string& out) {
   size_t from = 0, to = 0;
-  if (!Between(readme, from, to)) return false;
-  out = readme.substr(0, from) + list + readme.substr(to);
+  if (!Between(readme, begin_marker, end_marker, from, to)) return false;
+  out = readme.substr(0, from) + text + readme.substr(to);
   return true;
 }
 
-bool CurrentDeviceList(const std::string& readme, std::string& list) {
+bool MarkedText(const std::string& readme, const char* begin_marker, const char* end_marker, std::string& text) {
   size_t from = 0, to = 0;
-  if (!Between(readme, from, to)) return false;
-  list = readme.substr(from, to - from);
+  if (!Between(readme, begin_marker, end_marker, from, to)) return false;
+  text = readme.substr(from, to - from);
   return true;
+}
+
+bool ReplaceDeviceList(const std::string& readme, const std::string& list, std::string& out) {
+  return ReplaceMarkedText(readme, kDeviceListBegin, kDeviceListEnd, list, out);
+}
+
+bool CurrentDeviceList(const std::string& readme, std::string& list) {
+  return MarkedText(readme, kDeviceListBegin, kDeviceListEnd, list);
 }

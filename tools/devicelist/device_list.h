@@ -17,8 +17,14 @@ inline constexpr char kDeviceListEnd[] = "<!-- End of the device list. -->\n";
 // final separator). False with `error` set when a database cannot be read.
 bool DeviceList(const std::string& db_folder, std::string& list, std::string& error);
 
-// `readme` with the text between the markers replaced by `list`; false when
+// `readme` with the text between two markers replaced by `text`; false when
 // the markers are not both there, in order.
+bool ReplaceMarkedText(const std::string& readme, const char* begin_marker, const char* end_marker,
+                       const std::string& text, std::string& out);
+// The text between two markers, or false.
+bool MarkedText(const std::string& readme, const char* begin_marker, const char* end_marker, std::string& text);
+
+// The same for the device list's markers.
 bool ReplaceDeviceList(const std::string& readme, const std::string& list, std::string& out);
 // The text between the markers, or false.
 bool CurrentDeviceList(const std::string& readme, std::string& list);
