@@ -129,26 +129,26 @@ TEST(SampleRun, PairTerminatedAtTheReceiverAcrossTheCableDoesNotCollide) {
 struct NamedPair {
   const char* plus;
   const char* minus;
-  // The far end of the halves: "R" a termination across them at the
-  // receiver, "" none; "wire" their own net as well where the board is
-  // wired; "cable" through the base connectors CN22 and CN23 and the cable
-  // between them, terminated at the receiver.
-  const char* wiring;
+  // Terminated by R20+k across the two halves at the receiver; a pair so
+  // terminated without a cable also has its halves on one net where the
+  // board is wired.
+  bool terminated;
+  // Through the base connectors CN22 and CN23 and the cable between them.
+  bool cable;
 };
 constexpr NamedPair kNamedPairs[] = {
-    {"D1+", "D1-", "R"},
-    {"IO_L2P", "IO_L2N", "R"},
-    {"DIFFIO_L3p", "DIFFIO_L3n", "R"},
-    {"4Y", "4Z", "R"},
-    {"5A", "5B", "R"},
-    // R26 joins 6Y to 7Z, halves of two pairs; neither pair is terminated.
-    {"6Y", "6Z", ""},
-    {"7Y", "7Z", ""},
-    // Over the cable: pair 8 terminated by R28 at the receiver, and R29
-    // there from 9Y to 10Z.
-    {"8Y", "8Z", "cable"},
-    {"9Y", "9Z", "cable"},
-    {"10Y", "10Z", "cable"},
+    {"D1+", "D1-", true, false},
+    {"IO_L2P", "IO_L2N", true, false},
+    {"DIFFIO_L3p", "DIFFIO_L3n", true, false},
+    {"4Y", "4Z", true, false},
+    {"5A", "5B", true, false},
+    // R26 joins 6Y to 7Z, halves of two pairs.
+    {"6Y", "6Z", false, false},
+    {"7Y", "7Z", false, false},
+    // Over the cable, and R29 at the receiver from 9Y to 10Z.
+    {"8Y", "8Z", true, true},
+    {"9Y", "9Z", false, true},
+    {"10Y", "10Z", false, true},
 };
 constexpr int kPairs = sizeof(kNamedPairs) / sizeof(kNamedPairs[0]);
 
@@ -196,22 +196,23 @@ void RunPairsBoard(const ts::TempDir& dir, const std::string& name, bool wired) 
   // receiver's; the two sides are one net unless a cable lies between.
   std::string nets;
   for (int k = 1; k <= kPairs; ++k) {
-    const std::string wiring = kNamedPairs[k - 1].wiring, n = std::to_string(k);
+    const NamedPair& pair = kNamedPairs[k - 1];
+    const std::string n = std::to_string(k);
     const std::string plus = std::to_string(2 * k - 1), minus = std::to_string(2 * k);
     std::string drv_p = "IC20." + plus, drv_n = "IC20." + minus, rcv_p = "IC21." + plus, rcv_n = "IC21." + minus;
     const std::string r = "R" + std::to_string(20 + k);
-    if (wiring == "R" || k == 8) {
+    if (pair.terminated) {
       rcv_p += " " + r + ".1";
       rcv_n += " " + r + ".2";
     }
-    if (wiring == "R" && wired) drv_p += " IC20." + minus;
+    if (pair.terminated && !pair.cable && wired) drv_p += " IC20." + minus;
     if (k == 6) rcv_p += " R26.1";
     if (k == 7) rcv_n += " R26.2";
     if (k == 9) rcv_p += " R29.1";
     if (k == 10) rcv_n += " R29.2";
     // Pairs 8 to 10 leave on X0 to X2 of CN22 (X0+ 15, X0- 2, X1+ 16, X1- 3,
     // X2+ 17, X2- 4) and come back on the same pins of CN23.
-    if (wiring == "cable") {
+    if (pair.cable) {
       const std::string xp = std::to_string(7 + k), xn = std::to_string(k - 6);
       nets += "PAIR" + n + "PD; " + drv_p + " CN22." + xp + "\nPAIR" + n + "ND; " + drv_n + " CN22." + xn + "\n";
       drv_p = "CN23." + xp;
@@ -244,7 +245,7 @@ TEST(SampleRun, PairsOfEveryNamingAreTerminatedAndOnlyResistorsBetweenPairsColli
   // (6Y and 7Z, 9Y and 10Z), or a wire to its own other half.
   for (int k = 1; k <= kPairs; ++k) {
     const NamedPair& p = kNamedPairs[k - 1];
-    const bool own_wire = std::string(p.wiring) == "R";
+    const bool own_wire = p.terminated && !p.cable;
     EXPECT_EQ(listed(terminated, "IC20." + std::to_string(2 * k - 1)), k == 6 || k == 9) << p.plus;
     EXPECT_EQ(listed(terminated, "IC20." + std::to_string(2 * k)), k == 7 || k == 10) << p.minus;
     EXPECT_EQ(listed(wired, "IC20." + std::to_string(2 * k - 1)), own_wire || k == 6 || k == 9) << p.plus;
