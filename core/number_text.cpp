@@ -24,17 +24,13 @@ const Suffix kSuffixes[] = {
     {"m", "1000000"},    {"UF", "0.000001"},  {"uF", "0.000001"},
 };
 
-}  // namespace
-
-double ReadNumber(const std::string& text) {
-  // Scanned by hand rather than with strtod alone: strtod also takes "inf",
-  // "nan" and hexadecimal, which a part value must never turn into.
-  size_t i = 0;
+// The number that starts at `start`: an optional sign, digits, fraction and
+// exponent, as far as they go. Scanned by hand rather than with strtod
+// alone: strtod also takes "inf", "nan" and hexadecimal, which a part value
+// must never turn into. False, and `end` unset, without a digit.
+bool ScanNumber(const std::string& text, size_t start, size_t& end) {
+  size_t i = start;
   const size_t n = text.size();
-  while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
-                   text[i] == '\v' || text[i] == '\f'))
-    ++i;
-  const size_t start = i;
   if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
   size_t digits = 0;
   while (i < n && IsDigit(text[i])) ++i, ++digits;
@@ -42,7 +38,7 @@ double ReadNumber(const std::string& text) {
     ++i;
     while (i < n && IsDigit(text[i])) ++i, ++digits;
   }
-  if (digits == 0) return 0;
+  if (digits == 0) return false;
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     size_t j = i + 1;
     if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
@@ -51,9 +47,34 @@ double ReadNumber(const std::string& text) {
       i = j;
     }
   }
-  // The decimal point is always ".": nothing in the programs sets a locale
-  // for numbers, so strtod reads the scanned text in the "C" locale.
-  return std::strtod(text.substr(start, i - start).c_str(), nullptr);
+  end = i;
+  return true;
+}
+
+// The decimal point is always ".": nothing in the programs sets a locale
+// for numbers, so strtod reads the scanned text in the "C" locale.
+double ScannedValue(const std::string& text, size_t start, size_t end) {
+  return std::strtod(text.substr(start, end - start).c_str(), nullptr);
+}
+
+}  // namespace
+
+double ReadNumber(const std::string& text) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                   text[i] == '\v' || text[i] == '\f'))
+    ++i;
+  size_t end = 0;
+  return ScanNumber(text, i, end) ? ScannedValue(text, i, end) : 0;
+}
+
+bool ReadQuantity(const std::string& text, const std::string& unit, double& value) {
+  size_t end = 0;
+  if (!ScanNumber(text, 0, end)) return false;
+  if (text.compare(end, std::string::npos, unit) != 0 && end != text.size()) return false;
+  value = ScannedValue(text, 0, end);
+  return true;
 }
 
 std::string FormatNumber(double v) {

@@ -29,6 +29,11 @@ int StringNumCompare(const std::string& me, const std::string& you);
 // begin with a number (a missing value reads "NotHit").
 double ReadNumber(const std::string& text);
 
+// A whole text as a number, alone or followed by exactly `unit` ("5",
+// "5.0V" for "V"), read as ReadNumber reads it; false for any other text,
+// blanks included, and `value` unchanged.
+bool ReadQuantity(const std::string& text, const std::string& unit, double& value);
+
 // Six significant digits in the shorter of plain and exponent notation, with
 // a signed three-digit exponent: 4700, 0.5, 1e+006, 1e-005.
 std::string FormatNumber(double v);

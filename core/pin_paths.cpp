@@ -170,18 +170,3 @@ const cUnit* SoleSeriesPart(const cULPart* from, const cULPart* to) {
   }
   return sole;
 }
-
-bool NamesPairUp(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  size_t i = 0;
-  while (i < a.size() && a[i] == b[i]) ++i;
-  if (i == a.size() || a.compare(i + 1, std::string::npos, b, i + 1, std::string::npos) != 0) return false;
-  const auto halves = [&](char x, char y) { return (a[i] == x && b[i] == y) || (a[i] == y && b[i] == x); };
-  return halves('+', '-') || halves('P', 'N') || halves('p', 'n');
-}
-
-bool ArePairHalves(const cUnit* a, const cUnit* b) {
-  const std::string sa = a->GetData(SIG), sb = b->GetData(SIG);
-  if (!((sa == LVDS_P && sb == LVDS_N) || (sa == LVDS_N && sb == LVDS_P))) return false;
-  return a->GetData(DEVKEY) == b->GetData(DEVKEY) && NamesPairUp(a->GetData(NAME), b->GetData(NAME));
-}

@@ -61,12 +61,3 @@ cULList* CollectPinRefPaths(cUnit* unit, const cPathIndex& index);
 // of one connector, both connectors, pin of the other) are the cable, not
 // parts on the way.
 const cUnit* SoleSeriesPart(const cULPart* from, const cULPart* to);
-
-// Whether two pin names name the halves of one differential pair: equal but
-// for one position, where one holds "+" and the other "-", or "P" and "N"
-// (both upper or both lower case).
-bool NamesPairUp(const std::string& a, const std::string& b);
-// Whether two pins are the two halves of one differential pair: pins of the
-// same part whose names pair up, one signed "LVDS+" and the other "LVDS-".
-// The signs alone would also pair halves of two different pairs.
-bool ArePairHalves(const cUnit* a, const cUnit* b);

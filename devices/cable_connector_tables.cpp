@@ -112,6 +112,12 @@ constexpr const char* kTxFull[] = {
     PIN_Z1_P, PIN_Z2_P, PIN_ZCLK_P, PIN_Z3_P, PIN_SHIELD,  // 22-26
 };
 
+// Pins 2 to 12 face pins 15 to 25, one row above the other.
+constexpr int kPartners[] = {
+    0,  15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 0,   // 1-13
+    0,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 0,   // 14-26
+};
+
 constexpr const char* kPackageKeys[] = {PKG_HDR_TX, PKG_3M_TX};
 
 constexpr const char* kPinNames[] = {
@@ -136,6 +142,7 @@ extern constexpr PinOrder PinOrder_generic{kGeneric};
 extern constexpr PinOrder PinOrder_TX_BASE{kTxBase};
 extern constexpr PinOrder PinOrder_TX_MEDIUM{kTxMedium};
 extern constexpr PinOrder PinOrder_TX_FULL{kTxFull};
+extern constexpr DeviceTable<int> PinPartners{kPartners};
 extern constexpr TextList PackageKeys{kPackageKeys};
 extern constexpr TextList PinNames{kPinNames};
 

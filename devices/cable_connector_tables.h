@@ -97,6 +97,13 @@ extern const PinOrder PinOrder_TX_BASE;
 extern const PinOrder PinOrder_TX_MEDIUM;
 extern const PinOrder PinOrder_TX_FULL;
 
+// Entry i is the pin that pin i+1 pairs with, 0 for none. The generic list
+// names every half "LVDS+" or "LVDS-", so its names cannot tell the pairs
+// apart; every configuration pairs the same pins (X0- at 2 with X0+ at 15,
+// SerTC+ at 7 with SerTC- at 20, the unused pins of the medium and full
+// connectors alike), and so does a connector of unknown configuration.
+extern const DeviceTable<int> PinPartners;
+
 // The named texts as lists, in the order they are defined.
 extern const TextList PackageKeys;
 extern const TextList PinNames;

@@ -86,4 +86,22 @@ TEST(NumberText, CompareSign) {
   }
 }
 
+TEST(NumberText, QuantityIsAWholeNumberWithItsUnit) {
+  struct Case {
+    const char* text;
+    bool read;
+    double value;
+  } cases[] = {
+      {"5", true, 5},      {"5V", true, 5},    {"5.0V", true, 5},   {"1.5V", true, 1.5}, {"+3.3V", true, 3.3},
+      {".5V", true, 0.5},  {"V", false, 0},    {"", false, 0},      {"5 V", false, 0},   {" 5V", false, 0},
+      {"5VV", false, 0},   {"5mV", false, 0},  {"3V3", false, 0},   {"inf", false, 0},   {"0x1V", false, 0},
+      {"[5V]", false, 0},
+  };
+  for (const Case& c : cases) {
+    double value = -1;
+    EXPECT_EQ(ReadQuantity(c.text, "V", value), c.read) << c.text;
+    EXPECT_EQ(value, c.read ? c.value : -1) << c.text;
+  }
+}
+
 }  // namespace

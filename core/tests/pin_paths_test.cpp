@@ -109,18 +109,4 @@ TEST(PathIndex, KeepsListOrderAndListsAPathOncePerKey) {
   EXPECT_TRUE(index.Paths("Z").empty());
 }
 
-TEST(NamesPairUp, OnlyNamesApartByOneSignOrPolarityLetter) {
-  struct Case {
-    const char* a;
-    const char* b;
-    bool pair;
-  } cases[] = {
-      {"X0+", "X0-", true},          {"SerTC-", "SerTC+", true},     {"IO_L47P_1", "IO_L47N_1", true},
-      {"DIFFIO_L4p", "DIFFIO_L4n", true}, {"DIFFIO_L4P", "DIFFIO_L4n", false}, {"TxOUT0-", "TxOUT1+", false},
-      {"X0+", "X0+", false},         {"X0+", "X0-A", false},         {"IO_L4A", "IO_L4B", false},
-      {"PN", "NP", false},           {"", "", false},
-  };
-  for (const Case& c : cases) EXPECT_EQ(NamesPairUp(c.a, c.b), c.pair) << c.a << " " << c.b;
-}
-
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/keys.h"
 #include "core/pin_paths.h"
 #include "core/text.h"
+#include "devices/differential_pairs.h"
 #include "platform/platform.h"
 #include "steps/result/lib/page_texts.h"
 

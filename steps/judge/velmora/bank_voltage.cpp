@@ -3,6 +3,7 @@
 
 #include "core/html_fragments.h"
 #include "core/keys.h"
+#include "core/number_text.h"
 #include "core/text.h"
 #include "devices/cyclone3_tables.h"
 #include "devices/spartan6_tables.h"
@@ -18,17 +19,44 @@ bool Contains(const std::vector<std::string>& v, const std::string& s) {
   return false;
 }
 
-// The list without the plain words that `supply` absorbs (those found inside
-// its text): a signal of the supply's voltage is the same whether its pin
+bool IsSupplyWord(const std::string& word) { return word.size() >= 2 && word.front() == '[' && word.back() == ']'; }
+
+// The voltage of a word: a supply word's text inside its brackets, a plain
+// word as it stands.
+std::string VoltageText(const std::string& word) {
+  return IsSupplyWord(word) ? word.substr(1, word.size() - 2) : word;
+}
+
+// Whether two voltage texts name one voltage: as numbers where both are
+// numbers ("5V", "5.0V" and "5" are one), else as whole texts. A voltage is
+// never found inside another: "5V" is not "1.5V", nor "1.2" "1.25".
+bool SameVoltage(const std::string& a, const std::string& b) {
+  double va = 0, vb = 0;
+  if (ReadQuantity(a, "V", va) && ReadQuantity(b, "V", vb)) return va == vb;
+  return a == b;
+}
+
+// The list without the plain words that the supply word absorbs (those of
+// its voltage): a signal of the supply's voltage is the same whether its pin
 // came before the supply pin or after it.
 std::string DropAbsorbedWords(const std::string& list, const std::string& supply) {
   std::string kept;
   for (const std::string& w : SplitAll(list, ' ')) {
     if (w.empty()) continue;
-    if (w[0] != '[' && supply.find(w) != std::string::npos) continue;
-    kept += (kept.empty() ? "" : " ") + w;
+    if (!IsSupplyWord(w) && SameVoltage(w, VoltageText(supply))) continue;
+    kept = AddWord(kept, w);
   }
   return kept;
+}
+
+// Whether the list already holds the word: a word of its kind and voltage,
+// or, for a plain word, the supply of its voltage, which absorbs it.
+bool HoldsWord(const std::string& list, const std::string& word) {
+  for (const std::string& w : SplitAll(list, ' ')) {
+    if (w.empty() || (IsSupplyWord(word) && !IsSupplyWord(w))) continue;
+    if (SameVoltage(VoltageText(w), VoltageText(word))) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -86,10 +114,10 @@ void AddPinBankVoltage(const BankFamily& family, const cUnit* pin, BankLists& li
   const std::string word = pin->Is(SIG, POW) ? "[" + volt + "]" : volt;
   auto it = lists.find(number);
   if (it == lists.end()) return;
-  // A word already inside the list (also inside a longer word) is not added:
-  // a signal of the supply's voltage met after the supply pin is absorbed.
-  if (word[0] == '[') it->second = DropAbsorbedWords(it->second, word);
-  it->second = AddWordOnce(it->second, word);
+  // A signal of the supply's voltage met after the supply pin is absorbed,
+  // as is one met before it.
+  if (IsSupplyWord(word)) it->second = DropAbsorbedWords(it->second, word);
+  if (!HoldsWord(it->second, word)) it->second = AddWord(it->second, word);
 }
 
 void JudgeBankVoltages(const BankFamily& family, cObject* part, const BankLists& lists,

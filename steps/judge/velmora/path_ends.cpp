@@ -10,6 +10,7 @@
 #include "core/keys.h"
 #include "core/path_list.h"
 #include "core/text.h"
+#include "devices/differential_pairs.h"
 #include "platform/platform.h"
 
 namespace {

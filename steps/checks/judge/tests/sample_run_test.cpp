@@ -17,6 +17,7 @@
 #include "steps/checks/judge/design_checks.h"
 #include "steps/result/lib/page_texts.h"
 #include "tests/support/testsupport.h"
+#include "tools/sqldb/sql_build.h"
 
 namespace {
 
@@ -119,6 +120,155 @@ TEST(SampleRun, PairTerminatedAtTheReceiverAcrossTheCableDoesNotCollide) {
                                              {"\nCL1_X0P; ", "\nCL1_X0P; R16.2 "}},
                                             "R16,100,RK73H1ETTP1000F,KOA,1\n"));
   EXPECT_EQ(CollidingKeys(dir / "far/"), CollidingKeys(dir / "plain/"));
+}
+
+// Two made-up LVDS parts of the user database (no real part has these
+// models): a driver IC20 with its pairs named each way a pair's halves are,
+// all outputs, and a receiver IC21 whose halves are named "kA"/"kB". Pair k
+// of the driver (pins 2k-1 and 2k) runs to pair k of the receiver.
+struct NamedPair {
+  const char* plus;
+  const char* minus;
+  // Terminated by R20+k across the two halves at the receiver; a pair so
+  // terminated without a cable also has its halves on one net where the
+  // board is wired.
+  bool terminated;
+  // Through the base connectors CN22 and CN23 and the cable between them.
+  bool cable;
+};
+constexpr NamedPair kNamedPairs[] = {
+    {"D1+", "D1-", true, false},
+    {"IO_L2P", "IO_L2N", true, false},
+    {"DIFFIO_L3p", "DIFFIO_L3n", true, false},
+    {"4Y", "4Z", true, false},
+    {"5A", "5B", true, false},
+    // R26 joins 6Y to 7Z, halves of two pairs.
+    {"6Y", "6Z", false, false},
+    {"7Y", "7Z", false, false},
+    // Over the cable, and R29 at the receiver from 9Y to 10Z.
+    {"8Y", "8Z", true, true},
+    {"9Y", "9Z", false, true},
+    {"10Y", "10Z", false, true},
+};
+constexpr int kPairs = sizeof(kNamedPairs) / sizeof(kNamedPairs[0]);
+
+std::string PairPartsSql() {
+  std::string sql = "INSERT INTO lib_u2c VALUES ('PAIRTEST-DRV', 'PAIRTEST-DRV');"
+                    "INSERT INTO lib_u2c VALUES ('PAIRTEST-RCV', 'PAIRTEST-RCV');";
+  auto pin = [&](const char* model, const std::string& number, const std::string& name, const char* io,
+                 const char* sig) {
+    sql += std::string("INSERT INTO lib_pin_assign VALUES ('") + model + "', '" + number + "', '" + name + "');" +
+           "INSERT INTO lib_ic_pin VALUES ('" + model + "', '" + name + "', '" + io + "', '" + sig + "', 'NON', '');";
+  };
+  for (int k = 1; k <= kPairs; ++k) {
+    const std::string n = std::to_string(k), plus = std::to_string(2 * k - 1), minus = std::to_string(2 * k);
+    pin("PAIRTEST-DRV", plus, kNamedPairs[k - 1].plus, Out, LVDS_P);
+    pin("PAIRTEST-DRV", minus, kNamedPairs[k - 1].minus, Out, LVDS_N);
+    pin("PAIRTEST-RCV", plus, n + "A", In, LVDS_P);
+    pin("PAIRTEST-RCV", minus, n + "B", In, LVDS_N);
+  }
+  return sql;
+}
+
+// The sample with the pair parts, and a connector CN20 of the generic list
+// (no CLTYPE: the board library sets one only for other models), whose
+// pins 7 and 20 are one pair, terminated by R30, and 8 and 22 halves of two
+// pairs, joined by R31. With `wired`, the halves of every pair terminated
+// at the receiver also share one net.
+void RunPairsBoard(const ts::TempDir& dir, const std::string& name, bool wired) {
+  const std::string folder = dir / (name + "/");
+  ts::CopySample(dir / name);
+  std::string error;
+  ASSERT_TRUE(BuildSqliteDb(folder + "user_device.db", ts::ReadText(folder + "user_device.sql") + PairPartsSql(),
+                            error))
+      << error;
+  std::string packages = "SO16!PAIRTEST-DRV; IC20\nSO16!PAIRTEST-RCV; IC21\nMDR26!HDR-EA26; CN20\n";
+  std::string bom = "IC20,,PAIRTEST-DRV,,1\nIC21,,PAIRTEST-RCV,,1\nCN20,,HDR-EA26,,1\n";
+  for (const char* cn : {"CN22", "CN23"}) {
+    packages += std::string("MDR26!HDR-EC26LFDT-SL; ") + cn + "\n";
+    bom += std::string(cn) + ",,HDR-EC26LFDT-SL,HIROSE,1\n";
+  }
+  for (const char* r : {"R21", "R22", "R23", "R24", "R25", "R26", "R28", "R29", "R30", "R31"}) {
+    packages += std::string("R1005!RK73H1ETTP1000F; ") + r + "\n";
+    bom += std::string(r) + ",100,RK73H1ETTP1000F,KOA,1\n";
+  }
+  // Per pair, the pins on the driver's side of each half and on the
+  // receiver's; the two sides are one net unless a cable lies between.
+  std::string nets;
+  for (int k = 1; k <= kPairs; ++k) {
+    const NamedPair& pair = kNamedPairs[k - 1];
+    const std::string n = std::to_string(k);
+    const std::string plus = std::to_string(2 * k - 1), minus = std::to_string(2 * k);
+    std::string drv_p = "IC20." + plus, drv_n = "IC20." + minus, rcv_p = "IC21." + plus, rcv_n = "IC21." + minus;
+    const std::string r = "R" + std::to_string(20 + k);
+    if (pair.terminated) {
+      rcv_p += " " + r + ".1";
+      rcv_n += " " + r + ".2";
+    }
+    if (pair.terminated && !pair.cable && wired) drv_p += " IC20." + minus;
+    if (k == 6) rcv_p += " R26.1";
+    if (k == 7) rcv_n += " R26.2";
+    if (k == 9) rcv_p += " R29.1";
+    if (k == 10) rcv_n += " R29.2";
+    // Pairs 8 to 10 leave on X0 to X2 of CN22 (X0+ 15, X0- 2, X1+ 16, X1- 3,
+    // X2+ 17, X2- 4) and come back on the same pins of CN23.
+    if (pair.cable) {
+      const std::string xp = std::to_string(7 + k), xn = std::to_string(k - 6);
+      nets += "PAIR" + n + "PD; " + drv_p + " CN22." + xp + "\nPAIR" + n + "ND; " + drv_n + " CN22." + xn + "\n";
+      drv_p = "CN23." + xp;
+      drv_n = "CN23." + xn;
+    }
+    nets += "PAIR" + n + "P; " + drv_p + " " + rcv_p + "\nPAIR" + n + "N; " + drv_n + " " + rcv_n + "\n";
+  }
+  nets += "GC7; CN20.7 R30.1\nGC20; CN20.20 R30.2\nGC8; CN20.8 R31.1\nGC22; CN20.22 R31.2\n";
+  const std::string packages_then_nets = packages + "$NETS\n", nets_then_end = nets + "$END";
+  EditNetlist(folder, {{"$NETS\n", packages_then_nets.c_str()}, {"$END", nets_then_end.c_str()}});
+  ts::WriteText(folder + "board_bom.csv", ts::ReadText(folder + "board_bom.csv") + bom);
+  std::string cable = ts::ReadText(folder + "cable.txt");
+  for (const char* pin : {"2", "15", "3", "16", "4", "17"})
+    cable += std::string("[&]KeyA:B1.CN22.") + pin + ",KeyB:B1.CN23." + pin + ",;\n";
+  ts::WriteText(folder + "cable.txt", cable);
+  ts::RunResult r = RunToTheChecks(dir, name);
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+}
+
+TEST(SampleRun, PairsOfEveryNamingAreTerminatedAndOnlyResistorsBetweenPairsCollide) {
+  ts::TempDir dir;
+  ASSERT_NO_FATAL_FAILURE(RunPairsBoard(dir, "pairs", false));
+  ASSERT_NO_FATAL_FAILURE(RunPairsBoard(dir, "wired", true));
+  const std::vector<std::string> terminated = CollidingKeys(dir / "pairs/");
+  const std::vector<std::string> wired = CollidingKeys(dir / "wired/");
+  auto listed = [](const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), "B1." + key) != keys.end();
+  };
+  // A half collides where a resistor joins it to a half of another pair
+  // (6Y and 7Z, 9Y and 10Z), or a wire to its own other half.
+  for (int k = 1; k <= kPairs; ++k) {
+    const NamedPair& p = kNamedPairs[k - 1];
+    const bool own_wire = p.terminated && !p.cable;
+    EXPECT_EQ(listed(terminated, "IC20." + std::to_string(2 * k - 1)), k == 6 || k == 9) << p.plus;
+    EXPECT_EQ(listed(terminated, "IC20." + std::to_string(2 * k)), k == 7 || k == 10) << p.minus;
+    EXPECT_EQ(listed(wired, "IC20." + std::to_string(2 * k - 1)), own_wire || k == 6 || k == 9) << p.plus;
+    EXPECT_EQ(listed(wired, "IC20." + std::to_string(2 * k)), own_wire || k == 7 || k == 10) << p.minus;
+  }
+
+  // The generic connector's halves are all named alike: its table pairs
+  // them, for the output check and for the path ends of the device judging.
+  cUnitList* ua = cUL2File::Load(dir / "pairs/backup/velmora_UnitList.txt");
+  struct Case {
+    const char* pin;
+    bool collides;
+    const char* terms;
+  } cases[] = {
+      {"CN20.7", false, NotHit},  // its one path ends behind its termination
+      {"CN20.20", false, NotHit},
+      {"CN20.8", true, "_R_o-CN|B1.CN20.22[LVDS+]"},
+      {"CN20.22", true, "_R_o-CN|B1.CN20.8[LVDS-]"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(listed(terminated, c.pin), c.collides) << c.pin;
+    EXPECT_EQ(ua->SearchUnit(KEY, std::string("B1.") + c.pin)->GetData(R_TERMS), c.terms) << c.pin;
+  }
 }
 
 // Every record of a run's all-results list as title, target and verdict, in order.

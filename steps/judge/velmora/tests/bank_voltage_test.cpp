@@ -35,7 +35,15 @@ TEST(BankGathering, CycloneIIIListsOfThePartsOwnExamples) {
     std::string list;
   } cases[] = {
       {"supply first absorbs its signals", {{"B1", "VCCIO1", "3.3", POW}, {"B1", "IO", "3.3", SIG}}, 1, "[3.3]"},
-      {"a shorter voltage inside a longer one is absorbed", {{"B2", "IO", "1.25", SIG}, {"B2", "IO", "1.2", SIG}}, 2, "1.25"},
+      // Words are compared whole, voltages as numbers: "1.2" is no part of
+      // "1.25", and "3.3V" is "3.3".
+      {"a shorter voltage is no part of a longer one", {{"B2", "IO", "1.25", SIG}, {"B2", "IO", "1.2", SIG}}, 2,
+       "1.25 1.2"},
+      {"one supply written two ways", {{"B7", "VCCIO7", "3.3", POW}, {"B7", "VCCIO7", "3.30V", POW}}, 7, "[3.3]"},
+      {"a signal written otherwise than its supply", {{"B7", "IO", "3.30V", SIG}, {"B7", "VCCIO7", "3.3", POW}}, 7,
+       "[3.3]"},
+      {"texts that are no voltage compare whole", {{"B8", "VCCIO8", "NON", POW}, {"B8", "IO", "NO", SIG}}, 8,
+       "[NON] NO"},
       {"B3 goes to bank 3", {{"B3", "IO", "2.5", SIG}}, 3, "2.5"},
       {"GND and missing voltages are never gathered", {{"B4", "IO", "GND", SIG}, {"B4", "IO", "", SIG}}, 4, ""},
       {"pins without BANK are never gathered", {{"", "IO", "3.3", SIG}}, 1, ""},

@@ -239,6 +239,9 @@ TEST(AnalysePinPaths, APairsTerminationIsNoLoadOfEitherHalf) {
     const char* plus_name = "SerTC+";
     const char* minus_name = "SerTC-";
     const char* minus_part = "J3";
+    // The second connector pin's number, and the connector's model.
+    const char* minus_pin = "20";
+    const char* model = "";
   } cases[] = {
       {"a terminated pair with one receiver", LVDS_P, false, false, "half", "io-IC|U6.100[P]"},
       {"a pin that reaches two receivers", LVDS_P, true, false, "half", "io-IC|U6.100[P] io-IC|U7.1[Q]"},
@@ -255,12 +258,21 @@ TEST(AnalysePinPaths, APairsTerminationIsNoLoadOfEitherHalf) {
        "DIFFIO_L4n"},
       {"halves on two different parts", LVDS_P, false, false, "half",
        "io-IC|U6.100[P] _R_io-IC|U6.99[N] _R_io-CN|J4.20[SerTC-]", "SerTC+", "SerTC-", "J4"},
+      {"halves named by Y and Z", LVDS_P, false, false, "half", "io-IC|U6.100[P]", "1Y", "1Z"},
+      {"halves named by A and B", LVDS_P, false, false, "half", "io-IC|U6.100[P]", "1A", "1B"},
+      // The generic cable connector names every half alike; its table pairs
+      // pin 7 with pin 20, and pin 2 with pin 15.
+      {"generic connector halves its table pairs, terminated across a cable", LVDS_P, false, true, "half",
+       "io-IC|U6.100[P]", "LVDS+", "LVDS-", "J3", "20", "10226-1210VE"},
+      {"generic connector halves of two pairs", LVDS_P, false, false, "half",
+       "io-IC|U6.100[P] _R_io-IC|U6.99[N] _R_io-CN|J3.2[LVDS-]", "LVDS+", "LVDS-", "J3", "2", "10226-1210VE"},
   };
   for (const Case& c : cases) {
     Board b;
-    cUnit *j3 = b.Part("J3"), *plus = b.Pin("J3", "7", c.plus_name, {{IO, IO}, {SIG, c.sig}});
+    cUnit *j3 = b.Part("J3"), *plus = b.Pin("J3", "7", c.plus_name, {{IO, IO}, {SIG, c.sig}, {MODEL, c.model}});
     const bool pair = std::string(c.sig) == LVDS_P;
-    cUnit* minus = b.Pin(c.minus_part, "20", c.minus_name, {{IO, IO}, {SIG, pair ? LVDS_N : c.sig}});
+    cUnit* minus =
+        b.Pin(c.minus_part, c.minus_pin, c.minus_name, {{IO, IO}, {SIG, pair ? LVDS_N : c.sig}, {MODEL, c.model}});
     cUnit *u6 = b.Part("U6"), *p = b.Pin("U6", "100", "P", {{IO, IO}}), *n = b.Pin("U6", "99", "N", {{IO, IO}});
     cUnit *r = b.Part("R15"), *r1 = b.Pin("R15", "1"), *r2 = b.Pin("R15", "2");
     cUnit *np = b.Net("NP"), *nn = b.Net("NN");

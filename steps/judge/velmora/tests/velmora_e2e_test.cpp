@@ -15,6 +15,18 @@ namespace {
 
 const std::string kProgram = std::string(TARVEX_BIN_DIR) + "/velmora";
 
+// The board's model as the list files of "in" in the folder's backup/.
+void SaveModel(jb::Board& b, const std::string& folder) {
+  for (cULPart* p = b.m.UA->first->next; p; p = p->next)
+    p->unit->SetData(Linked, "($DATA_DIR)EachDevice_" + p->unit->GetData(KEY) + ".html");
+  b.m.PrjParam->SetData(PrjDrive, "");
+  b.m.PrjParam->SetData(PrjDir, folder);
+  b.m.PrjParam->SetData(BUPath, BACKUP_DIR);
+  std::filesystem::create_directories(folder + "backup");
+  ASSERT_TRUE(cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList, b.m.PathList,
+                                     b.m.RuleList, b.m.AllResultList, BackupFolder(b.m.PrjParam), "in"));
+}
+
 // A regulator with CE on the 5 V input, a Cyclone III in scheme AS with
 // nCONFIG pulled up and nCE on ground, its flash with nCS driven by the FPGA
 // and nWP pulled down, and a Japanese power-net name.
@@ -39,14 +51,7 @@ void SaveBoard(const std::string& folder) {
   cUnit* nwp = b.Pin("U5", "3", "nWP");
   b.Path({u4, flash_select, b.Net("FCS"), ncs, u5});
   b.Through(nwp, "R11", gnd);
-  for (cULPart* p = b.m.UA->first->next; p; p = p->next)
-    p->unit->SetData(Linked, "($DATA_DIR)EachDevice_" + p->unit->GetData(KEY) + ".html");
-  b.m.PrjParam->SetData(PrjDrive, "");
-  b.m.PrjParam->SetData(PrjDir, folder);
-  b.m.PrjParam->SetData(BUPath, BACKUP_DIR);
-  std::filesystem::create_directories(folder + "backup");
-  ASSERT_TRUE(cPrjCtrl::Save_AllList(b.m.UA, b.m.CA, b.m.PrjParam, b.m.FileList, b.m.ObjectList, b.m.PathList,
-                                     b.m.RuleList, b.m.AllResultList, BackupFolder(b.m.PrjParam), "in"));
+  SaveModel(b, folder);
 }
 
 cUnit* UnitOf(cUnitList* ul, const std::string& key) { return ul->SearchUnit(KEY, key); }
@@ -97,6 +102,42 @@ TEST_F(VelmoraRun, RecordsOfTheLoadedListComeFirst) {
   cUnitList* second = cUL2File::Load(dir / "backup/out2_AllResultList.txt");
   EXPECT_EQ(second->count, 2 * first->count);
   EXPECT_EQ(jb::Verdicts(second)[0], jb::Verdicts(first)[0]);
+}
+
+TEST(VelmoraProgram, BankVoltagesAreComparedAsWholeNumbers) {
+  // One Cyclone III bank: its supply pin and one signal pin, in either order.
+  struct Case {
+    const char* supply;
+    const char* signal;
+    bool supply_first;
+    const char* judge;
+    const char* list;
+  } cases[] = {
+      {"1.5V", "5V", true, NG, "[1.5V] 5V"},  // "5V" is no part of "1.5V"
+      {"1.5V", "5V", false, NG, "5V [1.5V]"},
+      {"5V", "5.0V", true, OK, "[5V]"},
+      {"5V", "5.0V", false, OK, "[5V]"},
+      {"1.25", "1.2", true, NG, "[1.25] 1.2"},
+      {"3.3V", "3.3V", false, OK, "[3.3V]"},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(c.supply) + (c.supply_first ? " first, " : " last, ") + c.signal;
+    ts::TempDir dir;
+    jb::Board b;
+    b.Part("U4", {{MODEL, "EP3C10E144C8N"}, {ACycIII_ConfigMode, "AS"}, {stDBHIT, OK}});
+    auto supply = [&] { b.Pin("U4", "17", "VCCIO1", {{BANK, "B1"}, {SIG, POW}, {jVOLT, c.supply}}); };
+    if (c.supply_first) supply();
+    b.Pin("U4", "6", "IO", {{BANK, "B1"}, {SIG, SIG}, {jVOLT, c.signal}});
+    if (!c.supply_first) supply();
+    ASSERT_NO_FATAL_FAILURE(SaveModel(b, dir.path()));
+    ts::RunResult r = ts::Run(kProgram, {dir.path(), "backup/", "in", "out"}, dir.path());
+    ASSERT_EQ(r.code, 0) << what << r.err;
+    cUnitList* results = cUL2File::Load(dir / "backup/out_AllResultList.txt");
+    cUnit* bank1 = results->SearchUnit(R_TARGET, "BANK1");
+    ASSERT_NE(bank1, nullptr) << what;
+    EXPECT_EQ(bank1->GetData(R_JUDGE), c.judge) << what;
+    EXPECT_EQ(bank1->GetData(R_JOTAI), c.list) << what;
+  }
 }
 
 TEST_F(VelmoraRun, MissingPathListEndsTheStepWithoutSaving) {
