@@ -39,7 +39,7 @@ const std::vector<std::string>& StepOrder() {
 
 bool NamesAnInput(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::string_view tags[] = {TAG_PLUS, TAG_INCLUDE};
+  const std::string_view tag = TAG_PLUS;
   // Only the first bytes of each line matter, so a file of any size or
   // without line ends is read in pieces.
   std::string head;
@@ -55,9 +55,8 @@ bool NamesAnInput(const std::string& path) {
       }
       if (!in_head) continue;
       head += c;
-      for (const std::string_view tag : tags)
-        if (head == tag) return true;
-      if (head.size() >= std::string_view(TAG_INCLUDE).size()) in_head = false;
+      if (head == tag) return true;
+      if (head.size() >= tag.size()) in_head = false;
     }
   }
   return false;
