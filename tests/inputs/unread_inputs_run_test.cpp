@@ -202,8 +202,8 @@ TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
        "Warning: [lorvane] <b>: 5 parts of the netlist of SYMBOL B1 have no row in the bill of materials (C5, C6, "
        "C7 and 2 more); they keep the netlist's model, with no value or maker\n"},
       {"one part without a row", {{"IC5,16Mbit,M25P16-VMN6TP,MICRON,1\n", ""}},
-       "Warning: [lorvane] <b>: 1 part of the netlist of SYMBOL B1 has no row in the bill of materials (IC5); they "
-       "keep the netlist's model, with no value or maker\n"},
+       "Warning: [lorvane] <b>: 1 part of the netlist of SYMBOL B1 has no row in the bill of materials (IC5); it "
+       "keeps the netlist's model, with no value or maker\n"},
       {"a SYMBOL that no netlist has", {{"board_bom.csv,SYMBOL:B1", "board_bom.csv,SYMBOL:B2"}},
        "Warning: [lorvane] <b>: no netlist has the SYMBOL B2 of this bill of materials (the netlists have B1), so "
        "none of its 40 rows meets a part and every value stays blank; give a netlist and its bill of materials the "
@@ -236,7 +236,8 @@ TEST(UnreadInputs, NulInAUserDatabaseTextBecomesABlank) {
   ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "dastrel", "sample/board.prj"}, dir.path());
   EXPECT_EQ(r.code, 0) << r.out << r.err;
   EXPECT_EQ(r.err, "");
-  EXPECT_NE(ts::ReadText(prj + "backup/pellamy_UnitList.txt").find(ts::Cp932(u8"DCジャック 2.1mm")), std::string::npos);
+  EXPECT_NE(ts::ReadText(prj + "backup/pellamy_UnitList.txt").find(ts::Cp932(u8"DCジャック 2.1mm")),
+            std::string::npos);
 }
 
 // Pads written "P3" where the database has "3": the part is still judged,

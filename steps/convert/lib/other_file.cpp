@@ -330,7 +330,8 @@ void cOtherFile::NameParamsIn(const std::string& fn, std::vector<std::string>& s
       platform::MessageBox("Warning", name_included_params_as + " " + Where(fn, line_no) +
                                           "a \"[$]\" line in a file that the project file includes is not read "
                                           "(only the project file's own \"[$]\" lines are); write it there");
-    if (StartsWith(line, TAG_INCLUDE)) NameParamsIn(IncludedPath(fn, line.substr(std::char_traits<char>::length(TAG_INCLUDE))), seen);
+    if (StartsWith(line, TAG_INCLUDE))
+      NameParamsIn(IncludedPath(fn, line.substr(std::char_traits<char>::length(TAG_INCLUDE))), seen);
     return true;
   });
   seen.pop_back();
@@ -409,14 +410,15 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   auto where = [&] { return Where(fn, line_no); };
   const bool top = reading_.size() == 1;
   if (top && StartsWith(line, TAG_INCLUDE)) {
+    const std::string child = IncludedPath(fn, body(TAG_INCLUDE));
     if (!name_includes_as.empty())
-      platform::MessageBox("Warning", name_includes_as + " " + where() + "\"[include]\" lines of a project file "
-                                      "are not read, so the inputs that " +
-                                      platform::ShownPath(IncludedPath(fn, body(TAG_INCLUDE))) +
-                                      " names are left out; write its \"[+]\" lines in the project file");
+      platform::MessageBox("Warning", name_includes_as + " " + where() +
+                                          "\"[include]\" lines of a project file are not read, so the inputs that " +
+                                          platform::ShownPath(child) +
+                                          " names are left out; write its \"[+]\" lines in the project file");
     if (!name_included_params_as.empty()) {
       std::vector<std::string> seen = reading_;
-      NameParamsIn(IncludedPath(fn, body(TAG_INCLUDE)), seen);
+      NameParamsIn(child, seen);
     }
   }
   // Every line of a tag this step reads is read whole, or the step stops
@@ -424,9 +426,10 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   // passed over as text and what it says with it.
   const char* lead = nullptr;
   const size_t leads = LeadingBlanks(line, &lead);
+  const std::string behind = leads > 0 ? line.substr(leads) : std::string();
   for (const char* tag : kTags) {
     if (tag == std::string(TAG_COMMENT) || heads.find(tag) == std::string::npos) continue;
-    if (leads > 0 && StartsWith(line.substr(leads), tag)) {
+    if (leads > 0 && StartsWith(behind, tag)) {
       ReportLoadFailure(libraries_.back(), where() + lead + " stands before \"" + tag +
                                                "\", so the line would not be read; a tag starts its line");
       return false;

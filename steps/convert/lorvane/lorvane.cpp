@@ -2,6 +2,7 @@
 // into the units by KEY, then hand each part's values to its pins.
 #include "steps/convert/lorvane/lorvane.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -41,8 +42,8 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
 }
 
 // A bill of materials that does not meet its netlist leaves parts without
-// values, or values without parts, and the judging goes on as if the board
-// had none: a pull-up read as "NotHit" passes every limit.
+// values, or values without parts, and the checks judge a board whose
+// values and models are not the ones that will be fitted.
 void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const {
   // The netlists' parts by the prefix of their keys, and all their keys.
   std::unordered_map<std::string, std::vector<std::string>> refs_by_prefix;
@@ -57,7 +58,9 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const {
   }
   std::vector<std::string> symbols;
   for (cULPart* p = FileList->first->next; p; p = p->next)
-    if (p->unit->Is(FTYPE, NET)) symbols.push_back(p->unit->GetData(SYMBOL));
+    if (p->unit->Is(FTYPE, NET) &&
+        std::find(symbols.begin(), symbols.end(), p->unit->GetData(SYMBOL)) == symbols.end())
+      symbols.push_back(p->unit->GetData(SYMBOL));
   std::unordered_set<std::string> row_keys;
   for (const BomFile& bom : boms_)
     for (const std::string& ref : bom.refs) row_keys.insert(bom.prefix + "." + ref);
@@ -70,21 +73,23 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const {
     if (bom.refs.empty()) continue;
     auto parts = refs_by_prefix.find(bom.prefix);
     if (parts == refs_by_prefix.end()) {
-      warn(platform::ShownPath(bom.path), "no netlist has the SYMBOL " + bom.symbol + " of this bill of materials (" +
-                         (symbols.empty() ? std::string("the project names no netlist")
-                                          : "the netlists have " + NamedFew(symbols)) +
-                         "), so none of its " + std::to_string(bom.refs.size()) +
-                         " rows meets a part and every value stays blank; give a netlist and its bill of "
-                         "materials the same SYMBOL");
+      warn(platform::ShownPath(bom.path),
+           "no netlist has the SYMBOL " + bom.symbol + " of this bill of materials (" +
+               (symbols.empty() ? std::string("the project names no netlist")
+                                : "the netlists have " + NamedFew(symbols)) +
+               "), so none of its " + std::to_string(bom.refs.size()) +
+               " rows meets a part and every value stays blank; give a netlist and its bill of materials the "
+               "same SYMBOL");
       continue;
     }
     std::vector<std::string> strays;
     for (const std::string& ref : bom.refs)
       if (!part_keys.count(bom.prefix + "." + ref)) strays.push_back(ref);
     if (!strays.empty())
-      warn(platform::ShownPath(bom.path), std::to_string(strays.size()) + (strays.size() == 1 ? " row names a part" : " rows name parts") +
-                         " that the netlist of SYMBOL " + bom.symbol + " does not connect (" + NamedFew(strays) +
-                         "); their values are not used");
+      warn(platform::ShownPath(bom.path),
+           std::to_string(strays.size()) + (strays.size() == 1 ? " row names a part" : " rows name parts") +
+               " that the netlist of SYMBOL " + bom.symbol + " does not connect (" + NamedFew(strays) + "); " +
+               (strays.size() == 1 ? "its values are" : "their values are") + " not used");
     // Parts without a row are told once per SYMBOL, naming every bill of
     // materials of it: a part may stand in any of them.
     if (!prefixes_told.insert(bom.prefix).second) continue;
@@ -95,11 +100,11 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const {
     std::vector<std::string> paths;
     for (const BomFile& other : boms_)
       if (other.prefix == bom.prefix) paths.push_back(platform::ShownPath(other.path));
-    warn(NamedFew(paths, paths.size()), std::to_string(missing.size()) +
-                                            (missing.size() == 1 ? " part" : " parts") + " of the netlist of SYMBOL " +
-                                            bom.symbol + (missing.size() == 1 ? " has" : " have") +
-                                            " no row in the bill of materials (" + NamedFew(missing) +
-                                            "); they keep the netlist's model, with no value or maker");
+    const bool one = missing.size() == 1;
+    warn(NamedFew(paths, paths.size()),
+         std::to_string(missing.size()) + (one ? " part" : " parts") + " of the netlist of SYMBOL " + bom.symbol +
+             (one ? " has" : " have") + " no row in the bill of materials (" + NamedFew(missing) + "); " +
+             (one ? "it keeps" : "they keep") + " the netlist's model, with no value or maker");
   }
 }
 
