@@ -45,8 +45,15 @@ bool NamesAnInput(const std::string& path) {
   std::string head;
   bool in_head = true;
   char piece[65536];
-  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
-    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+  // A byte-order mark is refused by the file-list step, which names it: the
+  // line behind it still counts here.
+  const std::string_view mark = "\xEF\xBB\xBF";
+  for (bool first = true; in.read(piece, sizeof piece) || in.gcount() > 0; first = false) {
+    const std::streamsize from =
+        first && std::string_view(piece, static_cast<size_t>(in.gcount())).substr(0, mark.size()) == mark
+            ? static_cast<std::streamsize>(mark.size())
+            : 0;
+    for (std::streamsize i = from; i < in.gcount(); ++i) {
       const char c = piece[i];
       if (c == '\n' || c == '\r') {
         head.clear();

@@ -196,6 +196,34 @@ TEST(TaggedFile, NestedRelativeIncludesReadInPlace) {
   EXPECT_EQ(Dump(f), "+{NotHit|n='3'}{NotHit|n='3'}");
 }
 
+// The project file's steps follow no include; the parameter step looks
+// into the included files only to name their "[$]" lines, through nested
+// includes, past a cycle and a missing file, and fails on none of them.
+TEST(TaggedFile, ParametersOfIncludedFilesAreNamedNotRead) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "p.prj",
+                "[include]FILEPATH:a.txt,;\n[include]FILEPATH:gone.txt,;\n[$]x:1,;\n[include]FILEPATH:a.txt,;\n");
+  ts::WriteText(dir / "a.txt", "[$]y:2,;\n[include]FILEPATH:sub\\b.txt,;\n");
+  ts::WriteText(dir / "sub/b.txt", "[include]FILEPATH:..\\p.prj,;\n[$]z:3,\n");
+  cOtherFile f;
+  f.name_included_params_as = "[rindle]";
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(f.LoadOtherFile(dir / "p.prj", "[$][tb]"));
+  const std::string named = "Warning: [rindle] " + dir / "a.txt" +
+                            " line 1: a \"[$]\" line in a file that the project file includes is not read (only "
+                            "the project file's own \"[$]\" lines are); write it there\n"
+                            "Warning: [rindle] " + dir / "sub/b.txt" +
+                            " line 2: a \"[$]\" line in a file that the project file includes is not read (only "
+                            "the project file's own \"[$]\" lines are); write it there\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), named + named);
+  EXPECT_EQ(Dump(f), "${x='1'}");
+  // Unset, nothing is named.
+  cOtherFile quiet;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(quiet.LoadOtherFile(dir / "p.prj", "[$][tb]"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(TaggedFile, IncludeCyclesFailNamingFileAndLine) {
   ts::TempDir dir;
   ts::WriteText(dir / "self.txt", "[#] reads itself\n[include]FILEPATH:self.txt,;");
