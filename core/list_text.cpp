@@ -41,6 +41,8 @@ std::string FirstFault(const std::string& text, bool tab) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == ',') return "a comma";
+    // A list file holding a NUL is refused as damaged when it is read.
+    if (c == '\0') return "a NUL byte";
     if (tab && c == '\t') return "a TAB";
     if (IsLineEnd(c)) return "a line end";
     if (c != ':') continue;
@@ -78,7 +80,7 @@ std::string ListSafeText(const std::string& text) {
   for (size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // the LF gives the blank
-    out += (c == ',' || IsLineEnd(c)) ? ' ' : c;
+    out += (c == ',' || c == '\0' || IsLineEnd(c)) ? ' ' : c;
   }
   // A blanked ":" joins its tag word to the next piece, which is then tried
   // as a whole: "CAT::x" reads "CAT :x" after one step, still a tag.

@@ -8,8 +8,9 @@
 #include <string>
 
 // What in `text` the list files cannot hold, as words for a message (the
-// first in text order: "a comma", "a line end", or the tag word and its
-// ":"), or "" when the text comes back from a save and a load as it is.
+// first in text order: "a comma", "a NUL byte", "a line end", or the tag
+// word and its ":"), or "" when the text comes back from a save and a load
+// as it is.
 std::string ListTextFault(const std::string& text);
 
 // The same for a text that must come back byte for byte, such as a key or
@@ -18,9 +19,9 @@ std::string ListTextFault(const std::string& text);
 // load drops them, as the format has always done.
 std::string ListKeyFault(const std::string& text);
 
-// `text` made fit for the list files: each "," and each line end (CR LF, LF
-// or a lone CR) becomes one blank, and so does the ":" after a tag word. A
-// text without these is returned unchanged.
+// `text` made fit for the list files: each ",", each NUL and each line end
+// (CR LF, LF or a lone CR) becomes one blank, and so does the ":" after a tag
+// word. A text without these is returned unchanged.
 std::string ListSafeText(const std::string& text);
 
 // `text` for a message line: line ends and TABs shown as "\n", "\r", "\t".

@@ -54,6 +54,13 @@ std::string CutBetween(const std::string& s, const std::string& a, const std::st
   return s.substr(0, start) + s.substr(end + 1);
 }
 
+std::string NamedFew(const std::vector<std::string>& names, size_t shown) {
+  std::string named;
+  for (size_t i = 0; i < names.size() && i < shown; ++i) named += (i ? ", " : "") + names[i];
+  if (names.size() > shown) named += " and " + std::to_string(names.size() - shown) + " more";
+  return named;
+}
+
 std::string trim(const std::string& s, const char* chars) {
   size_t b = s.find_first_not_of(chars);
   if (b == std::string::npos) return "";

@@ -24,6 +24,9 @@ int CountStr(const std::string& s, const std::string& t);
 // first `b` behind it; without such a `b` the text from `a` on is dropped.
 std::string CutBetween(const std::string& s, const std::string& a, const std::string& b);
 
+// Names for a message line, up to `shown` of them: "R1, R2, R3 and 4 more".
+std::string NamedFew(const std::vector<std::string>& names, size_t shown = 3);
+
 std::string trim(const std::string& s, const char* chars = " \t\v\r\n");
 std::string DeleteSpace(const std::string& s);
 std::string DeleteTab(const std::string& s);

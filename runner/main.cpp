@@ -42,7 +42,10 @@ void PrintUsage(std::ostream& out) {
          "A run stopped with Ctrl-C or SIGTERM ends as its step ended.\n";
 }
 
-int WrongUse() {
+// The line that says what is wrong comes first: a usage alone leaves the
+// user to guess which argument was refused.
+int WrongUse(const std::string& what) {
+  std::cerr << "tarvex: " << what << "\n";
   PrintUsage(std::cerr);
   return runner::kWrongUse;
 }
@@ -111,21 +114,22 @@ int main(int argc, char** argv) {
     }
     if (a == stop_option && i + 1 < argc) {
       stop_after = argv[++i];
+    } else if (a == stop_option || a == stop_option + "=") {
+      return WrongUse(stop_option + " needs the name of a step");
     } else if (a.rfind(stop_option + "=", 0) == 0) {
       stop_after = a.substr(stop_option.size() + 1);
-      if (stop_after.empty()) return WrongUse();
-    } else if ((a.size() > 1 && a[0] == '-') || !project.empty()) {
-      return WrongUse();
+    } else if (a.size() > 1 && a[0] == '-') {
+      return WrongUse("unknown option " + a);
+    } else if (!project.empty()) {
+      return WrongUse("one project file at a time: " + project + " and " + a);
     } else {
       project = a;
     }
   }
   const auto& order = runner::StepOrder();
-  if (project.empty()) return WrongUse();
-  if (!stop_after.empty() && std::find(order.begin(), order.end(), stop_after) == order.end()) {
-    std::cerr << "tarvex: no step is named " << stop_after << "\n";
-    return WrongUse();
-  }
+  if (project.empty()) return WrongUse("the project file is missing");
+  if (!stop_after.empty() && std::find(order.begin(), order.end(), stop_after) == order.end())
+    return WrongUse("no step is named " + stop_after);
   if (!IsProjectFile(project)) return runner::kWrongUse;
   if (project[0] != '/') {
     char cwd[4096];

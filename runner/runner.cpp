@@ -39,14 +39,21 @@ const std::vector<std::string>& StepOrder() {
 
 bool NamesAnInput(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  const std::string_view tags[] = {TAG_PLUS, TAG_INCLUDE};
+  const std::string_view tag = TAG_PLUS;
   // Only the first bytes of each line matter, so a file of any size or
   // without line ends is read in pieces.
   std::string head;
   bool in_head = true;
   char piece[65536];
-  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
-    for (std::streamsize i = 0; i < in.gcount(); ++i) {
+  // A byte-order mark is refused by the file-list step, which names it: the
+  // line behind it still counts here.
+  const std::string_view mark = "\xEF\xBB\xBF";
+  for (bool first = true; in.read(piece, sizeof piece) || in.gcount() > 0; first = false) {
+    const std::streamsize from =
+        first && std::string_view(piece, static_cast<size_t>(in.gcount())).substr(0, mark.size()) == mark
+            ? static_cast<std::streamsize>(mark.size())
+            : 0;
+    for (std::streamsize i = from; i < in.gcount(); ++i) {
       const char c = piece[i];
       if (c == '\n' || c == '\r') {
         head.clear();
@@ -55,9 +62,8 @@ bool NamesAnInput(const std::string& path) {
       }
       if (!in_head) continue;
       head += c;
-      for (const std::string_view tag : tags)
-        if (head == tag) return true;
-      if (head.size() >= std::string_view(TAG_INCLUDE).size()) in_head = false;
+      if (head == tag) return true;
+      if (head.size() >= tag.size()) in_head = false;
     }
   }
   return false;

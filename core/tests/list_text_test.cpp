@@ -31,6 +31,7 @@ TEST(ListText, TellsWhatTheListFilesCannotHold) {
       {"a\nb", "a line end"},
       {"a\r\nb", "a line end"},
       {"a\rb", "a line end"},
+      {std::string("a\0b", 3), "a NUL byte"},
       {"+2V5:VAL:X", "the tag word VAL and \":\""},
       {"UnitNumber:J9", "the tag word UnitNumber and \":\""},
       {"x: C A\tT :y", "the tag word CAT and \":\""},  // the reader drops blanks and TABs from tags
@@ -57,6 +58,7 @@ TEST(ListText, MakesTextsSafeWithBlanksAndKeepsSafeTextsAsTheyAre) {
   } cases[] = {
       {"in, 5V;x:CAT:HACKED", "in  5V;x:CAT HACKED"},
       {"a\r\nb\nc\rd", "a b c d"},
+      {std::string("DC\0" "2.1mm", 8), "DC 2.1mm"},  // a NUL from a database text
       {"CAT::x", "CAT  x"},   // the blanked ":" leaves "CAT " before the next one
       {"CA,T:x", "CA T x"},   // the comma's blank makes "CA T", a tag to the reader
       {"x:VAL:y:z", "x:VAL y:z"},

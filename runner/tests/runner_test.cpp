@@ -178,6 +178,7 @@ TEST(Runner, CommandLines) {
   ts::WriteText(s.dir / "prj/notes.txt", "Notes on [+] lines\n/[+]FTYPE:NET,FILEPATH:a.net,;\n [+]FTYPE:NET,;\n");
   ts::WriteText(s.dir / "prj/mac.prj", "[#] saved with CR line ends\r[+]FTYPE:NET,FILEPATH:a.net,;\r");
   ts::WriteText(s.dir / "prj/included.prj", "[include]FILEPATH:inputs.txt,;\n");
+  ts::WriteText(s.dir / "prj/marked.prj", "\xEF\xBB\xBF[+]FTYPE:NET,FILEPATH:a.net,;\n");
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -190,12 +191,15 @@ TEST(Runner, CommandLines) {
       {{"--version"}, 0, true, {"tarvex " TARVEX_VERSION "\n"}},
       {{"--stop-after", "kibbel", "prj/board.prj"}, 0, true, {"stopped after kibbel as asked."}},
       {{"--stop-after=kibbel", "prj/board.prj"}, 0, true, {"stopped after kibbel as asked."}},
-      {{}, 2, false, {"usage: tarvex"}},
-      {{"--verbose", "prj/board.prj"}, 2, false, {"usage: tarvex"}},
-      {{"prj/board.prj", "other.prj"}, 2, false, {"usage: tarvex"}},
-      {{"prj/board.prj", "--stop-after"}, 2, false, {"usage: tarvex"}},
-      {{"--stop-after=", "prj/board.prj"}, 2, false, {"usage: tarvex"}},
-      {{"--stop-after", "nosuch", "prj/board.prj"}, 2, false, {"no step is named nosuch", "usage: tarvex"}},
+      // Wrong use: the line that names what is wrong, then the usage.
+      {{}, 2, false, {"tarvex: the project file is missing\nusage: tarvex"}},
+      {{"--verbose", "prj/board.prj"}, 2, false, {"tarvex: unknown option --verbose\nusage: tarvex"}},
+      {{"prj/board.prj", "--bogus"}, 2, false, {"tarvex: unknown option --bogus\nusage: tarvex"}},
+      {{"prj/board.prj", "other.prj"}, 2, false,
+       {"tarvex: one project file at a time: prj/board.prj and other.prj\nusage: tarvex"}},
+      {{"prj/board.prj", "--stop-after"}, 2, false, {"tarvex: --stop-after needs the name of a step\nusage: tarvex"}},
+      {{"--stop-after=", "prj/board.prj"}, 2, false, {"tarvex: --stop-after needs the name of a step\nusage: tarvex"}},
+      {{"--stop-after", "nosuch", "prj/board.prj"}, 2, false, {"tarvex: no step is named nosuch\nusage: tarvex"}},
       // What is not a project file is refused before anything is made.
       {{"prj/missing.prj"}, 2, false, {"the project file cannot be read: prj/missing.prj: No such file"}},
       {{"prj"}, 2, false, {"prj is a folder, not a project file"}},
@@ -207,7 +211,10 @@ TEST(Runner, CommandLines) {
       {{"prj/binary.prj"}, 2, false, {"prj/binary.prj names no input file"}},
       {{"prj/notes.txt"}, 2, false, {"prj/notes.txt names no input file"}},
       {{"--stop-after", "kibbel", "prj/mac.prj"}, 0, true, {"stopped after kibbel as asked."}},
-      {{"--stop-after", "kibbel", "prj/included.prj"}, 0, true, {"stopped after kibbel as asked."}},
+      // The steps read no "[include]" line of a project file.
+      {{"prj/included.prj"}, 2, false, {"prj/included.prj names no input file (no [+] line)"}},
+      // The file-list step refuses a byte-order mark, naming the file.
+      {{"--stop-after", "kibbel", "prj/marked.prj"}, 0, true, {"stopped after kibbel as asked."}},
   };
   for (const Case& c : cases) {
     std::remove((s.dir / "calls.log").c_str());

@@ -7,9 +7,12 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/text.h"
 #include "tests/support/testsupport.h"
+#include "tools/sqldb/sql_build.h"
 
 namespace {
 
@@ -80,6 +83,161 @@ TEST(UnreadInputs, InputThatCannotBeReadWholeStopsTheRunAtItsStepNamingFileAndLi
         << c.what << "\n" << r.out;
     EXPECT_FALSE(ts::Exists(prj + "backup/" + c.step + "_UnitList.txt")) << c.what;
   }
+}
+
+// Every tag a step reads is read whole or stops that step: a line that has
+// lost its ";" or its last ",", or that stands behind anything but its tag,
+// was passed over as text, and what it said with it (the sample's BOM
+// columns, a configuration mode, a cable wire).
+TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
+  const std::string not_closed =
+      " line holds a record that is not closed (each KEY:value item ends with \",\", each record with \";\"), so "
+      "the record would not be read; a \"/\" starts a comment and cuts the line there";
+  const std::string behind = "\", so the line would not be read; a tag starts its line";
+  const std::string lost = ", so a connection would be lost";
+  struct Case {
+    const char* what;
+    const char* file;  // in the project folder
+    std::string from, to;
+    const char* step;
+    std::string says;  // after "<p>file line N: " or "<p>file: "
+  } cases[] = {
+      {"[$] without its \";\"", "board.prj", "SetBOMColImp:4,;", "SetBOMColImp:4,", "rindle",
+       "line 8: this \"[$]\"" + not_closed},
+      {"[$] without its last \",\"", "board.prj", "SetBOMColImp:4,;", "SetBOMColImp:4;", "rindle",
+       "line 8: this \"[$]\"" + not_closed},
+      {"[$] behind a TAB", "board.prj", "[$]TermRType", "\t[$]TermRType", "rindle",
+       "line 10: a TAB stands before \"[$]" + behind},
+      {"[$] of ResultPath NON", "board.prj", "ResultPath:result\\,", "ResultPath:NON,", "rindle",
+       "line 9: ResultPath \"NON\" cannot be kept: the list files read it as an empty path; name another folder, "
+       "such as result\\"},
+      {"[tb] without its \";\"", "board.prj", "[$]TermRType", "[tb]a:1,\n[$]TermRType", "rindle",
+       "line 10: this \"[tb]\"" + not_closed},
+      {"[>] mode without its \";\"", "lib/board_lib.txt", "ACycIII_ConfigMode:AS,;", "ACycIII_ConfigMode:AS,",
+       "nostrel", "line 3: this \"[>]\"" + not_closed},
+      {"[>] behind a full-width blank", "lib/board_lib.txt", "[>][sFilter]TYPE:Ref,MODEL:EP3C",
+       "\x81\x40[>][sFilter]TYPE:Ref,MODEL:EP3C", "nostrel", "line 3: a full-width blank stands before \"[>]" + behind},
+      {"[@] without its last \",\"", "lib/board_lib.txt", "[#] Board library", "[@]MODEL:x;\n[#] Board library",
+       "nostrel", "line 1: this \"[@]\"" + not_closed},
+      {"[include] without its \";\"", "cable.txt", "[#] The Camera", "[include]FILEPATH:more.txt,\n[#] The Camera",
+       "nostrel", "line 1: this \"[include]\"" + not_closed},
+      {"[&] without its last \",\"", "cable.txt", "KeyB:B1.CN1.15,;", "KeyB:B1.CN1.15;", "nostrel",
+       "line 4: this \"[&]\"" + not_closed},
+      {"[&] behind a blank", "cable.txt", "[&]KeyA:B1.CN3.2,", " [&]KeyA:B1.CN3.2,", "nostrel",
+       "line 3: a blank stands before \"[&]" + behind},
+      {"[&] with a blank in a key's name", "cable.txt", "[&]KeyA:B1.CN3.2,", "[&]Key A:B1.CN3.2,", "nostrel",
+       "line 3: in this \"[&]\" line the name \"Key A\" holds a blank; the names are KeyA and KeyB" + lost},
+      {"[&] with a blank in a key", "cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1 .2,", "nostrel",
+       "line 3: in this \"[&]\" line the KeyB \"B1.CN1 .2\" holds a blank, which no key of a part or pin holds" +
+           lost},
+      {"[&] without a KeyB", "cable.txt", "KeyB:B1.CN1.2,", "", "nostrel",
+       "line 3: in this \"[&]\" line the record \"KeyA:B1.CN3.2,\" names no KeyB; each record joins two keys "
+       "(KeyA:B1.CN3.2,KeyB:B1.CN1.2,;)" + lost},
+      {"[+] behind a VT", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable", "\v[+]FTYPE:ETC,FILEPATH:cable", "kibbel",
+       "line 5: a VT stands before \"[+]" + behind},
+      {"[+] behind an FF", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable", "\f[+]FTYPE:ETC,FILEPATH:cable", "kibbel",
+       "line 5: an FF stands before \"[+]" + behind},
+      {"[+] behind 0xA0", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable", "\xA0[+]FTYPE:ETC,FILEPATH:cable", "kibbel",
+       "line 5: the byte 0xA0 stands before \"[+]" + behind},
+      {"[+] behind a full-width blank", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable",
+       "\x81\x40[+]FTYPE:ETC,FILEPATH:cable", "kibbel", "line 5: a full-width blank stands before \"[+]" + behind},
+      {"[+] behind a byte-order mark", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable",
+       "\xEF\xBB\xBF[+]FTYPE:ETC,FILEPATH:cable", "kibbel", "line 5: a byte-order mark stands before \"[+]" + behind},
+      // Saved as UTF-8 with a byte-order mark, the first line loses its tag.
+      {"a project file that begins with a byte-order mark", "board.prj", "[#] Sample board",
+       "\xEF\xBB\xBF[#] Sample board", "kibbel", ""},
+      {"a library file that begins with a byte-order mark", "lib/board_lib.txt", "[#] Board library",
+       "\xEF\xBB\xBF[#] Board library", "nostrel", ""},
+  };
+  const std::string bom_mark =
+      ": the file begins with a UTF-8 byte-order mark; the inputs are CP932 (Japanese Windows) text, so save it "
+      "without one";
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "sample");
+    const std::string prj = dir / "sample/";
+    ts::Edit(prj + c.file, c.from, c.to);
+    ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
+    EXPECT_EQ(r.code, 1) << c.what << "\n" << r.out << r.err;
+    const std::string where = prj + c.file + (c.says.empty() ? bom_mark : " " + c.says);
+    EXPECT_EQ(r.err, "Error: [LoadOtherFile] ETC *** error  " + where + "\n") << c.what;
+    EXPECT_NE(r.out.find(std::string(" ") + c.step + " failed (exit code 1"), std::string::npos)
+        << c.what << "\n" << r.out;
+  }
+}
+
+// A project whose library is named in a file that the project file includes
+// loses it (the file-list step reads no include), and a "[$]" line there is
+// not read either: both are named, and the run goes on as before.
+TEST(UnreadInputs, IncludeOfAProjectFileAndTheParametersInItAreNamed) {
+  ts::TempDir dir;
+  ts::CopySample(dir / "sample");
+  const std::string prj = dir / "sample/";
+  ts::Edit(prj + "board.prj", "[+]FTYPE:ETC,FILEPATH:lib\\board_lib.txt,;", "[include]FILEPATH:more.prj,;");
+  ts::WriteText(prj + "more.prj", "[+]FTYPE:ETC,FILEPATH:lib\\board_lib.txt,;\n[$]ResultName:More,;\n");
+  ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(r.err, "Warning: [kibbel] " + prj + "board.prj line 6: \"[include]\" lines of a project file are not "
+                       "read, so the inputs that " + prj + "more.prj names are left out; write its \"[+]\" lines "
+                       "in the project file\n"
+                       "Warning: [rindle] " + prj + "more.prj line 2: a \"[$]\" line in a file that the project "
+                       "file includes is not read (only the project file's own \"[$]\" lines are); write it there\n");
+  EXPECT_EQ(ts::ReadText(prj + "backup/kibbel_FileList.txt").find("board_lib"), std::string::npos);
+}
+
+// A bill of materials that does not meet its netlist leaves values without
+// parts and parts without values; the step names each kind once, with the
+// count and up to three designators, and goes on.
+TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> edits;  // of board_bom.csv, or of board.prj for SYMBOL
+    std::string err;                                         // <b> is the bill of materials
+  } cases[] = {
+      {"rows of parts the netlist lacks, and parts without a row",
+       {{"C5,0.1uF", "C95,0.1uF"}, {"C6,0.1uF", "C96,0.1uF"}, {"IC7,32Mbit", "IC97,32Mbit"},
+        {"C7,0.1uF", "C97,0.1uF"}, {"IC9,,THC63", "X9,,THC63"}},
+       "Warning: [lorvane] <b>: 5 rows name parts that the netlist of SYMBOL B1 does not connect (IC97, X9, C95 "
+       "and 2 more); their values are not used\n"
+       "Warning: [lorvane] <b>: 5 parts of the netlist of SYMBOL B1 have no row in the bill of materials (C5, C6, "
+       "C7 and 2 more); they keep the netlist's model, with no value or maker\n"},
+      {"one part without a row", {{"IC5,16Mbit,M25P16-VMN6TP,MICRON,1\n", ""}},
+       "Warning: [lorvane] <b>: 1 part of the netlist of SYMBOL B1 has no row in the bill of materials (IC5); it "
+       "keeps the netlist's model, with no value or maker\n"},
+      {"a SYMBOL that no netlist has", {{"board_bom.csv,SYMBOL:B1", "board_bom.csv,SYMBOL:B2"}},
+       "Warning: [lorvane] <b>: no netlist has the SYMBOL B2 of this bill of materials (the netlists have B1), so "
+       "none of its 40 rows meets a part and every value stays blank; give a netlist and its bill of materials the "
+       "same SYMBOL\n"},
+  };
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "sample");
+    const std::string prj = dir / "sample/";
+    for (const auto& [from, to] : c.edits)
+      ts::Edit(prj + (from.find("SYMBOL") == std::string::npos ? "board_bom.csv" : "board.prj"), from, to);
+    ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "lorvane", "sample/board.prj"}, dir.path());
+    EXPECT_EQ(r.code, 0) << c.what << "\n" << r.out << r.err;
+    EXPECT_EQ(r.err, Replace(c.err, "<b>", prj + "board_bom.csv")) << c.what;
+  }
+}
+
+// A NUL in a text of the user database becomes a blank where it enters the
+// model, like a comma or a line end: kept, it would stop the next step,
+// which would blame its list file.
+TEST(UnreadInputs, NulInAUserDatabaseTextBecomesABlank) {
+  ts::TempDir dir;
+  ts::CopySample(dir / "sample");
+  const std::string prj = dir / "sample/";
+  std::string sql = ts::ReadText(std::string(TARVEX_SOURCE_DIR) + "/examples/user_device.sql");
+  sql = Replace(sql, u8"'DCジャック 2.1mm'", u8"'DCジャック' || char(0) || '2.1mm'");
+  std::string error;
+  std::remove((prj + "user_device.db").c_str());
+  ASSERT_TRUE(BuildSqliteDb(prj + "user_device.db", sql, error)) << error;
+  ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "dastrel", "sample/board.prj"}, dir.path());
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_NE(ts::ReadText(prj + "backup/pellamy_UnitList.txt").find(ts::Cp932(u8"DCジャック 2.1mm")),
+            std::string::npos);
 }
 
 // Pads written "P3" where the database has "3": the part is still judged,

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/keys.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "steps/analysis/lib/search_drivers.h"
 
@@ -17,10 +18,7 @@ void WarnOfPartsPassedAsWires(const cUnitList* ua) {
   for (size_t i = 0; i < kSeriesPartTypes.size(); ++i)
     series += (i == 0 ? "" : i + 1 == kSeriesPartTypes.size() ? " and " : ", ") + kSeriesPartTypes[i];
   for (const auto& [rtype, keys] : PartsPassedAsWires(ua)) {
-    std::string named;
-    for (size_t i = 0; i < keys.size() && i < 3; ++i) named += (i ? ", " : "") + keys[i];
-    if (keys.size() > 3) named += " and " + std::to_string(keys.size() - 3) + " more";
-    platform::MessageBox(Warning, "[fennick] two-pin parts of type \"" + rtype + "\" (" + named +
+    platform::MessageBox(Warning, "[fennick] two-pin parts of type \"" + rtype + "\" (" + NamedFew(keys) +
                                       ") are passed as wires by the power and signal searches: they end "
                                       "at a connector named CN or a switch named SW, and " + series +
                                       " are the series parts they know");

@@ -34,6 +34,9 @@ int cKibbel::Kibbel(cUnitList* FileList, cUnit* PrjParam) {
   FileList->Add(prj);
 
   cOtherFile reader;
+  // The step reads no include, as it always has; the lines are named, so a
+  // library named in an included file is not left out without a word.
+  reader.name_includes_as = "[kibbel]";
   if (!reader.LoadOtherFile(path, TAG_PLUS)) return 1;
   // Only a warning: the run goes on with the entries that are read.
   for (cULPart* p = reader.files->first->next; p; p = p->next) {

@@ -90,6 +90,64 @@ bool HasOpenRecord(const std::string& body) {
   return open || !any || !blank(body.substr(start));
 }
 
+// What can stand before a tag and look like nothing: blanks of every kind,
+// CP932's full-width blank, and the byte-order mark and full-width blank of
+// a file saved as UTF-8.
+struct Lead {
+  const char* bytes;
+  const char* name;
+};
+const Lead kLeads[] = {{" ", "a blank"},
+                       {"\t", "a TAB"},
+                       {"\v", "a VT"},
+                       {"\f", "an FF"},
+                       {"\xA0", "the byte 0xA0"},
+                       {"\x81\x40", "a full-width blank"},
+                       {"\xE3\x80\x80", "a full-width blank"},
+                       {"\xEF\xBB\xBF", "a byte-order mark"}};
+
+// The length of the run of leads at the start of `line`, with the name of
+// the first; 0 when the line starts with anything else.
+size_t LeadingBlanks(const std::string& line, const char** first) {
+  size_t n = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const Lead& lead : kLeads) {
+      if (line.compare(n, std::char_traits<char>::length(lead.bytes), lead.bytes) != 0) continue;
+      if (n == 0) *first = lead.name;
+      n += std::char_traits<char>::length(lead.bytes);
+      more = true;
+      break;
+    }
+  }
+  return n;
+}
+
+// Why a "[&]" body joins less than it says, or "": a record that is not
+// empty joins two keys, and a blank in a name or a key would make it name
+// nothing, or a unit no netlist makes (a netlist cuts its pins at blanks).
+std::string ConnectionFault(const std::string& body) {
+  std::string fault;
+  ForEachTerminated(body, ';', [&](const std::string& record) {
+    if (!fault.empty() || record.find_first_not_of(" \t") == std::string::npos) return;
+    std::string a, b, key, val;
+    ForEachTerminated(record, ',', [&](const std::string& item) {
+      SplitItem(item, key, val);
+      const std::string name = DeleteSpace(DeleteTab(key));
+      if (name != KeyA && name != KeyB) return;
+      if (fault.empty() && name != key)
+        fault = "the name \"" + key + "\" holds a blank; the names are KeyA and KeyB";
+      if (fault.empty() && val.find(' ') != std::string::npos)
+        fault = "the " + name + " \"" + val + "\" holds a blank, which no key of a part or pin holds";
+      (name == KeyA ? a : b) = val;
+    });
+    if (fault.empty() && (a.empty() || b.empty()))
+      fault = "the record \"" + record + "\" names no " + (a.empty() ? KeyA : KeyB) +
+              "; each record joins two keys (KeyA:B1.CN3.2,KeyB:B1.CN1.2,;)";
+  });
+  return fault;
+}
+
 const std::string kHead = "[LoadOtherFile]";
 
 // The start of a message about line `line_no` of the file `fn`.
@@ -223,6 +281,14 @@ bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& h
       return false;
     }
   }
+  // The inputs are CP932: a file saved as UTF-8 with a byte-order mark
+  // would lose its first line, whose tag no longer starts it.
+  if (StartsWith(text, "\xEF\xBB\xBF")) {
+    ReportLoadFailure(library, platform::ShownPath(fn) +
+                                   ": the file begins with a UTF-8 byte-order mark; the inputs are CP932 (Japanese "
+                                   "Windows) text, so save it without one");
+    return false;
+  }
   if (!CheckNoNul(text, FileKind(library), fn, 1)) return false;
 
   reading_.push_back(platform::FileIdentity(fn));
@@ -236,14 +302,72 @@ bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& h
   return true;
 }
 
-bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& body,
-                         const std::string& heads) {
-  cUnit* inc = _MakePrjParam(body);
+std::string cOtherFile::IncludedPath(const std::string& fn, const std::string& body) {
   std::string drive, dir, fname, ext;
   platform::SplitPath(fn, drive, dir, fname, ext);
   // Relative to the including file; an absolute FILEPATH is joined all the
   // same and fails to open.
-  std::string child = drive + dir + inc->GetData(FILEPATH);
+  return drive + dir + _MakePrjParam(body)->GetData(FILEPATH);
+}
+
+void cOtherFile::NameParamsIn(const std::string& fn, std::vector<std::string>& seen) {
+  std::string raw;
+  const std::string id = platform::FileIdentity(fn);
+  // What cannot be opened, or is met again, has nothing more to name.
+  if (id.empty() || seen.size() > kMaxIncludeDepth || !platform::ReadFile(fn, raw)) return;
+  for (const std::string& open : seen)
+    if (open == id) return;
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(fn, drive, dir, fname, ext);
+  if (ext == LIB_EXT) {
+    const std::string pass = LibPass();
+    if (pass.empty()) return;
+    raw = Buf2Enc(raw, pass);
+  }
+  seen.push_back(id);
+  ForEachLine(platform::WithLfLineEnds(raw), [&](int line_no, const std::string& line) {
+    if (StartsWith(line, TAG_PARAM))
+      platform::MessageBox("Warning", name_included_params_as + " " + Where(fn, line_no) +
+                                          "a \"[$]\" line in a file that the project file includes is not read "
+                                          "(only the project file's own \"[$]\" lines are); write it there");
+    if (StartsWith(line, TAG_INCLUDE))
+      NameParamsIn(IncludedPath(fn, line.substr(std::char_traits<char>::length(TAG_INCLUDE))), seen);
+    return true;
+  });
+  seen.pop_back();
+}
+
+bool cOtherFile::CheckRecords(const std::string& fn, int line_no, const char* tag, const std::string& body) {
+  const bool library = libraries_.back();
+  if (HasOpenRecord(body)) {
+    if (tag == std::string(TAG_PLUS)) {
+      ReportLoadFailure(library, Where(fn, line_no) +
+                                     "this \"[+]\" line holds a file entry that is not closed (each KEY:value item "
+                                     "ends with \",\", each entry with \";\"), so its file would not be read; a "
+                                     "\"/\" starts a comment, so paths here are written with \"\\\" "
+                                     "(FILEPATH:lib\\board_lib.txt)");
+    } else {
+      ReportLoadFailure(library, Where(fn, line_no) + "this \"" + tag +
+                                     "\" line holds a record that is not closed (each KEY:value item ends with "
+                                     "\",\", each record with \";\"), so the record would not be read; a \"/\" "
+                                     "starts a comment and cuts the line there");
+    }
+    return false;
+  }
+  if (tag == std::string(TAG_AMP)) {
+    const std::string fault = ConnectionFault(body);
+    if (!fault.empty()) {
+      ReportLoadFailure(library, Where(fn, line_no) + "in this \"[&]\" line " + fault +
+                                     ", so a connection would be lost");
+      return false;
+    }
+  }
+  return true;
+}
+
+bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& body,
+                         const std::string& heads) {
+  const std::string child = IncludedPath(fn, body);
   // reading_ holds the top file too: a file at depth 64 includes no more.
   if (reading_.size() > kMaxIncludeDepth) {
     ReportLoadFailure(libraries_.back(), Where(fn, line_no) + "the include of " + platform::ShownPath(child) +
@@ -284,26 +408,35 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     return found != nullptr;
   };
   auto where = [&] { return Where(fn, line_no); };
-  // Every file the project names is read, or the run stops here. A tag
-  // starts its line: behind a blank, the line is passed over as text and its
-  // file with it.
-  if (heads.find(TAG_PLUS) != std::string::npos) {
-    const size_t first = line.find_first_not_of(" \t");
-    if (first != 0 && first != std::string::npos && StartsWith(line.substr(first), TAG_PLUS)) {
-      ReportLoadFailure(libraries_.back(), where() + "a blank stands before \"[+]\", so the line would not be "
-                                                     "read; a tag starts its line");
-      return false;
+  const bool top = reading_.size() == 1;
+  if (top && StartsWith(line, TAG_INCLUDE)) {
+    const std::string child = IncludedPath(fn, body(TAG_INCLUDE));
+    if (!name_includes_as.empty())
+      platform::MessageBox("Warning", name_includes_as + " " + where() +
+                                          "\"[include]\" lines of a project file are not read, so the inputs that " +
+                                          platform::ShownPath(child) +
+                                          " names are left out; write its \"[+]\" lines in the project file");
+    if (!name_included_params_as.empty()) {
+      std::vector<std::string> seen = reading_;
+      NameParamsIn(child, seen);
     }
   }
-  if (fits(TAG_PLUS)) {
-    if (HasOpenRecord(body(TAG_PLUS))) {
-      ReportLoadFailure(libraries_.back(),
-                        where() + "this \"[+]\" line holds a file entry that is not closed (each KEY:value item "
-                                  "ends with \",\", each entry with \";\"), so its file would not be read; a \"/\" "
-                                  "starts a comment, so paths here are written with \"\\\" "
-                                  "(FILEPATH:lib\\board_lib.txt)");
+  // Every line of a tag this step reads is read whole, or the step stops
+  // here. A tag starts its line: behind anything else, the line would be
+  // passed over as text and what it says with it.
+  const char* lead = nullptr;
+  const size_t leads = LeadingBlanks(line, &lead);
+  const std::string behind = leads > 0 ? line.substr(leads) : std::string();
+  for (const char* tag : kTags) {
+    if (tag == std::string(TAG_COMMENT) || heads.find(tag) == std::string::npos) continue;
+    if (leads > 0 && StartsWith(behind, tag)) {
+      ReportLoadFailure(libraries_.back(), where() + lead + " stands before \"" + tag +
+                                               "\", so the line would not be read; a tag starts its line");
       return false;
     }
+    if (StartsWith(line, tag) && !CheckRecords(fn, line_no, tag, body(tag))) return false;
+  }
+  if (fits(TAG_PLUS)) {
     cUnitList* found = rule(TAG_PLUS);
     if (!found) return false;
     files->AddRange(found);
@@ -319,6 +452,13 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
       ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) +
                                                "\" leaves the project folder; name a folder below it, such as "
                                                "result\\");
+      return false;
+    }
+    // The list files write an empty text as "NON" and read it back as one:
+    // a folder of that name would become the project folder itself.
+    if (param->Is(ResultPath, NON)) {
+      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"NON\" cannot be kept: the list files read it "
+                                                     "as an empty path; name another folder, such as result\\");
       return false;
     }
     prjparam->AddRange(param);

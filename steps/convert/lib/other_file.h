@@ -39,6 +39,14 @@ class cOtherFile {
   cULList* tb;       // "[tb]"
   cUnitList* files;  // "[+]"
 
+  // The file-list and project-parameter steps read the project file without
+  // its includes. Set (to the step's name, "[kibbel]"), the reader names each
+  // "[include]" line of the top file as a Warning; set for the parameter
+  // step, it opens the files that the top file includes only to name each
+  // "[$]" line in them, which would otherwise be lost without a word.
+  std::string name_includes_as;
+  std::string name_included_params_as;
+
   cOtherFile();
 
   // Starts from new empty members and reads `fn` and the files it includes,
@@ -46,9 +54,11 @@ class cOtherFile {
   // must end with exit code 1: a file that cannot be opened (or is no
   // regular file) or holds a NUL byte, an include cycle or a chain deeper
   // than 64 files, a connection key or an entry name the list files cannot
-  // hold, a "[+]" line with a record that is not closed, or a library file
-  // that cannot be descrambled. The failure has been reported by then. Values of the
-  // other bodies are made fit for the list files.
+  // hold, a file that begins with a UTF-8 byte-order mark, a line of a tag in
+  // `heads` with a record that is not closed or behind anything but its tag,
+  // a "[&]" record from which no connection is read, a ResultPath "NON", or a
+  // library file that cannot be descrambled. The failure has been reported
+  // by then. Values of the other bodies are made fit for the list files.
   bool LoadOtherFile(const std::string& fn, const std::string& heads);
   // Reads one file into the current members.
   bool LoadOtherFile_child(const std::string& fn, const std::string& heads);
@@ -67,6 +77,13 @@ class cOtherFile {
   // the list files cannot hold, a file entry that is not closed).
   bool Dispatch(const std::string& fn, int line_no, const std::string& line, const std::string& heads);
   bool Include(const std::string& fn, int line_no, const std::string& body, const std::string& heads);
+  // The path that an include body names, relative to the including file.
+  std::string IncludedPath(const std::string& fn, const std::string& body);
+  // Whether the line of a tag in `heads` can be read whole; reported if not.
+  bool CheckRecords(const std::string& fn, int line_no, const char* tag, const std::string& body);
+  // Names the "[$]" lines of the file `fn` and of the files it includes;
+  // `seen` holds the files being looked into, to stop at a cycle.
+  void NameParamsIn(const std::string& fn, std::vector<std::string>& seen);
   bool ReadText(const std::string& fn, std::string& text, bool* library);
   // The files being read, outermost first, by FileIdentity, to catch cycles
   // and to bound the depth of includes; and whether each is a library file.

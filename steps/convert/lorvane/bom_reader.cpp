@@ -34,7 +34,7 @@ std::string DblQuart2Slash(std::string tmp) {
 
 bool cPartFile::_LoadBomFile(cUnit* entry, cUnit* PrjParam) {
   const std::string folder = ProjectFolder(PrjParam);
-  const std::string path = MakeAbsolutePath(entry->GetData(FILEPATH), folder);
+  path = MakeAbsolutePath(entry->GetData(FILEPATH), folder);
   symbol = entry->GetData(SYMBOL);
   int cols[6] = {
       String2Int(PrjParam->GetData(SetBOMRowStart)), String2Int(PrjParam->GetData(SetBOMColRef)),

@@ -12,6 +12,7 @@ class cPartFile {
  public:
   cULList* rows = new cULList;
   std::string symbol;
+  std::string path;  // of the file read, as joined to the project folder
 
   // Reads the file of the file-list entry with the column settings of the
   // project (or of the entry's FORMAT). False, after the report, when the

@@ -2,12 +2,15 @@
 // into the units by KEY, then hand each part's values to its pins.
 #include "steps/convert/lorvane/lorvane.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/keys.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "steps/convert/lib/lib_merge.h"
 #include "steps/convert/lorvane/bom_reader.h"
@@ -15,6 +18,7 @@
 bool cLorvane::Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam) {
   cULList* BomList = new cULList;
   if (!_link(FileList, PrjParam, BomList)) return false;
+  WarnOfUnmetParts(FileList, UA);
   Add_Lib2Unit(UA, BomList);
   _CopyRefDataToDevKey(UA);
   return true;
@@ -25,9 +29,83 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
     if (!p->unit->Is(FTYPE, BOM)) continue;
     cPartFile* reader = new cPartFile;
     if (!reader->_LoadBomFile(p->unit, PrjParam)) return false;
+    BomFile bom{reader->path, reader->symbol, reader->symbol.empty() ? reader->path : reader->symbol, {}};
+    // Every row holds its key unit first: prefix "." designator.
+    for (cUnitList* row = reader->rows->first->next; row; row = row->next) {
+      const std::string ref = row->first->next->unit->GetData(KEY).substr(bom.prefix.size() + 1);
+      if (!ref.empty()) bom.refs.push_back(ref);  // a row of separators names no part
+    }
+    boms_.push_back(std::move(bom));
     BomList->AddRange(reader->rows);
   }
   return true;
+}
+
+// A bill of materials that does not meet its netlist leaves parts without
+// values, or values without parts, and the checks judge a board whose
+// values and models are not the ones that will be fitted.
+void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const {
+  // The netlists' parts by the prefix of their keys, and all their keys.
+  std::unordered_map<std::string, std::vector<std::string>> refs_by_prefix;
+  std::unordered_set<std::string> part_keys;
+  for (cULPart* p = UA->first->next; p; p = p->next) {
+    if (!p->unit->Is(TYPE, Ref)) continue;
+    const std::string key = p->unit->GetData(KEY), ref = p->unit->GetData(REF);
+    if (key.size() <= ref.size() || key.compare(key.size() - ref.size() - 1, std::string::npos, "." + ref) != 0)
+      continue;
+    refs_by_prefix[key.substr(0, key.size() - ref.size() - 1)].push_back(ref);
+    part_keys.insert(key);
+  }
+  std::vector<std::string> symbols;
+  for (cULPart* p = FileList->first->next; p; p = p->next)
+    if (p->unit->Is(FTYPE, NET) &&
+        std::find(symbols.begin(), symbols.end(), p->unit->GetData(SYMBOL)) == symbols.end())
+      symbols.push_back(p->unit->GetData(SYMBOL));
+  std::unordered_set<std::string> row_keys;
+  for (const BomFile& bom : boms_)
+    for (const std::string& ref : bom.refs) row_keys.insert(bom.prefix + "." + ref);
+
+  auto warn = [](const std::string& files, const std::string& text) {
+    platform::MessageBox(Warning, "[lorvane] " + files + ": " + text);
+  };
+  std::unordered_set<std::string> prefixes_told;
+  for (const BomFile& bom : boms_) {
+    if (bom.refs.empty()) continue;
+    auto parts = refs_by_prefix.find(bom.prefix);
+    if (parts == refs_by_prefix.end()) {
+      warn(platform::ShownPath(bom.path),
+           "no netlist has the SYMBOL " + bom.symbol + " of this bill of materials (" +
+               (symbols.empty() ? std::string("the project names no netlist")
+                                : "the netlists have " + NamedFew(symbols)) +
+               "), so none of its " + std::to_string(bom.refs.size()) +
+               " rows meets a part and every value stays blank; give a netlist and its bill of materials the "
+               "same SYMBOL");
+      continue;
+    }
+    std::vector<std::string> strays;
+    for (const std::string& ref : bom.refs)
+      if (!part_keys.count(bom.prefix + "." + ref)) strays.push_back(ref);
+    if (!strays.empty())
+      warn(platform::ShownPath(bom.path),
+           std::to_string(strays.size()) + (strays.size() == 1 ? " row names a part" : " rows name parts") +
+               " that the netlist of SYMBOL " + bom.symbol + " does not connect (" + NamedFew(strays) + "); " +
+               (strays.size() == 1 ? "its values are" : "their values are") + " not used");
+    // Parts without a row are told once per SYMBOL, naming every bill of
+    // materials of it: a part may stand in any of them.
+    if (!prefixes_told.insert(bom.prefix).second) continue;
+    std::vector<std::string> missing;
+    for (const std::string& ref : parts->second)
+      if (!row_keys.count(bom.prefix + "." + ref)) missing.push_back(ref);
+    if (missing.empty()) continue;
+    std::vector<std::string> paths;
+    for (const BomFile& other : boms_)
+      if (other.prefix == bom.prefix) paths.push_back(platform::ShownPath(other.path));
+    const bool one = missing.size() == 1;
+    warn(NamedFew(paths, paths.size()),
+         std::to_string(missing.size()) + (one ? " part" : " parts") + " of the netlist of SYMBOL " + bom.symbol +
+             (one ? " has" : " have") + " no row in the bill of materials (" + NamedFew(missing) + "); " +
+             (one ? "it keeps" : "they keep") + " the netlist's model, with no value or maker");
+  }
 }
 
 // Copying from every Ref unit to every unit of its DEVKEY, Ref after Ref in

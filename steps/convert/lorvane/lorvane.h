@@ -3,16 +3,30 @@
 // copied to its pins.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/unit_list.h"
 
 class cLorvane {
  public:
   // False when a bill of materials cannot be opened (already reported); the
-  // step must then save nothing.
+  // step must then save nothing. A bill of materials that does not meet its
+  // netlist (rows of parts the netlist lacks, parts without a row, or no
+  // netlist of its SYMBOL) is named as a Warning, and the run goes on.
   bool Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam);
   // Appends the rows of every FTYPE "BOM" entry, file after file.
   bool _link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList);
   // MODEL, MAKER, VALUE and IMP of each Ref unit onto every other unit with
   // its DEVKEY ("NotHit" for a value the part lacks).
   void _CopyRefDataToDevKey(cUnitList* UA);
+
+ private:
+  struct BomFile {
+    std::string path, symbol;
+    std::string prefix;             // of the keys its rows make
+    std::vector<std::string> refs;  // the designators of its rows, in order
+  };
+  std::vector<BomFile> boms_;
+  void WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const;
 };

@@ -10,6 +10,7 @@ bool _PrjFile2PrjParam(cUnitList* FileList, cUnit* PrjParam, cULList* TableList)
   // fails to open and ends the step.
   cUnit* prj = FileList->SearchUnit(FTYPE, PRJ);
   cOtherFile reader;
+  reader.name_included_params_as = "[rindle]";
   if (!reader.LoadOtherFile(prj->GetData(FILEPATH), std::string(TAG_PARAM) + TAG_TB)) return false;
   PrjParam->AddRange(reader.prjparam);
   TableList->AddRange(reader.tb);

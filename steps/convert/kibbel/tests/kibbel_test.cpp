@@ -92,7 +92,10 @@ TEST(KibbelProgram, WritesTheFileListAndItsCompletion) {
   p.Write("board.prj", kProject);
   ts::RunResult r = p.Run("kibbel", "wextor", "kibbel");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  // The include is not followed, but named.
+  EXPECT_EQ(r.err, "Warning: [kibbel] " + (p.dir / "board.prj") +
+                       " line 4: \"[include]\" lines of a project file are not read, so the inputs that " +
+                       (p.dir / "more.txt") + " names are left out; write its \"[+]\" lines in the project file\n");
 
   cUnitList* fl = cUL2File::Load(p.dir / "backup/kibbel_FileList.txt");
   EXPECT_EQ(Entries(fl),

@@ -71,22 +71,16 @@ TEST(TaggedFile, LineFormat) {
   } cases[] = {
       {"a slash starts the comment", "[$]a:1,b:2,;// c:3,;", kAllHeads, "${a='1' b='2'}"},
       {"comment lines whatever the heads", "[#][$]a:1,;\n[$]b:2,;", "[$]", "${b='2'}"},
-      {"tags only in column one", " [$]a:1,;\n\t[@]x:1,;", kAllHeads, ""},
       {"only the asked tags", "[+]F:1,;\n[$]a:1,;\n[include]FILEPATH:none,;\n[tb]t:1,;", "[$][tb]",
        "${a='1'} tb{NotHit|t='1'}"},
-      {"a record without its ';' is lost", "[$]a:1,", kAllHeads, ""},
-      {"an item without its ',' is lost", "[$]a:1,b:2;", kAllHeads, "${a='1'}"},
       {"parameter keys lose blanks and TABs, values keep blanks", "[$]Result Path: x y ,\tk\t:\tv\t,;",
        kAllHeads, "${ResultPath=' x y ' k='v'}"},
       {"a parameter sub-header is dropped, the later record wins", "[$]a:1,;[sJudge]a:2,;", kAllHeads,
        "${a='2'}"},
       {"later parameter lines overwrite", "[$]a:1,;\n[$]b:2,a:3,;", kAllHeads, "${a='3' b='2'}"},
       {"an item without ':' has an empty key", "[$]a\tb,;\n[@]abc,;", kAllHeads, "${='ab'} @{NotHit|='abc'}"},
-      {"a connection needs both keys", "[&]KeyA:N1.U1.1,KeyB:N1.U2.3,;KeyA:N1.U1.1,;", kAllHeads,
+      {"other items of a connection are ignored", "[&]KeyA:N1.U1.1,Other:z,KeyB:N1.U2.3,;;", kAllHeads,
        "&'N1.U1.1'~'N1.U2.3'"},
-      {"connection keys keep their blanks", "[&]KeyA : x,KeyB:y,;KeyA: a b ,KeyB:c,Other:z,;", kAllHeads,
-       "&' a b '~'c'"},
-      {"no sub-header in a connection body", "[&][sJudge]KeyA:a,KeyB:b,;", kAllHeads, ""},
       {"rule bodies: system type, sub-headers, marks, blanks kept",
        "[@][osCount][sFilter]<ssContain>MODEL:AB CD ,;[sAddTo]MAKER:X,;", kAllHeads,
        "@[osCount]{[sFilter]|MODEL='AB CD '#<ssContain>}{[sAddTo]|MAKER='X'}"},
@@ -97,16 +91,38 @@ TEST(TaggedFile, LineFormat) {
       {"file-list records in order", "[+]FTYPE:NET,FILEPATH:a.net,;FTYPE:BOM,;", kAllHeads,
        "+{NotHit|FTYPE='NET' FILEPATH='a.net'}{NotHit|FTYPE='BOM'}"},
       {"a last line without line end", "[$]a:1,;\n[$]b:2,;", kAllHeads, "${a='1' b='2'}"},
-      // A rule line whose only record lost its ";" still gives an empty list.
-      {"CRLF reads as LF", "[$]a:1,;\r\n[@]k:v,\r\n[+]F:1,;\r\n", kAllHeads, "${a='1'} +{NotHit|F='1'} @"},
-      {"a lone CR reads as LF", "[$]a:1,;\r[@]k:v,\r[+]F:1,;\r", kAllHeads, "${a='1'} +{NotHit|F='1'} @"},
+      {"CRLF reads as LF", "[$]a:1,;\r\n[@]k:v,;\r\n[+]F:1,;\r\n", kAllHeads,
+       "${a='1'} +{NotHit|F='1'} @{NotHit|k='v'}"},
+      {"a lone CR reads as LF", "[$]a:1,;\r[@]k:v,;\r[+]F:1,;\r", kAllHeads,
+       "${a='1'} +{NotHit|F='1'} @{NotHit|k='v'}"},
       {"a rest of two characters is dropped", "[$]a:1,;\n[$", kAllHeads, "${a='1'}"},
       {"an empty file", "", kAllHeads, ""},
       {"values are made fit for the list files", "[$]a:x:CAT:y,;\n[@]k:VAL:z,;\n[+]F:UnitNumber:1,;",
        kAllHeads, "${a='x:CAT y'} +{NotHit|F='UnitNumber 1'} @{NotHit|k='VAL z'}"},
   };
   ts::TempDir dir;
-  for (const auto& c : cases) EXPECT_EQ(ReadBack(dir, "a.txt", c.text, c.heads), c.want) << c.what;
+  for (const auto& c : cases) {
+    bool ok = false;
+    EXPECT_EQ(ReadBack(dir, "a.txt", c.text, c.heads, &ok), c.want) << c.what;
+    EXPECT_TRUE(ok) << c.what;
+  }
+}
+
+// The bodies as the parsers take them, also what the reader refuses before
+// it parses: a record without its terminators, or a connection record that
+// joins nothing, is lost here.
+TEST(TaggedFile, BodyParsersDropWhatIsNotClosed) {
+  cOtherFile f;
+  EXPECT_EQ(DumpUnit(f._MakePrjParam("a:1,"), false), "{}");
+  EXPECT_EQ(DumpUnit(f._MakePrjParam("a:1,b:2;"), false), "{a='1'}");
+  auto cons = [&](const std::string& body) {
+    std::string s;
+    for (cCon* c = f._MakeCon(body)->first->next; c; c = c->next) s += Quote(c->keyA) + "~" + Quote(c->keyB);
+    return s;
+  };
+  EXPECT_EQ(cons("KeyA:N1.U1.1,KeyB:N1.U2.3,;KeyA:N1.U1.1,;"), "'N1.U1.1'~'N1.U2.3'");
+  EXPECT_EQ(cons("KeyA : x,KeyB:y,;KeyA: a b ,KeyB:c,Other:z,;"), "' a b '~'c'");
+  EXPECT_EQ(cons("[sJudge]KeyA:a,KeyB:b,;"), "");
 }
 
 TEST(TaggedFile, FileEntryThatIsNotClosedEndsTheStepNamingTheLine) {
@@ -133,13 +149,15 @@ TEST(TaggedFile, FileEntryThatIsNotClosedEndsTheStepNamingTheLine) {
         << err;
   }
   // A file entry behind a blank would be passed over as text.
-  for (const char* line : {" [+]FTYPE:ETC,FILEPATH:lib.txt,;", "\t[+]FTYPE:ETC,FILEPATH:lib.txt,;"}) {
+  for (const char* lead : {" ", "\t"}) {
     testing::internal::CaptureStderr();
     bool ok = true;
-    ReadBack(dir, "a.prj", std::string("[#] project\n") + line + "\n", "[+]", &ok);
+    ReadBack(dir, "a.prj", std::string("[#] project\n") + lead + "[+]FTYPE:ETC,FILEPATH:lib.txt,;\n", "[+]", &ok);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(ok) << line;
-    EXPECT_NE(err.find(dir / "a.prj" + " line 2: a blank stands before \"[+]\""), std::string::npos) << err;
+    EXPECT_FALSE(ok) << lead;
+    EXPECT_NE(err.find(dir / "a.prj" + " line 2: " + (*lead == ' ' ? "a blank" : "a TAB") + " stands before \"[+]\""),
+              std::string::npos)
+        << err;
   }
   // Blanks after the terminators, a comment after the record, and empty
   // records close nothing that names a file.
@@ -176,6 +194,34 @@ TEST(TaggedFile, NestedRelativeIncludesReadInPlace) {
   ts::WriteText(dir / "p/twice.txt", "[include]FILEPATH:sub\\c.txt,;\n[include]FILEPATH:sub\\c.txt,;");
   ASSERT_TRUE(f.LoadOtherFile(dir / "p/twice.txt", "[+][include]"));
   EXPECT_EQ(Dump(f), "+{NotHit|n='3'}{NotHit|n='3'}");
+}
+
+// The project file's steps follow no include; the parameter step looks
+// into the included files only to name their "[$]" lines, through nested
+// includes, past a cycle and a missing file, and fails on none of them.
+TEST(TaggedFile, ParametersOfIncludedFilesAreNamedNotRead) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "p.prj",
+                "[include]FILEPATH:a.txt,;\n[include]FILEPATH:gone.txt,;\n[$]x:1,;\n[include]FILEPATH:a.txt,;\n");
+  ts::WriteText(dir / "a.txt", "[$]y:2,;\n[include]FILEPATH:sub\\b.txt,;\n");
+  ts::WriteText(dir / "sub/b.txt", "[include]FILEPATH:..\\p.prj,;\n[$]z:3,\n");
+  cOtherFile f;
+  f.name_included_params_as = "[rindle]";
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(f.LoadOtherFile(dir / "p.prj", "[$][tb]"));
+  const std::string named = "Warning: [rindle] " + dir / "a.txt" +
+                            " line 1: a \"[$]\" line in a file that the project file includes is not read (only "
+                            "the project file's own \"[$]\" lines are); write it there\n"
+                            "Warning: [rindle] " + dir / "sub/b.txt" +
+                            " line 2: a \"[$]\" line in a file that the project file includes is not read (only "
+                            "the project file's own \"[$]\" lines are); write it there\n";
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), named + named);
+  EXPECT_EQ(Dump(f), "${x='1'}");
+  // Unset, nothing is named.
+  cOtherFile quiet;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(quiet.LoadOtherFile(dir / "p.prj", "[$][tb]"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(TaggedFile, IncludeCyclesFailNamingFileAndLine) {
