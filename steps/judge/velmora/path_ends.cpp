@@ -213,12 +213,15 @@ std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths) {
 
 std::string CountedWord(const PinPathEnd& end) {
   if (end.own_part) return "";
-  // The far pin's letters stand last before the first "|": "_R_o-U|U4.3[X]".
+  // A device end is counted by its series parts, direction and letters
+  // alone: the far pin's KEY and NAME after the "|" are no end word, and a
+  // pin named "INPUT" or "CPU_CS" must not count as a pull-up.
   const size_t bar = end.word.find('|');
-  if (bar == std::string::npos || bar < 2 || end.word.compare(bar - 2, 2, std::string("-") + RT_U) != 0)
-    return end.word;
-  std::string word = end.word;
-  word.replace(bar - 1, 1, RT_IC);
+  if (bar == std::string::npos) return end.word;
+  std::string word = end.word.substr(0, bar);
+  const std::string u = std::string("-") + RT_U;
+  if (word.size() >= u.size() && word.compare(word.size() - u.size(), u.size(), u) == 0)
+    word.replace(word.size() - 1, 1, RT_IC);
   return word;
 }
 

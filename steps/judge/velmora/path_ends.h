@@ -25,8 +25,9 @@ struct PinPathEnd {
 // A pin's end words after its analysis: `shown` is R_TERMS, every word, as
 // the pages show it; `counted` the words its rules count, built alike but
 // without the ends on the pin's own part (a path back to the part it left
-// is no other device) and with the end on a pin of a U part written as an
-// IC's, since the rules name the far part by the letters IC; `ends` the
+// is no other device), without the far pins' keys and names (a name holds
+// no end word), and with the end on a pin of a U part written as an IC's,
+// since the rules name the far part by the letters IC; `ends` the
 // ends this analysis added.
 struct PinTerms {
   std::string shown;
@@ -39,7 +40,8 @@ struct PinTerms {
 PinTerms AnalysePinPaths(cUnit* pin, const cPathIndex& paths);
 
 // The word an end adds to the counted terms: empty for an end on the pin's
-// own part, the IC form of a U part's end, else the end's word.
+// own part; for a device end its series parts, direction and letters without
+// the far pin's "|KEY[NAME]", a U part's letters as IC; else the end's word.
 std::string CountedWord(const PinPathEnd& end);
 
 // The ends of the pin's paths whose words AnalysePinPaths adds, in that

@@ -144,16 +144,6 @@ TEST(FlashJudge, FourPinSetAndExactNames) {
   EXPECT_EQ(b.Unit("U8.1")->GetData(PATH_TERMS), NotHit);
 }
 
-TEST(FlashJudge, APullUpNamedInAFarPinCountsForHoldAndProtect) {
-  Board b;
-  b.Part("U5", {{MODEL, "M25P16-VMN6TP"}});
-  cUnit* nwp = b.Pin("U5", "3", "nWP");
-  b.Direct(nwp, b.Net("S1"), b.Pin("U6", "9", "PUSH", {{IO, Out}}));
-  Outcome o = JudgeWith(b, Judge_MEM);
-  EXPECT_EQ(o.verdicts, V{"nWPのIC接続:OK:U5.3[nWP]"});
-  EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), "PUパス１本あり。正常。");
-}
-
 TEST(FlashJudge, TheFarPartCountsByItsLettersUAsICAndNeverAsItself) {
   // The far end of SI: a driver of some letters, or the flash's own SO.
   struct Case {
@@ -184,6 +174,35 @@ TEST(FlashJudge, TheFarPartCountsByItsLettersUAsICAndNeverAsItself) {
     EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), c.details) << c.wiring;
     // The pages show every end as it is written.
     EXPECT_EQ(si->GetData(R_TERMS), c.terms) << c.wiring;
+  }
+}
+
+TEST(FlashJudge, AFarPinsNameHoldsNoEndWord) {
+  // The far pin's KEY and NAME stand in its end word after "|"; "CPU_CS",
+  // "INPUT3" and "PUSH" hold the letters PU, and are no pull-up.
+  struct Case {
+    const char* pin;
+    const char* far_name;
+    bool pulled_up;
+    const char* verdict;
+  } cases[] = {
+      {"nCS", "CPU_CS", false, "nCSのPullUp接続:NG:U5.1[nCS]"},
+      {"nCS", "INPUT3", false, "nCSのPullUp接続:NG:U5.1[nCS]"},
+      {"nCS", "CPU_CS", true, "nCSのPullUp接続:OK:U5.1[nCS]"},
+      // Not taken for pulled up, nWP is judged as driven by the IC instead.
+      {"nWP", "PUSH", false, "nWPのIC接続:OK:U5.1[nWP]"},
+      {"nWP", "PUSH", false, "nWPのPullDown接続:NG:U5.1[nWP]"},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    b.Part("U5", {{MODEL, "M25P16-VMN6TP"}});
+    cUnit* pin = b.Pin("U5", "1", c.pin);
+    b.Direct(pin, b.Net("S1"), b.Pin("IC6", "9", c.far_name, {{IO, Out}}));
+    if (c.pulled_up) b.Through(pin, "R1", b.High("+3V3"));
+    Outcome o = JudgeWith(b, Judge_MEM);
+    bool found = false;
+    for (const std::string& v : o.verdicts) found = found || v == c.verdict;
+    EXPECT_TRUE(found) << c.verdict << " for " << c.far_name << (c.pulled_up ? " with a pull-up" : "");
   }
 }
 
