@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
-
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "core/project.h"
@@ -136,17 +133,6 @@ TEST(RindleProgram, AFolderInThePlaceOfOneListFileSavesNone) {
   for (const auto& e : left) EXPECT_EQ(e.name.find(".tmp"), std::string::npos) << e.name;
 }
 
-// Every file below `root` but those below `skip`, with its bytes.
-std::map<std::string, std::string> FilesBesides(const std::string& root, const std::string& skip) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-    const std::string path = e.path().string();
-    if (path.rfind(skip, 0) == 0) continue;
-    files[path] = e.is_regular_file() ? ts::ReadText(path) : "(folder)";
-  }
-  return files;
-}
-
 // A project file cannot send the pages, or the removal of an earlier top
 // page, out of its folder: a ResultPath that leaves it stops the run at the
 // project parameters, naming the file and the line, and nothing beside the
@@ -159,7 +145,7 @@ TEST(RindleProgram, AResultPathLeavingTheProjectFolderStopsTheRun) {
     ts::WriteText(dir / "a/b/HTML/Result.html", "the top page of another project");
     ts::WriteText(dir / "a/evil/HTML/DATA/style1.css", "another project's style sheet");
     ts::Edit(dir / "a/b/sample/board.prj", "ResultPath:result\\", "ResultPath:" + result_path);
-    const auto before = FilesBesides(dir.path(), dir / "a/b/sample/");
+    const auto before = ts::FilesBelow(dir.path(), dir / "a/b/sample/");
 
     ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"sample/board.prj"}, dir / "a/b");
     EXPECT_EQ(r.code, 1) << result_path << r.out;
@@ -168,7 +154,7 @@ TEST(RindleProgram, AResultPathLeavingTheProjectFolderStopsTheRun) {
               std::string::npos)
         << result_path << r.err;
     EXPECT_NE(r.out.find("step 3/18 rindle failed"), std::string::npos) << r.out;
-    EXPECT_EQ(FilesBesides(dir.path(), dir / "a/b/sample/"), before) << result_path;
+    EXPECT_EQ(ts::FilesBelow(dir.path(), dir / "a/b/sample/"), before) << result_path;
     EXPECT_FALSE(ts::Exists(dir / "a/b/sample/backup/rindle_PrjParam.txt"));
   }
 }
@@ -194,7 +180,7 @@ TEST(RindleProgram, AProjectFileCannotSetThePathsTheFirstStepDerives) {
     ts::WriteText(dir / "a/other/result/HTML/Result.html", "the top page of another project");
     const std::string item = Replace(c.item, "<other>", Replace(dir / "a/other/", "/", "\\"));
     ts::Edit(dir / "a/sample/board.prj", "ResultType:HTML,", "ResultType:HTML," + item + ",");
-    const auto before = FilesBesides(dir.path(), dir / "a/sample/");
+    const auto before = ts::FilesBelow(dir.path(), dir / "a/sample/");
 
     ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"sample/board.prj"}, dir / "a");
     EXPECT_EQ(r.code, 1) << c.item << r.out;
@@ -204,7 +190,7 @@ TEST(RindleProgram, AProjectFileCannotSetThePathsTheFirstStepDerives) {
               std::string::npos)
         << c.item << r.err;
     EXPECT_NE(r.out.find("step 3/18 rindle failed"), std::string::npos) << r.out;
-    EXPECT_EQ(FilesBesides(dir.path(), dir / "a/sample/"), before) << c.item;
+    EXPECT_EQ(ts::FilesBelow(dir.path(), dir / "a/sample/"), before) << c.item;
     EXPECT_FALSE(ts::Exists(dir / "a/sample/backup/rindle_PrjParam.txt"));
   }
 }
