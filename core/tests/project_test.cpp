@@ -111,6 +111,26 @@ TEST(Project, BackupFolderFromParameters) {
   }
 }
 
+// "result" would join the page folders as "resultHTML\"; the second byte of
+// 表 (0x95 0x5C) is no separator.
+TEST(Project, ResultFolderEndsWithASeparator) {
+  struct Case {
+    std::string result_path, folder;
+  } cases[] = {
+      {"result\\", "/p/result\\"}, {"result/", "/p/result/"},     {"result", "/p/result\\"},
+      {"\x8C\x8B\x89\xCA\x95\x5C", "/p/\x8C\x8B\x89\xCA\x95\x5C\\"}, {"NON", "/p/"}, {"", "/p/"},
+  };
+  for (const auto& c : cases) {
+    cUnit u;
+    u.SetData(PrjDrive, "NON");
+    u.SetData(PrjDir, "/p/");
+    u.SetData(ResultPath, c.result_path);
+    EXPECT_EQ(ResultFolder(&u), c.folder) << c.result_path;
+  }
+  // A missing ResultPath stays visible in every path.
+  EXPECT_EQ(ResultFolder(ts::unit({{PrjDrive, ""}, {PrjDir, "/p/"}})), "/p/NotHit");
+}
+
 TEST(Project, LinkingUsesTheFirstUnitWithTheKeyOrAFreshPlaceholder) {
   cUnit* a = net("N");
   cUnit* a2 = net("N");
