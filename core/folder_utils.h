@@ -1,6 +1,7 @@
-// Folder and file utilities of the setup steps: making the backup and result
-// folders, listing the application's bitmaps and copying them into a result
-// folder.
+// Folder and file utilities of the setup and page steps: making the backup
+// and result folders, listing the application's bitmaps and copying them
+// into a result folder, and the check that a folder written into lies
+// inside the project folder.
 #pragma once
 
 #include <string>
