@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "core/project.h"
 #include "platform/platform.h"
 #include "platform/whole_files.h"
 
@@ -88,4 +89,35 @@ bool LeavesProjectFolder(const std::string& path) {
     part = i + 1;
   }
   return false;
+}
+
+cProjectFolderGuard::cProjectFolderGuard(const cUnit* prm) : project_(ProjectFolder(prm)) {
+  project_found_ = platform::ResolvedOsPath(project_, resolved_project_);
+}
+
+bool cProjectFolderGuard::Folder(const std::string& folder) {
+  if (inside_.count(folder)) return true;
+  std::string resolved;
+  if (project_found_ && platform::ResolvedOsPath(folder, resolved) &&
+      platform::IsWithinFolder(resolved, resolved_project_)) {
+    inside_.insert(folder);
+    return true;
+  }
+  // Written there, the pages would replace another project's pages, or
+  // any file of the user's that has a page's name.
+  std::string os, leads;
+  platform::OsPath(folder, os);
+  while (os.size() > 1 && os.back() == '/') os.pop_back();
+  if (!resolved.empty() && resolved != os && platform::Utf8ToCp932(resolved, leads))
+    leads = " (it leads to " + leads + ")";
+  platform::MessageBox("Error", "folder outside the project folder: " + platform::ShownPath(folder) + leads +
+                                    "; a run writes only inside its project folder " +
+                                    platform::ShownPath(project_));
+  return false;
+}
+
+bool cProjectFolderGuard::FileFolder(const std::string& path) {
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(path, drive, dir, fname, ext);
+  return Folder(drive + dir);
 }

@@ -34,7 +34,13 @@ std::string BackupFolder(const cUnit* prm) {
   return ProjectFolder(prm) + bu;
 }
 
-std::string ResultFolder(const cUnit* prm) { return ProjectFolder(prm) + PathParam(prm, ResultPath); }
+std::string ResultFolder(const cUnit* prm) {
+  std::string result = PathParam(prm, ResultPath);
+  // Written without its closing separator ("result"), the folder would join
+  // the page folders as "resultHTML\" and leave "result\" empty.
+  if (!result.empty() && !prm->Is(ResultPath, NotHit) && !platform::EndsWithSeparator(result)) result += '\\';
+  return ProjectFolder(prm) + result;
+}
 
 namespace {
 

@@ -24,9 +24,10 @@ std::string ProjectFolder(const cUnit* prm);
 // later step saves into the folder of its own command line.
 std::string BackupFolder(const cUnit* prm);
 
-// The result folder: the project folder and ResultPath as they stand, so a
-// missing ResultPath shows as "NotHit" in every path rather than writing the
-// pages into the project folder itself.
+// The result folder: the project folder and ResultPath, with a closing
+// separator when ResultPath has none. A missing ResultPath stands as
+// "NotHit" in every path rather than writing the pages into the project
+// folder itself.
 std::string ResultFolder(const cUnit* prm);
 
 class cPrjCtrl {

@@ -24,6 +24,61 @@ std::string CompletionWord(const std::string& program) {
   return it == words.end() ? "" : it->second;
 }
 
+bool PathKeepsItsName(const std::string& program, const std::string& os_path, const std::string& what) {
+  // Each fault would have the run store, and every later step open, another
+  // path than this one: another project's folder, or none.
+  std::string fault;
+  if (os_path.find('"') != std::string::npos)
+    fault = "a double quote, which the stored path drops";
+  else if (os_path.find('\\') != std::string::npos)
+    fault = "a backslash, which every step reads as a folder separator";
+  else if (const std::string changes = platform::Cp932Changes(os_path); !changes.empty())
+    fault = "characters that do not come back the same through CP932 (" + changes + ")";
+  if (fault.empty()) return true;
+  // The path is shown as far as it converts; the characters named are exact.
+  std::string shown;
+  if (!platform::Utf8ToCp932(os_path, shown)) shown = os_path;
+  platform::MessageBox("Error", "[" + program + "] *** error  " + what + " \"" + shown + "\" holds " + fault +
+                                    "; rename or move it");
+  return false;
+}
+
+namespace {
+
+// The folder that holds the list folder: the project folder, when the list
+// folder is its backup folder. Taken from the text, so a backup folder that
+// is a link still belongs to the project it stands in.
+std::string HoldingFolder(const std::string& list_folder) {
+  std::string folder = list_folder;
+  while (platform::EndsWithSeparator(folder)) folder.pop_back();
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(folder, drive, dir, fname, ext);
+  const std::string name = fname + ext;
+  if (name.empty() || name == "." || name == "..") return list_folder + "/..";
+  return dir.empty() ? "./" : drive + dir;
+}
+
+}  // namespace
+
+bool StageIsOfItsProject(const std::string& program, const cUnit* prm, const std::string& list_folder) {
+  const std::string holding = HoldingFolder(list_folder);
+  const std::string stage = ProjectFolder(prm);
+  const bool named = !prm->Is(PrjDrive, NotHit) && !prm->Is(PrjDir, NotHit) && !stage.empty();
+  // Compared as files, not as texts: a relative folder, or one reached
+  // through a link, is the same folder.
+  const std::string id = named ? platform::FileIdentity(stage) : "";
+  if (!id.empty() && id == platform::FileIdentity(holding)) return true;
+  // Read further, the stage would take its inputs from that folder and
+  // write its pages there, without that project's lock.
+  platform::MessageBox("Error", program + ": the list files in " + platform::ShownPath(list_folder) +
+                                    " are of the project folder " +
+                                    (named ? platform::ShownPath(stage) : std::string("(none named)")) +
+                                    ", not of " + platform::ShownPath(holding) +
+                                    " that holds them; a stage copied from another project, or edited by hand, "
+                                    "is not read: check the project again from its first step");
+  return false;
+}
+
 namespace {
 
 // The one line naming the step and what stopped it. Building the line takes
@@ -48,6 +103,7 @@ int LoadWorkSave(const std::string& program, const std::string (&args)[5], const
   if (!cPrjCtrl::Load_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
                               m.RuleList, m.AllResultList, folder, args[3]))
     return 1;
+  if (!StageIsOfItsProject(program, m.PrjParam, folder)) return 1;
   int code = work(m);
   if (code != 0) return code;
   const std::string word = CompletionWord(program);
@@ -68,6 +124,9 @@ int RunFramedStep(const std::string& program, int argc, char** argv, const StepW
     platform::ConsoleErr("usage: " + program + " <folder part 1> <folder part 2> <input prefix> <output prefix>\n");
     return 2;
   }
+  // The folder is stored and opened in its CP932 form: a name that does not
+  // come back the same ("a¥b" is "a\b", so "a/b") would be another folder.
+  if (!PathKeepsItsName(program, std::string(argv[1]) + argv[2], "the folder")) return 1;
   std::string args[5];
   for (int i = 0; i < 5; ++i) {
     if (!platform::ArgToCp932(argv[i], args[i])) {

@@ -27,6 +27,18 @@ struct cModel {
 // for the four steps that record none. Program names are lower case.
 std::string CompletionWord(const std::string& program);
 
+// True when the file-system path `os_path` (UTF-8, as the system gives it)
+// is the path the steps get back from its stored form: no double quote, no
+// backslash, and every character the same after CP932 and back. Otherwise
+// false after the failure line naming the program, `what`, the path and the
+// fault.
+bool PathKeepsItsName(const std::string& program, const std::string& os_path, const std::string& what);
+
+// True when the stage loaded from `list_folder` (the command line's folder)
+// is of the project that holds that folder: its PrjDrive and PrjDir name the
+// same folder. Otherwise false after the failure line naming both folders.
+bool StageIsOfItsProject(const std::string& program, const cUnit* prm, const std::string& list_folder);
+
 // A step's own work. It gets the loaded model; returning 0 lets the frame
 // record completion and save, any other value ends the step with that exit
 // code and saves nothing.
@@ -38,9 +50,11 @@ using AfterSave = std::function<int()>;
 
 // Runs a framed step: `argv` holds the program path, the two folder parts,
 // the input prefix and the output prefix. Returns the process exit code:
-// 2 for too few arguments; 1 when another run holds the project's lock (a
-// step that a runner started works under the runner's), 1 when a list file
-// cannot be read or written and 1 when an exception (running out of memory
+// 2 for too few arguments; 1 when the folder arguments would not come back
+// the same from their stored form, when another run holds the project's lock
+// (a step that a runner started works under the runner's), 1 when a list file
+// cannot be read or written or the stage is another project's (copied, or
+// edited by hand), and 1 when an exception (running out of memory
 // among them) escapes the load, the work, the save or `after_save`: reported
 // on one line naming the step, the work not saved. `after_save`, when given,
 // runs only after a save that succeeded.

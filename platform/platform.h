@@ -48,6 +48,20 @@ void SplitPath(const std::string& path, std::string& drive, std::string& dir,
 // A path is relative unless it starts with "/" or "\" or a drive letter and ":".
 bool IsRelativePath(const std::string& path);
 
+// True when a stored path ends with "/" or "\" (not the second byte of a
+// double-byte character, which can be 0x5C).
+bool EndsWithSeparator(const std::string& path);
+
+// The file-system place that a stored path names, absolute, with every link
+// of the folders that exist followed (as the system follows them) and "."
+// and ".." of the rest taken as written. False when the path cannot be
+// converted or its existing part cannot be looked at.
+bool ResolvedOsPath(const std::string& path, std::string& resolved);
+
+// True when the file-system place `inner` is `outer` or lies below it (both
+// as ResolvedOsPath gives them).
+bool IsWithinFolder(const std::string& inner, const std::string& outer);
+
 bool FileExists(const std::string& path);
 // True for a regular file (a link is followed): folders, devices and pipes
 // are no input files.

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "core/keys.h"
 #include "core/list_files.h"
@@ -107,6 +109,26 @@ TEST(Project, BackupFolderFromParameters) {
     for (const auto& p : c.params) u.SetData(p.first, p.second);
     EXPECT_EQ(BackupFolder(&u), c.folder);
   }
+}
+
+// "result" would join the page folders as "resultHTML\"; the second byte of
+// 表 (0x95 0x5C) is no separator.
+TEST(Project, ResultFolderEndsWithASeparator) {
+  struct Case {
+    std::string result_path, folder;
+  } cases[] = {
+      {"result\\", "/p/result\\"}, {"result/", "/p/result/"},     {"result", "/p/result\\"},
+      {"\x8C\x8B\x89\xCA\x95\x5C", "/p/\x8C\x8B\x89\xCA\x95\x5C\\"}, {"NON", "/p/"}, {"", "/p/"},
+  };
+  for (const auto& c : cases) {
+    cUnit u;
+    u.SetData(PrjDrive, "NON");
+    u.SetData(PrjDir, "/p/");
+    u.SetData(ResultPath, c.result_path);
+    EXPECT_EQ(ResultFolder(&u), c.folder) << c.result_path;
+  }
+  // A missing ResultPath stays visible in every path.
+  EXPECT_EQ(ResultFolder(ts::unit({{PrjDrive, ""}, {PrjDir, "/p/"}})), "/p/NotHit");
 }
 
 TEST(Project, LinkingUsesTheFirstUnitWithTheKeyOrAFreshPlaceholder) {
@@ -308,30 +330,76 @@ TEST_F(Frame, AnExceptionOutOfTheWorkIsOneLineNamingTheStepAndSavesNothing) {
   }
 }
 
-// The stage names folders of its own (PrjDrive, PrjDir, BUPath); the save
-// goes where the command line says, whatever they say.
-TEST_F(Frame, SaveGoesIntoTheCommandLinesFolderWhateverTheStageNames) {
+// A stage is read only in the project folder it names (PrjDrive + PrjDir),
+// whichever way the command line names that folder; a stage of another
+// folder, copied or edited, is refused naming both. BUPath names no folder
+// for a later step: the save goes where the command line says.
+TEST_F(Frame, AStageIsReadOnlyInItsProjectFolderAndSavedWhereTheCommandLineSays) {
   ts::TempDir other, cwd;
   ts::WriteText(other / "backup/.keep", "");
   ts::WriteText(cwd / "backup/.keep", "");
+  std::filesystem::create_directory_symlink(dir.path(), cwd / "link");
+  const std::string refused = "Error: kibbel: the list files in " + dir / "backup/" + " are of the project folder ";
+  const std::string not_this = ", not of " + dir.path() + " that holds them; ";
   struct Case {
     const char* what;
     std::function<void(cModel&)> edit;
+    std::vector<std::string> folder;  // the two folder arguments
+    std::string says;                 // "" when the stage is read
   } cases[] = {
-      {"PrjDir of another folder", [&](cModel& m) { m.PrjParam->SetData(PrjDir, other.path()); }},
-      {"no PrjDrive", [&](cModel& m) { m.PrjParam = ts::unit({{PrjDir, dir.path()}, {BUPath, "backup\\"}}); }},
-      {"BUPath out of the folder", [](cModel& m) { m.PrjParam->SetData(BUPath, "..\\"); }},
+      {"PrjDir of another folder", [&](cModel& m) { m.PrjParam->SetData(PrjDir, other.path()); },
+       {dir.path(), "backup/"}, refused + other.path() + not_this},
+      {"no PrjDrive", [&](cModel& m) { m.PrjParam = ts::unit({{PrjDir, dir.path()}, {BUPath, "backup\\"}}); },
+       {dir.path(), "backup/"}, refused + "(none named)" + not_this},
+      {"an empty PrjDir", [&](cModel& m) { m.PrjParam->SetData(PrjDir, ""); }, {dir.path(), "backup/"},
+       refused + "(none named)" + not_this},
+      {"BUPath out of the folder", [](cModel& m) { m.PrjParam->SetData(BUPath, "..\\"); }, {dir.path(), "backup/"},
+       ""},
+      {"PrjDir through a link", [&](cModel& m) { m.PrjParam->SetData(PrjDir, cwd / "link/"); },
+       {dir.path(), "backup/"}, ""},
+      {"the backup folder in one argument", [](cModel&) {}, {dir / "backup/", ""}, ""},
+      {"a relative folder", [](cModel&) {}, {"link/", "backup/"}, ""},
   };
   for (const Case& c : cases) {
     Board b(dir.path());
     c.edit(b.m);
     ASSERT_TRUE(b.SaveInto(dir / "backup/", "in"));
-    ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"}, cwd.path());
-    EXPECT_EQ(r.code, 0) << c.what << ": " << r.err;
-    EXPECT_TRUE(ts::Exists(dir / "backup/out_PrjParam.txt")) << c.what;
+    ts::RunResult r = ts::Run(noop, {c.folder[0], c.folder[1], "in", "out"}, cwd.path());
+    if (c.says.empty()) {
+      EXPECT_EQ(r.code, 0) << c.what << ": " << r.err;
+      EXPECT_TRUE(ts::Exists(dir / "backup/out_PrjParam.txt")) << c.what;
+    } else {
+      EXPECT_EQ(r.code, 1) << c.what;
+      EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << c.what << ": " << r.err;
+      EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt")) << c.what;
+    }
     for (const std::string& elsewhere : {other / "backup/", cwd / "backup/", dir.path(), dir / "../", other.path()})
       EXPECT_FALSE(ts::Exists(elsewhere + "out_PrjParam.txt")) << c.what << ": " << elsewhere;
     std::remove((dir / "backup/out_PrjParam.txt").c_str());
+  }
+}
+
+// The folder arguments are stored and opened in CP932, as the first step's
+// project path is: a name that would come back as another is refused before
+// the stage is read ("a¥b" would be read as "a/b").
+TEST_F(Frame, AFolderArgumentThatCP932WouldChangeIsRefused) {
+  ts::TempDir cwd;
+  Board b(cwd / "a/b/");
+  ts::WriteText(cwd / "a/b/backup/.keep", "");
+  ASSERT_TRUE(b.SaveInto(cwd / "a/b/backup/", "in"));
+  struct Case {
+    std::string folder, says;
+  } cases[] = {
+      {u8"a¥b/", "holds characters that do not come back the same through CP932 (U+00A5)"},
+      {"a\\b/", "holds a backslash"},
+      {"a\"b/", "holds a double quote"},
+  };
+  for (const Case& c : cases) {
+    ts::RunResult r = ts::Run(noop, {c.folder, "backup/", "in", "out"}, cwd.path());
+    EXPECT_EQ(r.code, 1) << c.folder;
+    EXPECT_EQ(r.err.rfind("Error: [kibbel] *** error  the folder \"", 0), 0u) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    EXPECT_FALSE(ts::Exists(cwd / "a/b/backup/out_PrjParam.txt")) << c.folder;
   }
 }
 

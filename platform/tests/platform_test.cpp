@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <new>
 #include <stdexcept>
@@ -72,6 +73,47 @@ TEST(Platform, RelativePathTest) {
   EXPECT_FALSE(platform::IsRelativePath("\\abs"));
   EXPECT_FALSE(platform::IsRelativePath("C:\\x"));
   EXPECT_FALSE(platform::IsRelativePath("\\\\server\\x"));
+}
+
+TEST(Platform, AClosingSeparatorIsNoSecondByteOfADoubleByteName) {
+  EXPECT_TRUE(platform::EndsWithSeparator("result\\"));
+  EXPECT_TRUE(platform::EndsWithSeparator("a/"));
+  EXPECT_TRUE(platform::EndsWithSeparator(kSoHyo + "\\"));
+  EXPECT_FALSE(platform::EndsWithSeparator("result"));
+  EXPECT_FALSE(platform::EndsWithSeparator(kSoHyo));
+  EXPECT_FALSE(platform::EndsWithSeparator(""));
+}
+
+// Links of the folders that exist are followed; what does not exist yet is
+// taken as written, ".." included, so no folder made later escapes the check.
+TEST(Platform, ResolvedPathsFollowLinksOfExistingFolders) {
+  ts::TempDir dir;
+  const std::string real = std::filesystem::canonical(dir.path()).string();
+  ts::WriteText(dir / "p/in/.keep", "");
+  ts::WriteText(dir / "out/.keep", "");
+  std::filesystem::create_directory_symlink(dir / "out", dir / "p/link");
+  std::filesystem::create_directory_symlink(dir / "gone", dir / "p/dangling");
+  struct Case {
+    std::string path, resolved;  // "" when it cannot be resolved
+  } cases[] = {
+      {dir / "p/in/", real + "/p/in"},
+      {dir / "p/link\\HTML\\", real + "/out/HTML"},
+      {dir / "p/new/../../x/", real + "/x"},
+      {dir / "p/in/../link/a", real + "/out/a"},
+      {dir / "p/dangling/HTML/", ""},
+  };
+  for (const Case& c : cases) {
+    std::string resolved;
+    EXPECT_EQ(platform::ResolvedOsPath(c.path, resolved), !c.resolved.empty()) << c.path;
+    if (!c.resolved.empty()) {
+      EXPECT_EQ(resolved, c.resolved) << c.path;
+    }
+  }
+  EXPECT_TRUE(platform::IsWithinFolder("/x/a", "/x/a"));
+  EXPECT_TRUE(platform::IsWithinFolder("/x/a/b", "/x/a"));
+  EXPECT_TRUE(platform::IsWithinFolder("/x", "/"));
+  EXPECT_FALSE(platform::IsWithinFolder("/x/ab", "/x/a"));
+  EXPECT_FALSE(platform::IsWithinFolder("/x", "/x/a"));
 }
 
 TEST(Platform, LineReaderTakesLfCrLfAndLoneCrAndLastLineWithoutEnd) {

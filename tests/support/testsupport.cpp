@@ -156,6 +156,19 @@ void CopyTree(const std::string& from, const std::string& to) {
                                       std::filesystem::copy_options::overwrite_existing);
 }
 
+std::map<std::string, std::string> FilesBelow(const std::string& root, const std::string& skip) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string path = e.path().string();
+    if (!skip.empty() && path.rfind(skip, 0) == 0) continue;
+    if (e.is_symlink())
+      files[path] = "(link to " + std::filesystem::read_symlink(e.path()).string() + ")";
+    else
+      files[path] = e.is_regular_file() ? ReadText(path) : "(folder)";
+  }
+  return files;
+}
+
 void CopySample(const std::string& to) {
   const std::string examples = std::string(TARVEX_SOURCE_DIR) + "/examples";
   CopyTree(examples, to);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,10 @@ void SealStage(const std::string& folder, const std::string& prefix);
 // A list file's text without its seal line, for comparing what was saved.
 std::string Unsealed(const std::string& file_text);
 void CopyTree(const std::string& from, const std::string& to);
+// Every file, folder and link below `root` (links not followed) but those
+// whose path starts with `skip`, with a file's bytes: compared before and
+// after a run, it shows anything written outside a project.
+std::map<std::string, std::string> FilesBelow(const std::string& root, const std::string& skip = "");
 // Copies the sample project (examples/) to `to` and builds its user device
 // database there from the SQL text kept beside it, as run_sample.sh does.
 void CopySample(const std::string& to);

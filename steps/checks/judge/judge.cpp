@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/folder_utils.h"
 #include "core/keys.h"
 #include "platform/platform.h"
 #include "steps/checks/judge/check_pages.h"
@@ -11,6 +12,9 @@
 
 int JudgeMain(cModel& m) {
   cUnit* pd = m.PrjParam;
+  // The page paths come from the stage: the output preparation made them
+  // inside the project, but a stage edited since may name any folder.
+  cProjectFolderGuard inside(pd);
   for (const char* page : {PG_GND_MULT_LIST, PG_NC_CHECK, PG_POW_SHORT, PG_IO_CHECK, PG_NON_CONNECT_INPUT}) {
     if (pd->Is(page, NotHit)) {
       // Without the output preparation there is no result folder; the pages
@@ -18,6 +22,7 @@ int JudgeMain(cModel& m) {
       platform::MessageBox("Error", std::string("page path missing from the project parameters: ") + page);
       return 1;
     }
+    if (!inside.FileFolder(pd->GetData(page))) return 1;
   }
   cUnitList* ResultGNDMult = new cUnitList;
   cUnitList* ResultNCCheck = new cUnitList;

@@ -49,6 +49,16 @@ void SplitItem(const std::string& item, std::string& key, std::string& val) {
   }
 }
 
+// The first parameter of `param` that the first step derives from where the
+// project file and the programs lie, or null. Set by a project file, such a
+// parameter would send the run's inputs and pages to another folder.
+const char* DerivedPathParam(const cUnit* param) {
+  for (const char* key : {PrjPath, PrjDrive, PrjDir, PrjFilename, PrjExt, AppPath, AppDrive, AppDir, AppFilename,
+                          AppExt, BUPath})
+    if (param->Find(key)) return key;
+  return nullptr;
+}
+
 bool IsTagged(const std::string& line) {
   for (const char* tag : kTags)
     if (StartsWith(line, tag)) return true;
@@ -459,6 +469,11 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     if (param->Is(ResultPath, NON)) {
       ReportLoadFailure(libraries_.back(), where() + "ResultPath \"NON\" cannot be kept: the list files read it "
                                                      "as an empty path; name another folder, such as result\\");
+      return false;
+    }
+    if (const char* derived = DerivedPathParam(param)) {
+      ReportLoadFailure(libraries_.back(), where() + derived + " is set by the run from where the project file "
+                                                             "and the programs lie; a project file cannot set it");
       return false;
     }
     prjparam->AddRange(param);

@@ -2,6 +2,7 @@
 // loaded model, then the frame saves the lists (with the refreshed icon rows).
 #include "steps/result/corvish/corvish.h"
 
+#include "core/folder_utils.h"
 #include "core/html_fragments.h"
 #include "core/keys.h"
 #include "core/project.h"
@@ -252,13 +253,15 @@ bool cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
 
 bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
   const std::string folder = ResultFolder(pd);
+  // A Linked that names a subfolder could lead out through a link there.
+  cProjectFolderGuard inside(pd);
   cPageFile file;
   for (cULPart* p = ua_->first->next; p; p = p->next) {
     cUnit* u = p->unit;
     const cStripUnit* view = strip_units_.Of(u);
     const std::string path = UnitPagePath(folder, *view->linked);
     if (path.empty()) continue;
-    if (!file.Open(path)) return false;
+    if (!inside.FileFolder(path) || !file.Open(path)) return false;
     // One text for every page, so its memory is taken once for the run.
     page_.clear();
     const bool framed =
@@ -289,8 +292,14 @@ int CorvishWork(cModel& m, cTopPage& top) {
   // Result.html holds the pages of one page step that finished, never a
   // failed run's pages mixed with older ones.
   top.path = pd->GetData(PG_RESULT);
-  if (!platform::RemoveFileOrReport("page cannot be removed", top.path)) return 1;
   const std::string sheet = pd->GetData(PG_STYLE_CSS);
+  // The page paths come from the stage: the output preparation made them
+  // inside the project, but a stage edited since may name any folder.
+  cProjectFolderGuard inside(pd);
+  if (!inside.FileFolder(top.path) || !inside.FileFolder(sheet) ||
+      !inside.Folder(ResultFolder(pd) + DIR_HTML + DIR_DATA))
+    return 1;
+  if (!platform::RemoveFileOrReport("page cannot be removed", top.path)) return 1;
   if (!WriteStyleSheet(true, sheet)) return 1;
   platform::ConsoleOut("OutTXT_AllResultListHTML\n");
   // Its text is made here, before the unit pages refresh the pins' icons, and

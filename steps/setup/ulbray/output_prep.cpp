@@ -32,11 +32,14 @@ void cUlbray::_MakePath_ResultFile(cUnit* prm) {
 
 bool cUlbray::_Make_ResultDir(cUnit* prm) {
   const std::string r = ResultFolder(prm);
+  // Each level is looked at just before it is made: a folder that stands
+  // there already may be a link that leads out of the project.
+  cProjectFolderGuard inside(prm);
   // One level each, from the top; a level that fails leaves the ones below
   // it unmakeable, so stop there (NqMkDir has named the folder).
   for (const std::string& folder :
        {r, r + DIR_HTML, r + DIR_HTML + DIR_DATA, r + DIR_HTML + DIR_DATA + DIR_IMAGES})
-    if (!NqMkDir(folder)) return false;
+    if (!inside.Folder(folder) || !NqMkDir(folder)) return false;
   return true;
 }
 

@@ -13,7 +13,8 @@ class cUlbray {
   // file name.
   static void _MakePath_ResultFile(cUnit* prm);
   // Creates the result folder, its HTML\, HTML\DATA\ and HTML\DATA\IMAGES\.
-  // False when a folder could not be made (each is reported).
+  // False when a folder lies outside the project folder (links followed) or
+  // could not be made (each is reported).
   static bool _Make_ResultDir(cUnit* prm);
   // Copies every file below the application's DATA\IMAGES\ into the result's
   // image folder, subfolders flattened. False when a copy failed (each is

@@ -1,6 +1,7 @@
 // The program that starts every check run: wextor <project file> <prefix>.
 #include <string>
 
+#include "core/step_frame.h"
 #include "platform/platform.h"
 #include "steps/setup/wextor/wextor.h"
 
@@ -10,16 +11,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Checked as the system names them, before anything is converted or made.
-  const std::string project = argv[1];
+  const std::string project = WithoutHostQuotes(argv[1]);
   const std::string os_project =
       !project.empty() && project[0] == '/' ? project : platform::CurrentOsFolder() + "/" + project;
-  if (!PathKeepsItsName(os_project, "the project file path") ||
-      !PathKeepsItsName(platform::OwnProgramOsPath(), "the program path"))
+  if (!PathKeepsItsName("wextor", os_project, "the project file path") ||
+      !PathKeepsItsName("wextor", platform::OwnProgramOsPath(), "the program path"))
     return 1;
   std::string args[3];
   for (int i = 1; i <= 2; ++i) {
-    if (!platform::ArgToCp932(argv[i], args[i])) {
-      platform::MessageBox("Error", std::string("argument cannot be converted: ") + argv[i]);
+    const char* arg = i == 1 ? project.c_str() : argv[i];
+    if (!platform::ArgToCp932(arg, args[i])) {
+      platform::MessageBox("Error", std::string("argument cannot be converted: ") + arg);
       return 2;
     }
   }

@@ -16,6 +16,12 @@ std::string ResolveProjectPath(const std::string& arg, const std::string& cwd) {
   return cwd.back() == '/' ? cwd + path : cwd + "/" + path;
 }
 
+std::string WithoutHostQuotes(const std::string& arg) {
+  // A host quotes a path that may hold blanks; the quotes are no part of it.
+  if (arg.size() >= 2 && arg.front() == '"' && arg.back() == '"') return arg.substr(1, arg.size() - 2);
+  return arg;
+}
+
 void SetPathParams(cUnit* PrjParam, const cPrjCtrl& app, const cPrjCtrl& prj) {
   // The drive is empty on Linux; it is stored all the same (as "NON") so the
   // later steps' save finds PrjDrive and joins the backup folder from the
@@ -43,25 +49,6 @@ bool PathFitsListFiles(const cPrjCtrl& path, const std::string& what) {
     return false;
   }
   return true;
-}
-
-bool PathKeepsItsName(const std::string& os_path, const std::string& what) {
-  // Each fault would have the run store, and every later step open, another
-  // path than this one: another project's folder, or none.
-  std::string fault;
-  if (os_path.find('"') != std::string::npos)
-    fault = "a double quote, which the stored path drops";
-  else if (os_path.find('\\') != std::string::npos)
-    fault = "a backslash, which every step reads as a folder separator";
-  else if (const std::string changes = platform::Cp932Changes(os_path); !changes.empty())
-    fault = "characters that do not come back the same through CP932 (" + changes + ")";
-  if (fault.empty()) return true;
-  // The path is shown as far as it converts; the characters named are exact.
-  std::string shown;
-  if (!platform::Utf8ToCp932(os_path, shown)) shown = os_path;
-  platform::MessageBox("Error", "[wextor] *** error  " + what + " \"" + shown + "\" holds " + fault +
-                                    "; rename or move it");
-  return false;
 }
 
 bool MakeBackupDir(cUnit* PrjParam) {

@@ -21,11 +21,9 @@ void SetPathParams(cUnit* PrjParam, const cPrjCtrl& app, const cPrjCtrl& prj);
 // Every later step finds the project and its own files through these parts.
 bool PathFitsListFiles(const cPrjCtrl& path, const std::string& what);
 
-// True when the file-system path `os_path` (UTF-8, as the system gives it)
-// is the path the steps get back from its stored form: no double quote, no
-// backslash, and every character the same after CP932 and back. Otherwise
-// false after the failure line naming `what`, the path and the fault.
-bool PathKeepsItsName(const std::string& os_path, const std::string& what);
+// The project file path as a host passes it: one pair of double quotes
+// around the whole path is dropped; any other quote stays, to be refused.
+std::string WithoutHostQuotes(const std::string& arg);
 
 // Sets BUPath and makes the backup folder beside the project file. False,
 // after the failure line naming the folder, when it cannot be made.

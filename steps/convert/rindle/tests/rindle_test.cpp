@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <map>
-
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "core/project.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "steps/convert/lib/tests/project_fixture.h"
 #include "tests/support/testsupport.h"
@@ -18,7 +16,7 @@ namespace {
 
 const char kProject[] =
     "[$]SetBOMRowStart:1,SetBOMColRef:0,;[sJudge]Result Type:HTML,;\n"
-    "[$]ResultPath:out\\,ResultName: My board ,PrjDir:moved,;\n"
+    "[$]ResultPath:out\\,ResultName: My board ,;\n"
     "[$]SetBOMRowStart:2,;\r\n"
     "[tb]COL:1,;COL:2,;\n"
     "[+]FTYPE:NET,FILEPATH:a.net,;\n"
@@ -35,7 +33,7 @@ TEST(Rindle, ProjectParametersMergeInPlaceAndAppend) {
   // The "[+]" line adds nothing here, and the include of a missing file is
   // not even tried.
   EXPECT_EQ(ts::entries(prm),
-            "PrjDir=moved;Other=kept;SetBOMRowStart=2;SetBOMColRef=0;ResultType=HTML;"
+            "PrjDir=/p/;Other=kept;SetBOMRowStart=2;SetBOMColRef=0;ResultType=HTML;"
             "ResultPath=out\\;ResultName= My board ;");
   EXPECT_EQ(tables->count, 1);
   EXPECT_EQ(tables->last->count, 2);
@@ -77,21 +75,16 @@ TEST(RindleProgram, RunsAfterTheFileListStepAndSavesWhereItsCommandLineSays) {
   RindleFixture p;
   p.Write("board.prj",
           "[+]FTYPE:NET,FILEPATH:board.net,;\n"
-          "[$]ResultPath:res\\,ResultType:HTML,SetBOMColVal:2,;\n"
-          "[$]BUPath:later\\,;\n");
+          "[$]ResultPath:res\\,ResultType:HTML,SetBOMColVal:2,;\n");
   ts::RunResult r = p.Run("kibbel", "wextor", "kibbel");
   ASSERT_EQ(r.code, 0) << r.err;
-  p.Write("later/.keep", "");
   r = p.Run("rindle", "kibbel", "rindle");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
 
-  // The project file's BUPath is kept as a parameter, but the save stays in
-  // the folder the step was given: the next step looks for it there.
-  EXPECT_FALSE(ts::Exists(p.dir / "later/rindle_PrjParam.txt"));
   cUnit* prm = cUnit2File::Load(p.dir / "backup/rindle_PrjParam.txt");
   EXPECT_EQ(ts::entries(prm), "PrjDrive=NON;PrjDir=" + p.dir.path() +
-                             ";BUPath=later\\;PrjPath=" + (p.dir / "board.prj") +
+                             ";BUPath=backup\\;PrjPath=" + (p.dir / "board.prj") +
                              ";PSD_cKibbel=PASSED;ResultPath=res\\;ResultType=HTML;"
                              "SetBOMColVal=2;PSD_cRindle=PASSED;");
   // The file list goes on unchanged (the sub-header marks of its units are
@@ -140,17 +133,6 @@ TEST(RindleProgram, AFolderInThePlaceOfOneListFileSavesNone) {
   for (const auto& e : left) EXPECT_EQ(e.name.find(".tmp"), std::string::npos) << e.name;
 }
 
-// Every file below `root` but those below `skip`, with its bytes.
-std::map<std::string, std::string> FilesBesides(const std::string& root, const std::string& skip) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
-    const std::string path = e.path().string();
-    if (path.rfind(skip, 0) == 0) continue;
-    files[path] = e.is_regular_file() ? ts::ReadText(path) : "(folder)";
-  }
-  return files;
-}
-
 // A project file cannot send the pages, or the removal of an earlier top
 // page, out of its folder: a ResultPath that leaves it stops the run at the
 // project parameters, naming the file and the line, and nothing beside the
@@ -163,7 +145,7 @@ TEST(RindleProgram, AResultPathLeavingTheProjectFolderStopsTheRun) {
     ts::WriteText(dir / "a/b/HTML/Result.html", "the top page of another project");
     ts::WriteText(dir / "a/evil/HTML/DATA/style1.css", "another project's style sheet");
     ts::Edit(dir / "a/b/sample/board.prj", "ResultPath:result\\", "ResultPath:" + result_path);
-    const auto before = FilesBesides(dir.path(), dir / "a/b/sample/");
+    const auto before = ts::FilesBelow(dir.path(), dir / "a/b/sample/");
 
     ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"sample/board.prj"}, dir / "a/b");
     EXPECT_EQ(r.code, 1) << result_path << r.out;
@@ -172,8 +154,44 @@ TEST(RindleProgram, AResultPathLeavingTheProjectFolderStopsTheRun) {
               std::string::npos)
         << result_path << r.err;
     EXPECT_NE(r.out.find("step 3/18 rindle failed"), std::string::npos) << r.out;
-    EXPECT_EQ(FilesBesides(dir.path(), dir / "a/b/sample/"), before) << result_path;
+    EXPECT_EQ(ts::FilesBelow(dir.path(), dir / "a/b/sample/"), before) << result_path;
     EXPECT_FALSE(ts::Exists(dir / "a/b/sample/backup/rindle_PrjParam.txt"));
+  }
+}
+
+// The first step derives the run's folders from where the project file and
+// the programs lie. Set by a project file, PrjDir would send the pages into
+// another project and replace its top page; so each of them stops the run
+// at the project parameters, naming the file and the line.
+TEST(RindleProgram, AProjectFileCannotSetThePathsTheFirstStepDerives) {
+  struct Case {
+    const char *item, *key;  // <other> is the other project's folder, written with "\"
+  } cases[] = {
+      {"PrjDir:<other>", "PrjDir"},         {"Prj Dir:<other>", "PrjDir"},
+      {"PrjDrive:<other>", "PrjDrive"},     {"PrjPath:<other>board.prj", "PrjPath"},
+      {"PrjFilename:x", "PrjFilename"},     {"PrjExt:.x", "PrjExt"},
+      {"BUPath:..\\other\\", "BUPath"},    {"AppDir:<other>", "AppDir"},
+      {"AppPath:<other>wextor", "AppPath"}, {"AppDrive:C:", "AppDrive"},
+      {"AppFilename:x", "AppFilename"},     {"AppExt:.x", "AppExt"},
+  };
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "a/sample");
+    ts::WriteText(dir / "a/other/result/HTML/Result.html", "the top page of another project");
+    const std::string item = Replace(c.item, "<other>", Replace(dir / "a/other/", "/", "\\"));
+    ts::Edit(dir / "a/sample/board.prj", "ResultType:HTML,", "ResultType:HTML," + item + ",");
+    const auto before = ts::FilesBelow(dir.path(), dir / "a/sample/");
+
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"sample/board.prj"}, dir / "a");
+    EXPECT_EQ(r.code, 1) << c.item << r.out;
+    EXPECT_NE(r.err.find("Error: [LoadOtherFile] ETC *** error  " + (dir / "a/sample/board.prj") + " line 9: " +
+                         c.key + " is set by the run from where the project file and the programs lie; a project "
+                                 "file cannot set it"),
+              std::string::npos)
+        << c.item << r.err;
+    EXPECT_NE(r.out.find("step 3/18 rindle failed"), std::string::npos) << r.out;
+    EXPECT_EQ(ts::FilesBelow(dir.path(), dir / "a/sample/"), before) << c.item;
+    EXPECT_FALSE(ts::Exists(dir / "a/sample/backup/rindle_PrjParam.txt"));
   }
 }
 

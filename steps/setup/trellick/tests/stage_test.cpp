@@ -59,10 +59,13 @@ size_t LineStart(const std::string& text, int n) {
 
 TEST_F(Stage, DamagedListFileIsRefusedByNameAndNothingIsSaved) {
   ASSERT_EQ(Step("trellick", "vintrel", "whole").code, 0);
-  // Another save of the same step: vintrel run elsewhere on an earlier stage.
-  ts::CopyTree(backup, dir / "second/backup");
-  ASSERT_EQ(ts::Run(std::string(TARVEX_BIN_DIR) + "/vintrel", {dir / "second/", "backup/", "fennick", "vintrel"}).code,
-            0);
+  // Another save of the same step: vintrel run again on an earlier stage,
+  // its files then put back.
+  std::map<std::string, std::string> first_save;
+  for (const char* fn : kListFileNames) first_save[fn] = ts::ReadText(File("vintrel", fn));
+  ASSERT_EQ(Step("vintrel", "fennick", "vintrel").code, 0);
+  const std::string other_save = ts::ReadText(File("vintrel", FN_CONLIST));
+  for (const char* fn : kListFileNames) ts::WriteText(File("vintrel", fn), first_save[fn]);
   auto drop_line = [](const std::string& t, int n) { return t.substr(0, LineStart(t, n)) + t.substr(LineStart(t, n + 1)); };
   struct Damage {
     const char* name;
@@ -86,7 +89,7 @@ TEST_F(Stage, DamagedListFileIsRefusedByNameAndNothingIsSaved) {
        " does not match the checksum of its seal"},
       {"lone CR line ends", FN_UNITLIST, [](const std::string& t) { return Replace(t, "\n", "\r"); }, " lone CR"},
       {"a file of another save", FN_CONLIST,
-       [&](const std::string&) { return ts::ReadText(dir / "second/backup/vintrel" + std::string(FN_CONLIST)); },
+       [&](const std::string&) { return other_save; },
        " is of another save than the other list files of its step"},
       {"a file of another step", FN_RULELIST,
        [&](const std::string&) { return ts::ReadText(File("grallow", FN_RULELIST)); },

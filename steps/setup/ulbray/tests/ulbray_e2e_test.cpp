@@ -30,8 +30,8 @@ TEST_F(UlbrayRun, StoresPagePathsMakesFoldersAndCopiesBitmaps) {
   ts::RunResult r = Run();
   ASSERT_EQ(r.code, 0) << r.err;
   const std::string prm = ts::ReadText(dir / "backup/out_PrjParam.txt");
-  EXPECT_NE(prm.find("CAT:Result.html,VAL:result\\HTML\\Result.html,;"), std::string::npos) << prm;
-  EXPECT_NE(prm.find("CAT:ResultNCCheck.html,VAL:result\\HTML\\DATA\\ResultNCCheck.html,;"),
+  EXPECT_NE(prm.find("CAT:Result.html,VAL:" + dir / "result\\HTML\\Result.html,;"), std::string::npos) << prm;
+  EXPECT_NE(prm.find("CAT:ResultNCCheck.html,VAL:" + dir / "result\\HTML\\DATA\\ResultNCCheck.html,;"),
             std::string::npos);
   EXPECT_NE(prm.find("CAT:PSD_cUlbray,VAL:PASSED,;"), std::string::npos);
   int copied = 0;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "core/keys.h"
+#include "core/list_files.h"
 #include "core/project.h"
 #include "core/step_frame.h"
 #include "core/text.h"
@@ -143,6 +144,40 @@ TEST(WextorProgram, PathThatTheRunCannotKeepIsRefusedAndNothingIsMade) {
   ts::WriteText(project, "");
   ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {project, "wextor"}, dir.path());
   EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// A host passes the project path in one pair of double quotes, which are no
+// part of it; a quote anywhere else is refused as a character of the path.
+TEST(WextorProgram, AProjectPathInOnePairOfQuotesIsTakenWithoutThem) {
+  struct Case {
+    std::string arg;      // <dir> is the scratch folder
+    const char* folder;   // the project's folder below it
+    bool taken;
+  } cases[] = {
+      {"\"<dir>prj/board.prj\"", "prj", true},
+      {"\"prj/board.prj\"", "prj", true},
+      {"\"<dir>a b/board.prj\"", "a b", true},
+      {"\"<dir>prj/board.prj", "prj", false},
+      {"<dir>prj/board.prj\"", "prj", false},
+      {"\"\"<dir>prj/board.prj\"\"", "prj", false},
+      {"\"<dir>a\"b/board.prj\"", "a\"b", false},
+  };
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    ts::WriteText(dir / c.folder + "/board.prj", "");
+    const std::string arg = Replace(c.arg, "<dir>", dir.path());
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {arg, "wextor"}, dir.path());
+    if (!c.taken) {
+      EXPECT_EQ(r.code, 1) << arg;
+      EXPECT_NE(r.err.find("holds a double quote, which the stored path drops"), std::string::npos) << r.err;
+      EXPECT_FALSE(ts::Exists(dir / c.folder + "/backup")) << arg;
+      continue;
+    }
+    ASSERT_EQ(r.code, 0) << arg << ": " << r.err;
+    cUnit* prm = cUnit2File::Load(dir / c.folder + "/backup/wextor_PrjParam.txt");
+    EXPECT_EQ(prm->GetData(PrjPath), dir / c.folder + "/board.prj") << arg;
+    EXPECT_EQ(prm->GetData(PrjDir), dir / c.folder + "/") << arg;
+  }
 }
 
 TEST(WextorProgram, TooFewArgumentsGiveTheUsage) {

@@ -1,0 +1,207 @@
+// The real programs on copies of the sample: a run, and a step started by
+// hand, write only inside their own project folder, whatever a copied or
+// edited stage or a link in the result folder says; and the result folder
+// is where ResultPath names it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/keys.h"
+#include "core/text.h"
+#include "runner/runner.h"
+#include "tests/support/testsupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBin = std::string(TARVEX_BIN_DIR) + "/";
+
+// The sample in `project` (a path ending with "/"), checked by the runner up
+// to and including `last` (all steps when empty).
+void RunSample(const std::string& project, const std::string& last = "") {
+  ts::CopySample(project);
+  std::vector<std::string> args = {project + "board.prj"};
+  if (!last.empty()) args.insert(args.begin(), {"--stop-after", last});
+  ts::RunResult r = ts::Run(kBin + "tarvex", args, project);
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+}
+
+// The seven list files of a stage, to put back after a test edited them.
+std::map<std::string, std::string> Stage(const std::string& backup, const std::string& prefix) {
+  std::map<std::string, std::string> files;
+  for (const char* f : kListFileNames) files[backup + prefix + f] = ts::ReadText(backup + prefix + f);
+  return files;
+}
+
+void PutBack(const std::map<std::string, std::string>& files) {
+  for (const auto& f : files) ts::WriteText(f.first, f.second);
+}
+
+// `cp -r a b`, then every step by hand on b: each would read a's inputs and
+// write a's pages, without a's lock. Each refuses the stage, naming both
+// folders, and no file changes anywhere.
+TEST(ProjectFolder, AStageCopiedFromAnotherProjectIsRefusedByEveryStep) {
+  ts::TempDir dir;
+  RunSample(dir / "a/");
+  ts::CopyTree(dir / "a", dir / "b");
+  const auto before = ts::FilesBelow(dir.path());
+  const std::vector<std::string>& steps = runner::StepOrder();
+  for (size_t i = 1; i < steps.size(); ++i) {
+    ts::RunResult r = ts::Run(kBin + steps[i], {dir / "b/", "backup/", steps[i - 1], steps[i]}, dir.path());
+    EXPECT_EQ(r.code, 1) << steps[i];
+    EXPECT_EQ(r.err.rfind("Error: " + steps[i] + ": the list files in " + dir / "b/backup/" +
+                              " are of the project folder " + dir / "a/" + ", not of " + dir / "b/" +
+                              " that holds them; ",
+                          0),
+              0u)
+        << r.err;
+  }
+  EXPECT_EQ(ts::FilesBelow(dir.path()), before);
+}
+
+// A stage edited by hand and sealed anew to name another project's folder
+// would have the output preparation replace that project's top page.
+TEST(ProjectFolder, AStageEditedToNameAnotherFolderIsRefused) {
+  ts::TempDir dir;
+  RunSample(dir / "a/", "velmora");
+  ts::WriteText(dir / "other/result/HTML/Result.html", "the top page of another project");
+  ts::Edit(dir / "a/backup/velmora_PrjParam.txt", "CAT:PrjDir,VAL:" + dir / "a/,", "CAT:PrjDir,VAL:" + dir / "other/,");
+  ts::SealStage(dir / "a/backup/", "velmora");
+  const auto before = ts::FilesBelow(dir.path());
+  ts::RunResult r = ts::Run(kBin + "ulbray", {dir / "a/", "backup/", "velmora", "ulbray"}, dir.path());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("are of the project folder " + dir / "other/" + ", not of " + dir / "a/"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(ts::FilesBelow(dir.path()), before);
+}
+
+// "a¥b/" converts to "a\b/", which every step opens as "a/b/": a step
+// started by hand on it would read and save another project's stage.
+TEST(ProjectFolder, AStepStartedOnAFolderThatCP932WouldChangeIsRefused) {
+  ts::TempDir dir;
+  RunSample(dir / "a/b/", "kibbel");
+  const auto before = ts::FilesBelow(dir.path());
+  ts::RunResult r = ts::Run(kBin + "rindle", {u8"a¥b/", "backup/", "kibbel", "rindle"}, dir.path());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err.rfind("Error: [rindle] *** error  the folder \"", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("holds characters that do not come back the same through CP932 (U+00A5)"), std::string::npos)
+      << r.err;
+  EXPECT_EQ(ts::FilesBelow(dir.path()), before);
+}
+
+// A folder of the result tree that is a link is followed, and checked where
+// it leads: inside the project it is the user's own choice; out of it, the
+// output preparation stops before it makes or writes anything there.
+TEST(ProjectFolder, AResultFolderLinkedOutOfTheProjectIsRefusedWhereItIsMade) {
+  struct Case {
+    const char* link;    // in the project
+    bool leads_out;      // to the outside folder, or to "kept/" in the project
+    const char* folder;  // the folder named as refused
+  } cases[] = {
+      {"result", true, "result/"},
+      {"result/HTML/DATA", true, "result/HTML/DATA/"},
+      {"result", false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    ts::TempDir dir;
+    const std::string p = dir / "p/";
+    ts::CopySample(p);
+    ts::WriteText(dir / "outside/HTML/Result.html", "another project's top page");
+    ts::WriteText(dir / "outside/HTML/DATA/style1.css", "another project's style sheet");
+    ts::WriteText(p + "kept/.keep", "");
+    fs::create_directories(fs::path(p + c.link).parent_path());
+    fs::create_directory_symlink(c.leads_out ? dir / "outside" : p + "kept", p + c.link);
+    const auto before = ts::FilesBelow(dir.path(), p);
+
+    ts::RunResult r = ts::Run(kBin + "tarvex", {"board.prj"}, p);
+    EXPECT_EQ(ts::FilesBelow(dir.path(), p), before);
+    if (!c.leads_out) {
+      ASSERT_EQ(r.code, 0) << r.out << r.err;
+      EXPECT_TRUE(ts::Exists(p + "kept/HTML/Result.html"));
+      continue;
+    }
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("step 16/18 ulbray failed"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Error: folder outside the project folder: " + p + c.folder + " (it leads to " +
+                         fs::canonical(dir / "outside").string()),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("a run writes only inside its project folder " + p), std::string::npos) << r.err;
+  }
+}
+
+// The page paths come from the stage; one edited by hand and sealed anew to
+// name a folder outside the project is refused by the step that would write
+// there, and a page whose folder leads out through a link is too.
+TEST(ProjectFolder, APageWriterRefusesAFolderOutsideTheProjectThatTheStageNames) {
+  ts::TempDir dir;
+  const std::string p = dir / "p/", backup = p + "backup/";
+  RunSample(p, "judge");
+  ts::WriteText(dir / "outside/Result.html", "another project's top page");
+  ts::WriteText(dir / "outside/style1.css", "another project's style sheet");
+  fs::create_directory_symlink(dir / "outside", p + "result/HTML/DATA/sub");
+  const std::string html = p + "result\\HTML\\";
+  struct Case {
+    const char *step, *in, *file;
+    std::string from, to, folder;  // the edit, and the folder named as refused
+  } cases[] = {
+      {"judge", "ulbray", FN_PRJPARAM, "VAL:" + html + "DATA\\ResultNCCheck.html", "VAL:" + dir / "outside/ResultNCCheck.html",
+       dir / "outside/"},
+      {"corvish", "judge", FN_PRJPARAM, "VAL:" + html + "Result.html", "VAL:" + dir / "outside/Result.html",
+       dir / "outside/"},
+      {"corvish", "judge", FN_PRJPARAM, "VAL:" + html + "DATA\\style1.css", "VAL:" + dir / "outside/style1.css",
+       dir / "outside/"},
+      {"corvish", "judge", FN_UNITLIST, "VAL:($DATA_DIR)EachDevice_", "VAL:($DATA_DIR)sub\\EachDevice_",
+       p + "result/HTML/DATA/sub/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    const auto stage = Stage(backup, c.in);
+    ts::Edit(backup + c.in + c.file, c.from, c.to);
+    ts::SealStage(backup, c.in);
+    const auto before = ts::FilesBelow(dir.path(), p);
+    ts::RunResult r = ts::Run(kBin + c.step, {p, "backup/", c.in, "out"}, p);
+    PutBack(stage);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Error: folder outside the project folder: " + c.folder), std::string::npos) << r.err;
+    EXPECT_EQ(ts::FilesBelow(dir.path(), p), before);
+    EXPECT_FALSE(ts::Exists(backup + "out" + FN_PRJPARAM));
+  }
+}
+
+// "ResultPath:result," joined the page folders as "resultHTML\" beside an
+// empty "result\". A name whose last byte is the second byte of a
+// double-byte character (表 is 0x95 0x5C in CP932) has no separator either.
+TEST(ProjectFolder, AResultPathWithoutItsClosingSeparatorGetsOne) {
+  for (const std::string name : {"result", u8"結果表"}) {
+    SCOPED_TRACE(name);
+    ts::TempDir dir;
+    const std::string p = dir / "p/";
+    ts::CopySample(p);
+    ts::Edit(p + "board.prj", "ResultPath:result\\,", "ResultPath:" + ts::Cp932(name) + ",");
+    ts::RunResult r = ts::Run(kBin + "tarvex", {"board.prj"}, p);
+    ASSERT_EQ(r.code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("Result page: " + p + name + "/HTML/Result.html"), std::string::npos) << r.out;
+    // The result folder holds HTML\ alone, and HTML\ the top page and DATA\.
+    auto names = [](const std::string& folder) {
+      std::vector<std::string> found;
+      for (const auto& e : fs::directory_iterator(folder)) found.push_back(e.path().filename().string());
+      std::sort(found.begin(), found.end());
+      return found;
+    };
+    EXPECT_EQ(names(p + name), std::vector<std::string>{"HTML"});
+    EXPECT_EQ(names(p + name + "/HTML"), (std::vector<std::string>{"DATA", "Result.html"}));
+    for (const char* page : {"IMAGES", "style1.css", "ResultAllDeviceTop.html", "ResultNCCheck.html"})
+      EXPECT_TRUE(ts::Exists(p + name + "/HTML/DATA/" + page)) << page;
+    for (const auto& e : fs::directory_iterator(p))
+      EXPECT_EQ(e.path().filename().string().find(name + "HTML"), std::string::npos) << e.path();
+  }
+}
+
+}  // namespace
