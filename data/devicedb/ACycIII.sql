@@ -176,8 +176,9 @@ INSERT INTO pinout VALUES
 
 INSERT INTO pinout SELECT 'EP3C5E144', PIN, NAME, BANK, CFG FROM pinout WHERE PMODEL = 'EP3C10E144';
 
--- The EP3C16 differs from them in 14 pins: PLL supplies on 1-3 and 73-75,
--- VCCINT on 34, 38, 70, 84, 124 and 138, I/O on 61 and 134.
+-- The EP3C16 differs from them in the kind of 14 pins: PLL supplies on 1-3
+-- and 73-75, VCCINT on 34, 38, 70, 84, 124 and 138, I/O on 61 and 134; its
+-- report also names some differential pairs and dual-purpose pins otherwise.
 INSERT INTO pinout VALUES
   ('EP3C16E144',   1, 'VCCD_PLL3', NULL, NULL),
   ('EP3C16E144',   2, 'GNDA3', NULL, NULL),
