@@ -34,9 +34,9 @@ INSERT INTO pinout VALUES
   ('EP3C10E144',   3, 'IO', 'B1', NULL),
   ('EP3C10E144',   4, 'IO', 'B1', NULL),
   ('EP3C10E144',   5, 'VCCINT', NULL, NULL),
-  ('EP3C10E144',   6, 'DIFFIO_L4n', 'B1', 'DATA1, ASDO'),
+  ('EP3C10E144',   6, 'DIFFIO_L1n', 'B1', 'DATA1, ASDO'),
   ('EP3C10E144',   7, 'IO', 'B1', NULL),
-  ('EP3C10E144',   8, 'DIFFIO_L6p', 'B1', 'FLASH_nCE, nCSO'),
+  ('EP3C10E144',   8, 'DIFFIO_L2p', 'B1', 'FLASH_nCE, nCSO'),
   ('EP3C10E144',   9, 'nSTATUS', 'B1', 'nSTATUS'),
   ('EP3C10E144',  10, 'IO', 'B1', NULL),
   ('EP3C10E144',  11, 'IO', 'B1', NULL),
@@ -50,10 +50,10 @@ INSERT INTO pinout VALUES
   ('EP3C10E144',  19, 'GND', NULL, NULL),
   ('EP3C10E144',  20, 'TDO', 'B1', NULL),
   ('EP3C10E144',  21, 'nCE', 'B1', 'nCE'),
-  ('EP3C10E144',  22, 'IO', 'B1', NULL),
-  ('EP3C10E144',  23, 'IO', 'B1', NULL),
-  ('EP3C10E144',  24, 'IO', 'B2', NULL),
-  ('EP3C10E144',  25, 'IO', 'B2', NULL),
+  ('EP3C10E144',  22, 'CLK0', 'B1', NULL),
+  ('EP3C10E144',  23, 'CLK1', 'B1', NULL),
+  ('EP3C10E144',  24, 'CLK2', 'B2', NULL),
+  ('EP3C10E144',  25, 'CLK3', 'B2', NULL),
   ('EP3C10E144',  26, 'VCCIO2', 'B2', NULL),
   ('EP3C10E144',  27, 'GND', NULL, NULL),
   ('EP3C10E144',  28, 'IO', 'B2', NULL),
@@ -114,24 +114,24 @@ INSERT INTO pinout VALUES
   ('EP3C10E144',  83, 'IO', 'B5', NULL),
   ('EP3C10E144',  84, 'IO', 'B5', NULL),
   ('EP3C10E144',  85, 'IO', 'B5', NULL),
-  ('EP3C10E144',  86, 'IO', 'B5', NULL),
-  ('EP3C10E144',  87, 'IO', 'B5', NULL),
-  ('EP3C10E144',  88, 'IO', 'B5', NULL),
-  ('EP3C10E144',  89, 'IO', 'B5', NULL),
-  ('EP3C10E144',  90, 'IO', 'B6', NULL),
-  ('EP3C10E144',  91, 'IO', 'B6', NULL),
+  ('EP3C10E144',  86, 'IO', 'B5', 'DEV_OE'),
+  ('EP3C10E144',  87, 'IO', 'B5', 'DEV_CLRn'),
+  ('EP3C10E144',  88, 'CLK7', 'B5', NULL),
+  ('EP3C10E144',  89, 'CLK6', 'B5', NULL),
+  ('EP3C10E144',  90, 'CLK5', 'B6', NULL),
+  ('EP3C10E144',  91, 'CLK4', 'B6', NULL),
   ('EP3C10E144',  92, 'CONF_DONE', 'B6', 'CONF_DONE'),
   ('EP3C10E144',  93, 'VCCIO6', 'B6', NULL),
   ('EP3C10E144',  94, 'MSEL0', 'B6', 'MSEL0'),
   ('EP3C10E144',  95, 'GND', NULL, NULL),
   ('EP3C10E144',  96, 'MSEL1', 'B6', 'MSEL1'),
   ('EP3C10E144',  97, 'MSEL2', 'B6', 'MSEL2, MSEL3'),
-  ('EP3C10E144',  98, 'IO', 'B6', NULL),
-  ('EP3C10E144',  99, 'IO', 'B6', NULL),
+  ('EP3C10E144',  98, 'IO', 'B6', 'INIT_DONE'),
+  ('EP3C10E144',  99, 'IO', 'B6', 'CRC_ERROR'),
   ('EP3C10E144', 100, 'IO', 'B6', NULL),
-  ('EP3C10E144', 101, 'DIFFIO_R16n', 'B6', 'nCEO'),
+  ('EP3C10E144', 101, 'DIFFIO_R3n', 'B6', 'nCEO'),
   ('EP3C10E144', 102, 'VCCINT', NULL, NULL),
-  ('EP3C10E144', 103, 'IO', 'B6', NULL),
+  ('EP3C10E144', 103, 'IO', 'B6', 'CLKUSR'),
   ('EP3C10E144', 104, 'IO', 'B6', NULL),
   ('EP3C10E144', 105, 'IO', 'B6', NULL),
   ('EP3C10E144', 106, 'IO', 'B6', NULL),
@@ -161,11 +161,11 @@ INSERT INTO pinout VALUES
   ('EP3C10E144', 130, 'VCCIO8', 'B8', NULL),
   ('EP3C10E144', 131, 'GND', NULL, NULL),
   ('EP3C10E144', 132, 'IO', 'B8', NULL),
-  ('EP3C10E144', 133, 'IO', 'B8', NULL),
+  ('EP3C10E144', 133, 'IO', 'B8', 'DATA3'),
   ('EP3C10E144', 134, 'VCCINT', NULL, NULL),
   ('EP3C10E144', 135, 'IO', 'B8', NULL),
   ('EP3C10E144', 136, 'IO', 'B8', NULL),
-  ('EP3C10E144', 137, 'IO', 'B8', NULL),
+  ('EP3C10E144', 137, 'IO', 'B8', 'DATA5'),
   ('EP3C10E144', 138, 'IO', 'B8', NULL),
   ('EP3C10E144', 139, 'VCCIO8', 'B8', NULL),
   ('EP3C10E144', 140, 'GND', NULL, NULL),
@@ -176,8 +176,9 @@ INSERT INTO pinout VALUES
 
 INSERT INTO pinout SELECT 'EP3C5E144', PIN, NAME, BANK, CFG FROM pinout WHERE PMODEL = 'EP3C10E144';
 
--- The EP3C16 differs from them in 14 pins: PLL supplies on 1-3 and 73-75,
--- VCCINT on 34, 38, 70, 84, 124 and 138, I/O on 61 and 134.
+-- The EP3C16 differs from them in the kind of 14 pins: PLL supplies on 1-3
+-- and 73-75, VCCINT on 34, 38, 70, 84, 124 and 138, I/O on 61 and 134; its
+-- report also names some differential pairs and dual-purpose pins otherwise.
 INSERT INTO pinout VALUES
   ('EP3C16E144',   1, 'VCCD_PLL3', NULL, NULL),
   ('EP3C16E144',   2, 'GNDA3', NULL, NULL),
@@ -200,10 +201,10 @@ INSERT INTO pinout VALUES
   ('EP3C16E144',  19, 'GND', NULL, NULL),
   ('EP3C16E144',  20, 'TDO', 'B1', NULL),
   ('EP3C16E144',  21, 'nCE', 'B1', 'nCE'),
-  ('EP3C16E144',  22, 'IO', 'B1', NULL),
-  ('EP3C16E144',  23, 'IO', 'B1', NULL),
-  ('EP3C16E144',  24, 'IO', 'B2', NULL),
-  ('EP3C16E144',  25, 'IO', 'B2', NULL),
+  ('EP3C16E144',  22, 'CLK0', 'B1', NULL),
+  ('EP3C16E144',  23, 'CLK1', 'B1', NULL),
+  ('EP3C16E144',  24, 'CLK2', 'B2', NULL),
+  ('EP3C16E144',  25, 'CLK3', 'B2', NULL),
   ('EP3C16E144',  26, 'VCCIO2', 'B2', NULL),
   ('EP3C16E144',  27, 'GND', NULL, NULL),
   ('EP3C16E144',  28, 'IO', 'B2', NULL),
@@ -266,10 +267,10 @@ INSERT INTO pinout VALUES
   ('EP3C16E144',  85, 'IO', 'B5', NULL),
   ('EP3C16E144',  86, 'IO', 'B5', NULL),
   ('EP3C16E144',  87, 'IO', 'B5', NULL),
-  ('EP3C16E144',  88, 'IO', 'B5', NULL),
-  ('EP3C16E144',  89, 'IO', 'B5', NULL),
-  ('EP3C16E144',  90, 'IO', 'B6', NULL),
-  ('EP3C16E144',  91, 'IO', 'B6', NULL),
+  ('EP3C16E144',  88, 'CLK7', 'B5', NULL),
+  ('EP3C16E144',  89, 'CLK6', 'B5', NULL),
+  ('EP3C16E144',  90, 'CLK5', 'B6', NULL),
+  ('EP3C16E144',  91, 'CLK4', 'B6', NULL),
   ('EP3C16E144',  92, 'CONF_DONE', 'B6', 'CONF_DONE'),
   ('EP3C16E144',  93, 'VCCIO6', 'B6', NULL),
   ('EP3C16E144',  94, 'MSEL0', 'B6', 'MSEL0'),
@@ -327,13 +328,16 @@ INSERT INTO pinout VALUES
 
 -- The pins the device judging knows by name, and their direction. Two
 -- dual-purpose pins are named by their configuration function, as the judging
--- compares it, where the vendor names them by their differential pair.
+-- compares it, where the vendor names them by their differential pair. The
+-- dedicated clock inputs CLK0-CLK7 take no output: an unused one belongs on
+-- ground, and the open-input check should say so when it is left open.
 CREATE TEMP TABLE dedicated (NAME TEXT, IO TEXT);
 INSERT INTO dedicated VALUES
   ('DATA1[COMMA] ASDO', 'Out'), ('FLASH_nCE[COMMA] nCSO', 'Out'), ('nSTATUS', 'IO'),
   ('DCLK', 'IO'), ('DATA0', 'In'), ('nCONFIG', 'In'), ('TDI', 'In'), ('TCK', 'In'),
   ('TMS', 'In'), ('TDO', 'Out'), ('nCE', 'In'), ('CONF_DONE', 'IO'), ('MSEL0', 'In'),
-  ('MSEL1', 'In'), ('MSEL2', 'In');
+  ('MSEL1', 'In'), ('MSEL2', 'In'), ('CLK0', 'In'), ('CLK1', 'In'), ('CLK2', 'In'),
+  ('CLK3', 'In'), ('CLK4', 'In'), ('CLK5', 'In'), ('CLK6', 'In'), ('CLK7', 'In');
 
 CREATE TEMP VIEW named AS
   SELECT PMODEL, PIN, BANK, CFG, NAME AS VENDOR_NAME,

@@ -73,6 +73,7 @@ const int kCycloneGnd[] = {19, 27, 41, 48, 57, 63, 82, 95, 118, 123, 131, 140, 2
 const int kCycloneVccio[] = {17, 26, 40, 47, 56, 62, 81, 93, 117, 122, 130, 139};
 const int kCyclone12[] = {5, 29, 34, 38, 45, 70, 78, 84, 102, 116, 124, 138, 1, 37, 73, 109};  // VCCINT, VCCD_PLL
 const int kCycloneVcca[] = {3, 35, 75, 107};
+const int kCycloneUnusedClocks[] = {22, 88, 89, 90, 91};  // CLK0, CLK7-CLK4
 const int kCycloneData[] = {24, 25, 28, 30, 31, 32, 33, 39, 42, 43, 44, 46, 49, 50,
                             51, 52, 53, 54, 55, 58, 59, 60, 61, 64, 65, 66, 67, 68};
 
@@ -302,6 +303,9 @@ std::vector<std::pair<std::string, std::string>> AddChannel(Board& b, int k) {
   }
   for (int p : kCycloneGnd) b.Connect(kGnd, fpga_c, p);
   for (int p : {94, 97}) b.Connect(kGnd, fpga_c, p);  // MSEL0; MSEL2 and MSEL3 share 97
+  // The dedicated clock inputs the board leaves unused go to ground, as the
+  // vendor advises: 23 takes the received clock, 24 and 25 data bits.
+  for (int p : kCycloneUnusedClocks) b.Connect(kGnd, fpga_c, p);
   b.Connect(kGnd, fpga_c, 21);                        // nCE
   b.Connect(v25, fpga_c, 96);                         // MSEL1
   for (int p : kCycloneVccio) b.Decoupled(v33, fpga_c, p);

@@ -18,12 +18,14 @@ void Judge_MEM(cObjectList* objects, const cPathIndex& paths, cUnitList* results
 void Judge_MEM_Part(cObject* part, const cPathIndex& paths, cUnitList* results);
 
 // Cyclone III: configuration and JTAG pins, the scheme's pins
-// (ACycIII_ConfigMode), then the bank voltages. False after a failure.
+// (ACycIII_ConfigMode; a scheme it has no rules for is named on standard
+// error), then the bank voltages. False after a failure.
 void Judge_ACycIII(cObjectList* objects, const cPathIndex& paths, cUnitList* results);
 bool Judge_ACycIII_Part(cObject* part, const cPathIndex& paths, cUnitList* results);
 
 // Spartan-6: the configuration-mode record, pin and mode rules
-// (XSprtnVI_ConfigMode), then the bank voltages. False after a failure.
+// (XSprtnVI_ConfigMode; a mode it has no rules for is named on standard
+// error), then the bank voltages. False after a failure.
 void Judge_XSprtnVI(cObjectList* objects, const cPathIndex& paths, cUnitList* results);
 bool Judge_XSprtnVI_Part(cObject* part, const cPathIndex& paths, cUnitList* results);
 

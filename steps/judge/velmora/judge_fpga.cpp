@@ -182,11 +182,37 @@ bool Listed(const std::vector<std::string>& values, const std::string& v) {
   return false;
 }
 
+// The mode words of a family's rules, each once, in the order they are met.
+template <class Rule>
+std::vector<std::string> ModeWords(const std::vector<Rule>& rules) {
+  std::vector<std::string> words;
+  for (const Rule& r : rules)
+    if (!Listed(words, r.mode)) words.push_back(r.mode);
+  return words;
+}
+
+// A mode the rules do not know (missing, or "As" for "AS") leaves every
+// configuration pin unjudged, and the pages show nothing for it: the user
+// has to hear it here.
+void WarnOfUnknownMode(const cUnit* attributes, const char* attribute, const std::string& mode,
+                       const std::vector<std::string>& words) {
+  if (Listed(words, mode)) return;
+  std::string allowed;
+  for (size_t i = 0; i < words.size(); ++i) allowed += (i ? ", " : "") + words[i];
+  const std::string met = mode == NotHit ? std::string("no configuration mode (") + attribute + ") is set"
+                                         : std::string("the configuration mode (") + attribute + ") \"" + mode +
+                                               "\" is none of its mode words";
+  platform::MessageBox(Warning, "[velmora] " + attributes->GetData(KEY) + " (MODEL " + attributes->GetData(MODEL) +
+                                    "): " + met + ", so its configuration pins are not judged; the mode is one of " +
+                                    allowed + ", written exactly so");
+}
+
 }  // namespace
 
 bool Judge_ACycIII_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
   try {
     const std::string mode = part->attributes->GetData(ACycIII_ConfigMode);
+    WarnOfUnknownMode(part->attributes, ACycIII_ConfigMode, mode, ModeWords(CycloneSchemeRules()));
     JudgeWithBanks(part, paths, results, CycloneIIIBanks(), [&](cUnit* pin, const PinTerms& t) {
       const std::string target =
           pin->GetData(KEY) + "[" + pin->GetData(NAME) + "/" + pin->GetData(CFG_FUNC) + "]";
@@ -215,6 +241,7 @@ bool Judge_XSprtnVI_Part(cObject* part, const cPathIndex& paths, cUnitList* resu
     cUnit* attributes = part->attributes;
     const std::string description = attributes->GetData(XSprtnVI_ConfigMode_description);
     const std::string mode = attributes->GetData(XSprtnVI_ConfigMode);
+    WarnOfUnknownMode(attributes, XSprtnVI_ConfigMode, mode, ModeWords(SpartanModeRules()));
     // The mode itself is left to the designer: a Warning that shows it.
     if (const RuleRow* row = RuleRowOf(XSprtnVI::RuleTable, XSprtnVI::TITLE_CONFIG_MODE))
       results->Add(MakeResultUnit(*row, Warning, HtmlEscape(mode), description, attributes->GetData(KEY)));

@@ -13,6 +13,7 @@
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "devices/cyclone3_tables.h"
+#include "devices/lvds_serializer_tables.h"
 #include "devices/spartan6_tables.h"
 #include "steps/checks/judge/design_checks.h"
 #include "steps/result/lib/page_texts.h"
@@ -335,6 +336,24 @@ TEST(SampleRun, ResetButtonsToGroundLeaveThePulledUpLinesSignals) {
   cUnitList* ua = cUL2File::Load(dir / "buttons/backup/judge_UnitList.txt");
   for (const char* line : {"B1.PROGRAM_B", "B1.nCONFIG_A"})
     EXPECT_NE(ua->SearchUnit(KEY, line)->GetData(jSIG), POW) << line;
+}
+
+TEST(SampleRun, DedicatedClockInputsAreInputsAndAnOpenOneIsAnOpenInput) {
+  // IC4's unused clock inputs sit on ground, as the vendor advises; one of
+  // them is left open in the copy.
+  ts::TempDir dir;
+  ASSERT_NO_FATAL_FAILURE(RunPlainAndEdited(dir, "open", {{" IC4.22 IC4.24", " IC4.24"}}, ""));
+  const std::string page = std::string("result/HTML/DATA/") + PG_NON_CONNECT_INPUT;
+  EXPECT_EQ(ts::ReadText(dir / ("plain/" + page)).find("<tr><td>B1.IC4."), std::string::npos);
+  EXPECT_NE(ts::ReadText(dir / ("open/" + page)).find("<tr><td>B1.IC4.22</td><td>22</td><td>CLK0</td><td>In</td>"),
+            std::string::npos);
+  // The received clock drives CLK1, an input: the deserializer's clock
+  // output reaches an IC input and is OK.
+  const std::vector<std::string> plain = Verdicts(dir / "plain/");
+  const std::string clock_out = std::string(CL::TITLE_RxCLKOUT_IC) + " B1.IC9.26[RxCLK OUT] OK";
+  EXPECT_NE(std::find(plain.begin(), plain.end(), clock_out), plain.end());
+  cUnitList* ua = cUL2File::Load(dir / "plain/backup/judge_UnitList.txt");
+  EXPECT_EQ(ua->SearchUnit(KEY, "B1.IC9.26")->GetData(R_TERMS), "i-IC|B1.IC4.23[CLK1]");
 }
 
 }  // namespace

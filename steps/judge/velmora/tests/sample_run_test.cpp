@@ -3,11 +3,15 @@
 // as the board is drawn, and the pins of the passive parts carry end words.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/keys.h"
 #include "core/list_files.h"
+#include "devices/cyclone3_tables.h"
+#include "devices/spartan6_tables.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -52,6 +56,61 @@ TEST(SampleRun, DeviceJudgingFindsTheSamplesPullUpsAndBankSupplies) {
     if (p->unit->Is(TYPE, Pin) && (p->unit->Is(RTYPE, RT_R) || p->unit->Is(RTYPE, RT_C))) {
       EXPECT_NE(p->unit->GetData(PATH_TERMS), NotHit) << p->unit->GetData(KEY);
     }
+  }
+}
+
+// A configuration mode the judge does not know leaves the FPGA's
+// configuration pins unjudged, which the pages do not show: the step says so
+// on standard error, for either family. The records stay as they are.
+TEST(SampleRun, ConfigurationModeMissingOrMiswrittenIsNamed) {
+  const std::string cyclone_line = "[>][sFilter]TYPE:Ref,MODEL:EP3C10E144C8N,";
+  const std::string spartan_line = "[>][sFilter]TYPE:Ref,MODEL:XC6SLX9-2TQG144C,";
+  const std::string cyclone = "Warning: [velmora] B1.IC4 (MODEL EP3C10E144C8N): ";
+  const std::string cyclone_words =
+      ", so its configuration pins are not judged; the mode is one of AS, PS, AP, written exactly so\n";
+  const std::string spartan = "Warning: [velmora] B1.IC6 (MODEL XC6SLX9-2TQG144C): ";
+  const std::string spartan_words =
+      ", so its configuration pins are not judged; the mode is one of MasterSerial, MasterSelectMAP, SlaveSerial, "
+      "SlaveSelectMAP, written exactly so\n";
+  struct Case {
+    const char* what;
+    std::string from, to, err;
+    bool cyclone_as_records;
+  };
+  const Case cases[] = {
+      {"as shipped", "", "", "", true},
+      {"Cyclone III without a mode", cyclone_line, "[#]" + cyclone_line.substr(3),
+       cyclone + "no configuration mode (ACycIII_ConfigMode) is set" + cyclone_words, false},
+      {"Cyclone III mode As", "ACycIII_ConfigMode:AS,", "ACycIII_ConfigMode:As,",
+       cyclone + "the configuration mode (ACycIII_ConfigMode) \"As\" is none of its mode words" + cyclone_words,
+       false},
+      {"Spartan-6 without a mode", spartan_line, "[#]" + spartan_line.substr(3),
+       spartan + "no configuration mode (XSprtnVI_ConfigMode) is set" + spartan_words, true},
+      {"Spartan-6 mode Masterserial", "XSprtnVI_ConfigMode:MasterSerial,", "XSprtnVI_ConfigMode:Masterserial,",
+       spartan + "the configuration mode (XSprtnVI_ConfigMode) \"Masterserial\" is none of its mode words" +
+           spartan_words,
+       true},
+  };
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "sample");
+    if (!c.from.empty()) ts::Edit(dir / "sample/lib/board_lib.txt", c.from, c.to);
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                              {"--stop-after", "velmora", "sample/board.prj"}, dir.path());
+    ASSERT_EQ(r.code, 0) << c.what << r.out << r.err;
+    EXPECT_EQ(r.err, c.err) << c.what;
+
+    std::vector<std::string> verdicts;
+    cUnitList* results = cUL2File::Load(dir / "sample/backup/velmora_AllResultList.txt");
+    for (cULPart* p = results->first->next; p; p = p->next)
+      verdicts.push_back(p->unit->GetData(R_TITLE) + ":" + p->unit->GetData(R_JUDGE) + ":" +
+                         p->unit->GetData(R_TARGET));
+    auto has = [&](const std::string& v) { return std::find(verdicts.begin(), verdicts.end(), v) != verdicts.end(); };
+    EXPECT_EQ(has(std::string(ACycIII::TITLE_AS_DCLK) + ":OK:B1.IC4.12[DCLK/DCLK]"), c.cyclone_as_records) << c.what;
+    // The Spartan-6 keeps its mode record whatever the mode; the Cyclone III
+    // has none.
+    EXPECT_TRUE(has(std::string(XSprtnVI::TITLE_CONFIG_MODE) + ":Warning:B1.IC6")) << c.what;
+    EXPECT_FALSE(has(std::string(ACycIII::TITLE_CONFIG_MODE) + ":Warning:B1.IC4")) << c.what;
   }
 }
 

@@ -68,7 +68,7 @@ TEST_F(Program, AssignsTheSavedModelFromTheDatabasesBesideTheProgram) {
   cUnitList* ua = Saved("out");
   EXPECT_EQ(Unit(ua, "U4.6"),
             "TYPE=Pin;KEY=U4.6;DEVKEY=U4;PIN=6;MODEL=EP3C10E144C8N;stDBHIT=OK;BANK=B1;"
-            "NAME=DATA1[COMMA] ASDO;OP_FUNC=DIFFIO_L4n;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
+            "NAME=DATA1[COMMA] ASDO;OP_FUNC=DIFFIO_L1n;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
   EXPECT_EQ(ua->SearchUnit(KEY, "U4.20")->GetData(R_TERMS), NonConnect);
   EXPECT_EQ(ua->SearchUnit(KEY, "U6.70")->GetData(NAME), "IO_L1P_CCLK_2");
   EXPECT_EQ(ua->SearchUnit(KEY, "U6.109")->GetData(NAME), "TCK");

@@ -65,7 +65,7 @@ TEST_F(DatabaseFamilies, CycloneIIIPinsAreFilledAndTheDatabasePinsItLacksAdded) 
   EXPECT_EQ(u4->GetData(stDBHIT), OK);
   EXPECT_EQ(ts::entries(asdo),
             "TYPE=Pin;KEY=U4.6;DEVKEY=U4;PIN=6;MODEL=EP3C10E144C8N;stDBHIT=OK;BANK=B1;"
-            "NAME=DATA1[COMMA] ASDO;OP_FUNC=DIFFIO_L4n;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
+            "NAME=DATA1[COMMA] ASDO;OP_FUNC=DIFFIO_L1n;CFG_FUNC=DATA1[COMMA] ASDO;IO=Out;SIG=SIG;");
   EXPECT_EQ(vccint->GetData(VOLT), "1.2V");
   EXPECT_EQ(vccint->GetData(BANK), NotHit);  // NULL stores nothing
   // Marked before any lookup, found or not; a pin without MODEL is not looked up.

@@ -54,7 +54,7 @@ TEST(SampleRun, PinAssignmentNamesEveryPinOfTheSampleDevices) {
     EXPECT_FALSE(u->Is(SIG, POW) && u->Is(R_TERMS, NonConnect)) << u->GetData(KEY);
   }
   EXPECT_EQ(pins, 144 + 144);
-  EXPECT_EQ(added, 83 + 86);  // the pins the board leaves open
+  EXPECT_EQ(added, 76 + 86);  // the pins the board leaves open
   const std::string prm = ts::ReadText(dir / "sample/backup/dastrel_PrjParam.txt");
   EXPECT_NE(prm.find("CAT:PSD_cHyokaACycIII,VAL:PASSED,;"), std::string::npos);
 }

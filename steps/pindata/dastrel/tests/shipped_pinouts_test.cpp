@@ -80,8 +80,12 @@ std::string WithCommaWord(std::string s) {
 bool Starts(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // What the pin's vendor name says of its kind: IO, SIG, LOGIC and VOLT.
+// Only a signal pin whose direction the name fixes has its IO here.
 std::vector<std::string> KindOf(const std::string& name, bool cyclone) {
   if (name == "GND" || Starts(name, "GNDA")) return {"In", "POW", "L", ""};
+  // The Cyclone III's dedicated clock inputs CLK0-CLK7 are input only.
+  if (cyclone && name.size() == 4 && Starts(name, "CLK") && name[3] >= '0' && name[3] <= '7')
+    return {"In", "SIG", "", ""};
   if (!Starts(name, "VCC")) return {"SIG"};
   std::string volt;
   if (name == "VCCINT" || Starts(name, "VCCD_PLL")) volt = "1.2V";
@@ -133,6 +137,13 @@ TEST(ShippedPinouts, CycloneIIIDatabaseHoldsTheVendorPinoutOfEveryOrderCode) {
   const auto ep3c16 = ReadPinout("ep3c16_e144.tsv");
   ASSERT_EQ(small.size(), 144u);
   ASSERT_EQ(ep3c16.size(), 144u);
+  // The eight dedicated clock inputs, which the databases give direction In.
+  const std::map<int, std::string> clocks = {{22, "CLK0"}, {23, "CLK1"}, {24, "CLK2"}, {25, "CLK3"},
+                                             {88, "CLK7"}, {89, "CLK6"}, {90, "CLK5"}, {91, "CLK4"}};
+  for (const auto& [pin, name] : clocks) {
+    EXPECT_EQ(small.at(pin).name, name);
+    EXPECT_EQ(ep3c16.at(pin).name, name);
+  }
   std::map<std::string, std::map<int, VendorPin>> codes;
   for (const char* grade : {"C7N", "C8N", "I7N"}) {
     codes[std::string("EP3C5E144") + grade] = small;
