@@ -128,6 +128,47 @@ OutFile::~OutFile() {
   if (fd_ >= 0) close(fd_);
 }
 
+namespace {
+
+// A new file in the place of `os`, whatever stood there removed first and
+// never opened: a hard link written into would change the user's file of
+// the same inode outside the project (a snapshot made with "cp -al"), a
+// symbolic link the file it names, and a FIFO would hold the step, and the
+// project's lock, until something read it. A folder is not removed
+// (EISDIR). The file must be the one made here, so one that appears in
+// between is removed again.
+int OpenFresh(const char* os) {
+  for (int tries = 0; tries < 3; ++tries) {
+    if (unlink(os) != 0 && errno != ENOENT) return -1;
+    const int fd = open(os, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// A file to add to: only a plain file of one name, never opened when it
+// is a link (ELOOP) and not kept when it is a FIFO, a device or a file of
+// other names as well; a missing one is made.
+int OpenToAppend(const char* os, int& error) {
+  const int fd = open(os, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0)
+    error = errno;
+  else if (!S_ISREG(st.st_mode))
+    error = kNotRegularFile;
+  else if (st.st_nlink != 1)
+    error = EMLINK;
+  if (error == 0) return fd;
+  close(fd);
+  return -1;
+}
+
+}  // namespace
+
 bool OutFile::Open(const std::string& path, bool append) {
   std::string os;
   // A writer reused for file after file lets go of the last one first.
@@ -139,13 +180,9 @@ bool OutFile::Open(const std::string& path, bool append) {
     Fail(EILSEQ);
     return false;
   }
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
-  fd_ = open(os.c_str(), flags, 0666);
-  // A link in the file's place is replaced, never written through: placed in
-  // a result or backup folder it would send a page over any file the user
-  // can write. The new file must be ours, so one made in between is refused.
-  if (fd_ < 0 && errno == ELOOP && unlink(os.c_str()) == 0) fd_ = open(os.c_str(), flags | O_EXCL, 0666);
-  if (fd_ < 0) Fail(errno);
+  int error = 0;
+  fd_ = append ? OpenToAppend(os.c_str(), error) : OpenFresh(os.c_str());
+  if (fd_ < 0) Fail(append ? error : errno);
   return !failed_;
 }
 
