@@ -172,7 +172,7 @@ void RemoveUnusedBackup(const ProjectLock& lock) {
     others += std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 &&
               std::strcmp(e->d_name, kLockFile) != 0;
   closedir(d);
-  if (others == 0 && unlink(lock.path.c_str()) == 0) rmdir(folder.c_str());
+  if (others == 0 && (unlink(lock.path.c_str()) == 0 || errno == ENOENT)) rmdir(folder.c_str());
 }
 
 bool HoldProjectLock(const std::string& program, const std::string& folder) {
