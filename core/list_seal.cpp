@@ -4,7 +4,6 @@
 // time.
 #include "core/list_seal.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -223,7 +222,7 @@ std::string ListFileName(const std::string& path) {
     else if (c == '/' || c == '\\')
       name = i + 1;
   }
-  return path.substr(std::min(name, path.size()));
+  return path.substr(name);
 }
 
 std::string CheckListSeal(const char* p, size_t n, const std::string& name, cListSeal& seal, size_t& body) {
@@ -233,7 +232,7 @@ std::string CheckListSeal(const char* p, size_t n, const std::string& name, cLis
   size_t start = end;
   while (start > 0 && p[start - 1] != '\n') --start;
   // A lone CR is refused whatever the seal says: the line readers end lines
-  // at line feeds only, so a seal sealed anew over one would join two lines
+  // at line feeds only, so a file sealed anew over one would join two lines
   // into one unit or connection.
   if (HasLoneCr(p, n)) return "has lines that end in a lone CR, not in a line feed";
   if (!ParseSeal(p + start, p + end, seal)) return "has no seal line at its end: cut short, or not saved by a step";

@@ -355,8 +355,9 @@ void WriteErrorPiece(const char* text) {
 // no exception at all when it cannot get the memory to throw one.
 bool MemoryIsShort() {
   void* probe = std::malloc(512);
+  const bool none = probe == nullptr;
   std::free(probe);
-  return probe == nullptr;
+  return none;
 }
 
 // The end of a program whose exception no handler caught: before main,
