@@ -22,6 +22,8 @@ namespace platform {
 namespace {
 
 constexpr char kLockFile[] = ".lock";
+// The error of a lock file that was replaced each time it was locked.
+constexpr int kLockFileReplaced = -2;
 
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -99,7 +101,7 @@ void LockTheLockFile(ProjectLock& lock, const std::string& backup) {
     lock.error = !OpenOn(lock.fd, lock.path, false)       ? kNotRegularFile
                  : flock(lock.fd, LOCK_EX | LOCK_NB) != 0 ? errno
                  : OpenOn(lock.fd, lock.path, false)      ? 0
-                                                          : ESTALE;
+                                                          : kLockFileReplaced;
     if (lock.error == 0) {
       lock.state = LockState::kHeld;
       return;
@@ -110,7 +112,7 @@ void LockTheLockFile(ProjectLock& lock, const std::string& backup) {
       lock.state = LockState::kBusy;
       return;
     }
-    if (lock.error != ESTALE) return;
+    if (lock.error != kLockFileReplaced) return;
   }
 }
 
@@ -159,7 +161,7 @@ std::string LockFailureText(const ProjectLock& lock) {
   if (lock.state == LockState::kBusy)
     return "the project is being checked by another run (it holds " + lock.path + ")";
   return "the project lock cannot be taken: " + lock.path + ": " +
-         (lock.error == ESTALE ? "the lock file was replaced while it was locked" : ErrorText(lock.error));
+         (lock.error == kLockFileReplaced ? "the lock file was replaced while it was locked" : ErrorText(lock.error));
 }
 
 void RemoveUnusedBackup(const ProjectLock& lock) {

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
 #include <stdexcept>
 
+#include "platform/project_lock.h"
 #include "platform/whole_files.h"
 #include "tests/support/testsupport.h"
 
@@ -207,6 +209,38 @@ TEST(Platform, AWrittenFileReplacesWhatStandsInItsPlace) {
       EXPECT_EQ(ts::ReadText(at), c.append ? "oldnew" : "new") << c.what;
     }
     EXPECT_EQ(ts::ReadText(outside / "own.txt"), "the user's own file") << c.what;
+  }
+}
+
+// The project folder is locked; where it cannot be for a reason other than
+// another holder, the lock file of the backup folder (made when missing)
+// stands in. Any other failure is reported, not worked round.
+TEST(Platform, AFolderThatCannotBeLockedFallsBackToTheLockFile) {
+  struct Case {
+    int error;  // the folder lock's, 0 when it holds
+    platform::LockState state;
+    const char* locked;
+  } cases[] = {
+      {0, platform::LockState::kHeld, ""},
+      {EBADF, platform::LockState::kHeld, "backup/.lock"},
+      {ENOLCK, platform::LockState::kHeld, "backup/.lock"},
+      {EOPNOTSUPP, platform::LockState::kHeld, "backup/.lock"},
+      {EINVAL, platform::LockState::kHeld, "backup/.lock"},
+      {EIO, platform::LockState::kFailed, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    ts::TempDir dir;
+    if (c.error) setenv(platform::kFolderLockErrorVariable, std::to_string(c.error).c_str(), 1);
+    const platform::ProjectLock lock = platform::LockProject(dir / "backup/");
+    unsetenv(platform::kFolderLockErrorVariable);
+    EXPECT_EQ(lock.state, c.state);
+    EXPECT_EQ(lock.path, dir / c.locked);
+    EXPECT_EQ(ts::Exists(dir / "backup"), *c.locked != '\0');
+    if (lock.state == platform::LockState::kFailed) {
+      EXPECT_EQ(platform::LockFailureText(lock), "the project lock cannot be taken: " + dir.path() + ": " + strerror(EIO));
+    }
+    if (lock.fd >= 0) close(lock.fd);
   }
 }
 
