@@ -1,7 +1,8 @@
 // The runner on stand-in step programs in a scratch folder: the order and
 // arguments of the calls, its command line, how a failing step ended, a step
-// whose program is missing, the result page it names, the project lock, and
-// a step that must not outlive a stopped runner.
+// whose program is missing, the result page it names, the project lock (also
+// under real runs of the sample, and its lock file where a folder cannot be
+// locked), and a step that must not outlive a stopped runner.
 #include "runner/runner.h"
 
 #include <fcntl.h>
