@@ -28,7 +28,7 @@ int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath
   }
   platform::OutFile out;
   if (!out.Open(newfpath, false)) {
-    // Not opened, so not emptied either: what stands there stays.
+    // What stood in the place was removed at most, never written into.
     platform::ReportFileError("file cannot be written", newfpath, out.error());
     return 255;
   }

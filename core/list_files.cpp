@@ -265,8 +265,11 @@ bool ReadListFile(const std::string& fn, platform::FileBytes& content, size_t& b
     return false;
   }
   cListSeal own;
-  const std::string fault =
-      CheckListSeal(content.data(), content.size(), ListFileName(fn), seal ? *seal : own, body);
+  cListSeal& checked = seal ? *seal : own;
+  // A name the caller gives is the one the file was written under; cut from
+  // the path, a prefix is cut where a byte of it looks like a separator.
+  const std::string name = checked.name.empty() ? ListFileName(fn) : checked.name;
+  const std::string fault = CheckListSeal(content.data(), content.size(), name, checked, body);
   if (!fault.empty()) {
     platform::MessageBox("Error", "list file is damaged: " + shown + " " + fault);
     return false;

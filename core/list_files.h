@@ -35,7 +35,9 @@ class cUnit2File {
   // or is damaged (empty, not matching its seal, sealed under another name
   // than its own, holding a NUL byte): reported on one line naming the file,
   // it reads as nothing. `seal` (when given) gets the seal of a file that
-  // was read. So for every Load below.
+  // was read; a name it holds already is the name the file must have been
+  // saved under (a stage's prefix and kind), where the path's last part is
+  // not taken. So for every Load below.
   static cUnit* Load(const std::string& fn, bool* ok = nullptr, cListSeal* seal = nullptr);
 };
 

@@ -15,6 +15,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/platform.h"
+
 namespace {
 
 constexpr uint32_t kPolynomial = 0x82F63B78;  // CRC32C, bits reversed
@@ -130,12 +132,18 @@ bool HasLoneCr(const char* p, size_t n) {
 }  // namespace
 
 uint32_t ListLinesSum(const char* p, size_t n) {
-  if (!memchr(p, '\r', n)) return ListSum(0, p, n);
-  std::string lf;
-  lf.reserve(n);
-  for (size_t i = 0; i < n; ++i)
-    if (!(p[i] == '\r' && i + 1 < n && p[i + 1] == '\n')) lf += p[i];
-  return ListSum(0, lf.data(), lf.size());
+  // The sum runs on over the pieces between the CRs it leaves out, so a
+  // stage with CR LF line ends is summed where it lies, never copied.
+  uint32_t sum = 0;
+  const char* const end = p + n;
+  const char* from = p;
+  for (const char* cr = static_cast<const char*>(memchr(p, '\r', n)); cr;
+       cr = static_cast<const char*>(memchr(cr + 1, '\r', static_cast<size_t>(end - cr - 1)))) {
+    if (cr + 1 == end || cr[1] != '\n') continue;
+    sum = ListSum(sum, from, static_cast<size_t>(cr - from));
+    from = cr + 1;
+  }
+  return ListSum(sum, from, static_cast<size_t>(end - from));
 }
 
 uint32_t ListSumTable(uint32_t sum, const char* p, size_t n) {
@@ -205,8 +213,16 @@ std::string ListSealLine(const cListSeal& seal) {
 }
 
 std::string ListFileName(const std::string& path) {
-  const size_t cut = path.find_last_of("/\\");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
+  // The second byte of a double-byte character can be 0x5C: no separator.
+  size_t name = 0;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(path[i]);
+    if (platform::IsLeadByte(c))
+      ++i;
+    else if (c == '/' || c == '\\')
+      name = i + 1;
+  }
+  return path.substr(name);
 }
 
 std::string CheckListSeal(const char* p, size_t n, const std::string& name, cListSeal& seal, size_t& body) {
@@ -215,10 +231,11 @@ std::string CheckListSeal(const char* p, size_t n, const std::string& name, cLis
   while (end > 0 && (p[end - 1] == '\n' || p[end - 1] == '\r')) --end;
   size_t start = end;
   while (start > 0 && p[start - 1] != '\n') --start;
-  if (!ParseSeal(p + start, p + end, seal)) {
-    if (HasLoneCr(p, n)) return "has lines that end in a lone CR, not in a line feed";
-    return "has no seal line at its end: cut short, or not saved by a step";
-  }
+  // A lone CR is refused whatever the seal says: the line readers end lines
+  // at line feeds only, so a file sealed anew over one would join two lines
+  // into one unit or connection.
+  if (HasLoneCr(p, n)) return "has lines that end in a lone CR, not in a line feed";
+  if (!ParseSeal(p + start, p + end, seal)) return "has no seal line at its end: cut short, or not saved by a step";
   if (seal.name != name) return "was saved as " + seal.name + ": a file of another step or another kind";
   body = start;
   const size_t lines = CountLineEnds(p, body);

@@ -43,11 +43,15 @@ uint32_t ListSaveSum(const cListSeal* seals, size_t n);
 // The seal's line, its line end included.
 std::string ListSealLine(const cListSeal& seal);
 
-// A file's name as its seal holds it: the text after the last "/" or "\".
+// The name of a file saved on its own, as its seal holds it: the text of the
+// stored (CP932) path after its last "/" or "\" separator; the second byte
+// of a double-byte character is none. A stage's files are named by their
+// prefix and kind instead, as they were written.
 std::string ListFileName(const std::string& path);
 
 // Checks the whole bytes of a list file against the seal on its last line
-// and against `name`, the name it is read under. Returns "" when the file is
+// and against `name`, the name it is read under. A line that ends in a lone
+// CR is refused whatever the seal says. Returns "" when the file is
 // whole, with its seal in `seal` and the size of the text before the seal in
 // `body`; otherwise what is wrong, as words to follow the file's path in a
 // message.

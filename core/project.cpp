@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -47,8 +48,9 @@ namespace {
 // The files of one stage must be of one save: each file's own seal holds
 // only for itself, and a stage mixed by hand from two saves has files
 // whose save checksums differ. The files that the most share are taken as
-// the stage; each other one is named.
-bool OneSave(const std::vector<std::pair<std::string, cListSeal>>& files) {
+// the stage; each other one is named. `files` are in the order of the save.
+bool OneSave(const std::vector<std::pair<std::string, cListSeal>>& files, const std::string& folder,
+             const std::string& prefix) {
   std::unordered_map<uint32_t, int> count;
   uint32_t stage = 0;
   int most = 0;
@@ -64,7 +66,18 @@ bool OneSave(const std::vector<std::pair<std::string, cListSeal>>& files) {
                                       " is of another save than the other list files of its step");
     one = false;
   }
-  return one;
+  if (!one || files.size() != std::size(kListFileNames)) return one;
+  // The save checksum is taken again from the seven seals: a file emptied or
+  // edited and sealed anew under the save checksum of its siblings passes
+  // its own seal and theirs, but not the sum of them all. Which file it was
+  // cannot be told from the sums, so the stage is named.
+  std::vector<cListSeal> seals;
+  for (const auto& f : files) seals.push_back(f.second);
+  if (ListSaveSum(seals.data(), seals.size()) == stage) return true;
+  platform::MessageBox("Error", "list files are damaged: " + platform::ShownPath(folder + prefix) +
+                                    "_*.txt: their seals do not add up to the save checksum they hold: one of "
+                                    "them was edited and sealed anew");
+  return false;
 }
 
 }  // namespace
@@ -77,7 +90,13 @@ bool cPrjCtrl::Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
   std::vector<std::pair<std::string, cListSeal>> read;
   std::string fn;
   cListSeal seal;
-  auto name = [&](const char* file) { return fn = folder + prefix + file; };
+  // Each file must be sealed under its prefix and kind as written: cut from
+  // the path, a prefix with a double-byte character may be cut in two.
+  auto name = [&](const char* file) {
+    seal = cListSeal();
+    seal.name = prefix + file;
+    return fn = folder + prefix + file;
+  };
   bool ok = true;
   auto done = [&] {
     all_ok = all_ok && ok;
@@ -116,7 +135,7 @@ bool cPrjCtrl::Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
 
   AllResultList->TakeAll(cUL2File::Load(name(FN_ALLRESULTLIST), &ok, &seal));
   done();
-  return OneSave(read) && all_ok;
+  return OneSave(read, folder, prefix) && all_ok;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 
 std::string AddWordOnce(const std::string& list, const std::string& w) {
   if (list.find(w) != std::string::npos) return list;
@@ -182,21 +183,16 @@ std::string ULStr_InfoAll(cUnitList* ul) {
 }
 
 bool result_file_clear(const std::string& fn) {
-  std::ofstream out;
-  platform::OpenOut(out, fn);
-  return out.is_open();
+  platform::OutFile out;
+  return out.Open(fn, false) && out.Close();
 }
 
 bool OutTxtRet(const std::string& fn, const std::string& txt, bool br) {
   std::string line = txt;
   if (br) line += "<br>";
   line += "\n";
-  std::ofstream out;
-  platform::OpenOut(out, fn, true);
-  if (!out.is_open()) return false;
-  out << line;
-  out.close();
-  return !out.fail();
+  platform::OutFile out;
+  return out.Open(fn, true) && out.Write(line.data(), line.size()) && out.Close();
 }
 
 std::string Replace(const std::string& target, const std::string& old_str, const std::string& new_str) {

@@ -365,22 +365,46 @@ bool ReadFile(const std::string& path, std::string& content) {
   return true;
 }
 
+namespace {
+
+// The length of the UTF-8 character at `at`, 0 when the bytes there are no
+// UTF-8: a stray or overlong sequence, a surrogate, or beyond U+10FFFF.
+size_t Utf8SequenceLength(const std::string& text, size_t at) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[at + k]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  const size_t n = lead >= 0xC2 && lead <= 0xDF   ? 2
+                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                  : 0;
+  if (n == 0 || at + n > text.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+  // The second byte's range rules out overlong forms, surrogates and code
+  // points past U+10FFFF.
+  if ((lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xED && byte(1) > 0x9F) || (lead == 0xF0 && byte(1) < 0x90) ||
+      (lead == 0xF4 && byte(1) > 0x8F))
+    return 0;
+  return n;
+}
+
+}  // namespace
+
 std::string Cp932Changes(const std::string& utf8) {
   std::string cp, back;
   if (Utf8ToCp932(utf8, cp) && Cp932ToUtf8(cp, back) && back == utf8) return "";
   std::string changes;
   for (size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    n = std::min(n, utf8.size() - i);
-    const std::string ch = utf8.substr(i, n);
-    i += n;
-    if (Utf8ToCp932(ch, cp) && Cp932ToUtf8(cp, back) && back == ch) continue;
+    const size_t n = Utf8SequenceLength(utf8, i);
+    const std::string ch = utf8.substr(i, n ? n : 1);
+    i += ch.size();
+    if (n && Utf8ToCp932(ch, cp) && Cp932ToUtf8(cp, back) && back == ch) continue;
     // The code point, or the byte itself where the text is no UTF-8.
-    unsigned long code = n == 1 ? lead : lead & (0xFF >> (n + 1));
+    const unsigned char lead = static_cast<unsigned char>(ch[0]);
+    unsigned long code = n <= 1 ? lead : lead & (0xFF >> (n + 1));
     for (size_t k = 1; k < n; ++k) code = code << 6 | (static_cast<unsigned char>(ch[k]) & 0x3F);
     char name[16];
-    std::snprintf(name, sizeof name, "U+%04lX", code);
+    std::snprintf(name, sizeof name, n ? "U+%04lX" : "byte 0x%02lX", code);
     if (changes.find(name) != std::string::npos) continue;
     changes += (changes.empty() ? "" : ", ") + std::string(name);
   }

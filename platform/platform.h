@@ -117,8 +117,9 @@ bool ReadFile(const std::string& path, std::string& content);
 
 // The characters of a UTF-8 text that do not come back the same through
 // CP932 (the wave dash U+301C comes back as U+FF5E, the yen sign as "\"), or
-// cannot be converted at all: each once, in the order met, as "U+301C" and
-// joined by ", ". "" when the whole text comes back unchanged.
+// cannot be converted at all: each once, in the order met, as "U+301C" (a
+// byte that is no UTF-8 as "byte 0xF7") and joined by ", ". "" when the
+// whole text comes back unchanged.
 std::string Cp932Changes(const std::string& utf8);
 
 // The program's own path and the current folder as the system gives them

@@ -1,8 +1,11 @@
-// The project lock: flock on the backup folder itself, and the descriptor a
-// runner hands down to its steps. A lock on a file inside the folder was lost
-// with the file: a second run made a new one and locked that.
+// The project lock: flock on the project folder itself, the lock file of a
+// file system that cannot lock a folder, and the descriptor a runner hands
+// down to its steps. A lock on the backup folder, or on a file inside it,
+// was lost with the folder or the file: a second run made a new one and
+// locked that.
 #include "platform/project_lock.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,10 +21,38 @@ namespace platform {
 
 namespace {
 
-// The descriptor named by the variable when it is open on the folder at
-// `path` and its lock is ours (taking it again on the same open file is no
-// change); -1 otherwise.
-int HandedDownLock(const std::string& path) {
+constexpr char kLockFile[] = ".lock";
+// The error of a lock file that was replaced each time it was locked.
+constexpr int kLockFileReplaced = -2;
+
+std::string WithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+// The folder that holds the backup folder, ending with "/".
+std::string ProjectFolderOf(const std::string& backup) {
+  std::string b = backup;
+  while (b.size() > 1 && b.back() == '/') b.pop_back();
+  const size_t cut = b.find_last_of('/');
+  return cut == std::string::npos ? "./" : b.substr(0, cut + 1);
+}
+
+// Whether `fd` is open on the folder, or the plain file, at `path`.
+bool OpenOn(int fd, const std::string& path, bool folder) {
+  struct stat held {}, file {};
+  // A folder named through a link is the user's own choice; the lock file
+  // is never a link.
+  const int looked = folder ? stat(path.c_str(), &file) : lstat(path.c_str(), &file);
+  if (fstat(fd, &held) != 0 || looked != 0) return false;
+  return (folder ? S_ISDIR(held.st_mode) : S_ISREG(held.st_mode)) && held.st_dev == file.st_dev &&
+         held.st_ino == file.st_ino;
+}
+
+// The descriptor named by the variable when it is open on the project
+// folder or on the lock file and its lock is ours (taking it again on the
+// same open file is no change); -1 otherwise.
+int HandedDownLock(const std::string& folder, const std::string& lock_file) {
   const char* text = std::getenv(kLockFdVariable);
   if (!text || !*text) return -1;
   char* end = nullptr;
@@ -29,21 +60,70 @@ int HandedDownLock(const std::string& path) {
   const long n = std::strtol(text, &end, 10);
   if (errno != 0 || *end != '\0' || n < 0 || n > 1 << 20) return -1;
   const int fd = static_cast<int>(n);
-  struct stat held {}, file {};
-  if (fstat(fd, &held) != 0 || stat(path.c_str(), &file) != 0) return -1;
-  if (!S_ISDIR(held.st_mode) || held.st_dev != file.st_dev || held.st_ino != file.st_ino) return -1;
+  if (!OpenOn(fd, folder, true) && !OpenOn(fd, lock_file, false)) return -1;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
   return fd;
 }
 
+// The error the folder's lock fails with in a test of the lock file; 0
+// outside such tests.
+int InjectedFolderLockError() {
+  const char* text = std::getenv(kFolderLockErrorVariable);
+  return text && *text ? std::atoi(text) : 0;
+}
+
+// Whether the folder lock failed because the file system cannot lock a
+// folder, not because another run holds it: a network file system emulates
+// flock with a write lock, which a folder opened for reading cannot take.
+bool FolderCannotBeLocked(int error) {
+  return error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+}
+
+// Locks the lock file of the backup folder, opened for reading and writing
+// as a network file system's lock needs. The file is checked after the lock
+// to be still the one in its place: one removed in between was no lock.
+void LockTheLockFile(ProjectLock& lock, const std::string& backup) {
+  lock.path = backup + kLockFile;
+  const std::string folder = backup.substr(0, backup.size() - 1);
+  if (mkdir(folder.c_str(), 0777) == 0)
+    lock.made_backup = true;
+  else if (errno != EEXIST) {
+    lock.error = errno;
+    lock.path = backup;
+    return;
+  }
+  for (int tries = 0; tries < 3; ++tries) {
+    lock.fd = open(lock.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (lock.fd < 0) {
+      lock.error = errno;
+      return;
+    }
+    lock.error = !OpenOn(lock.fd, lock.path, false)       ? kNotRegularFile
+                 : flock(lock.fd, LOCK_EX | LOCK_NB) != 0 ? errno
+                 : OpenOn(lock.fd, lock.path, false)      ? 0
+                                                          : kLockFileReplaced;
+    if (lock.error == 0) {
+      lock.state = LockState::kHeld;
+      return;
+    }
+    close(lock.fd);
+    lock.fd = -1;
+    if (lock.error == EWOULDBLOCK) {
+      lock.state = LockState::kBusy;
+      return;
+    }
+    if (lock.error != kLockFileReplaced) return;
+  }
+}
+
 }  // namespace
 
-ProjectLock LockProject(const std::string& os_folder) {
+ProjectLock LockProject(const std::string& os_backup) {
   ProjectLock lock;
-  lock.path = os_folder;
-  if (!lock.path.empty() && lock.path.back() != '/') lock.path += '/';
+  const std::string backup = WithSlash(os_backup);
+  lock.path = ProjectFolderOf(backup);
 
-  lock.fd = HandedDownLock(lock.path);
+  lock.fd = HandedDownLock(lock.path, backup + kLockFile);
   // Whatever was handed down, nothing this process starts gets it: a
   // browser opened on the pages would hold the project for as long as it
   // stays open.
@@ -58,28 +138,52 @@ ProjectLock LockProject(const std::string& os_folder) {
     lock.error = errno;
     return lock;
   }
-  if (flock(lock.fd, LOCK_EX | LOCK_NB) == 0) {
+  lock.error = InjectedFolderLockError();
+  if (lock.error == 0 && flock(lock.fd, LOCK_EX | LOCK_NB) == 0) {
     lock.state = LockState::kHeld;
     return lock;
   }
-  lock.error = errno;
+  if (lock.error == 0) lock.error = errno;
   close(lock.fd);
   lock.fd = -1;
-  if (lock.error == EWOULDBLOCK) lock.state = LockState::kBusy;
+  if (lock.error == EWOULDBLOCK) {
+    lock.state = LockState::kBusy;
+    return lock;
+  }
+  if (FolderCannotBeLocked(lock.error)) {
+    lock.error = 0;
+    LockTheLockFile(lock, backup);
+  }
   return lock;
 }
 
 std::string LockFailureText(const ProjectLock& lock) {
   if (lock.state == LockState::kBusy)
     return "the project is being checked by another run (it holds " + lock.path + ")";
-  return "the project lock cannot be taken: " + lock.path + ": " + std::strerror(lock.error);
+  return "the project lock cannot be taken: " + lock.path + ": " +
+         (lock.error == kLockFileReplaced ? "the lock file was replaced while it was locked" : ErrorText(lock.error));
+}
+
+void RemoveUnusedBackup(const ProjectLock& lock) {
+  if (!lock.made_backup) return;
+  const std::string folder = lock.path.substr(0, lock.path.size() - sizeof kLockFile + 1);
+  DIR* d = opendir(folder.c_str());
+  if (!d) return;
+  int others = 0;
+  while (const dirent* e = readdir(d))
+    others += std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 &&
+              std::strcmp(e->d_name, kLockFile) != 0;
+  closedir(d);
+  if (others == 0 && (unlink(lock.path.c_str()) == 0 || errno == ENOENT)) rmdir(folder.c_str());
 }
 
 bool HoldProjectLock(const std::string& program, const std::string& folder) {
   std::string os;
   if (!OsPathOrReport(folder, os)) return false;
-  // Nothing to load yet: the load names the missing files.
-  if (!FolderExists(folder)) return true;
+  // No project there: the load names the missing files, and the first step
+  // the folder it cannot make.
+  struct stat st {};
+  if (stat(ProjectFolderOf(WithSlash(os)).c_str(), &st) != 0 && errno == ENOENT) return true;
   const ProjectLock lock = LockProject(os);
   if (lock.state == LockState::kHeld) return true;
   std::string text;

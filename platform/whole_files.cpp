@@ -9,10 +9,12 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
@@ -128,6 +130,47 @@ OutFile::~OutFile() {
   if (fd_ >= 0) close(fd_);
 }
 
+namespace {
+
+// A new file in the place of `os`, whatever stood there removed first and
+// never opened: a hard link written into would change the user's file of
+// the same inode outside the project (a snapshot made with "cp -al"), a
+// symbolic link the file it names, and a FIFO would hold the step, and the
+// project's lock, until something read it. A folder is not removed
+// (EISDIR). The file must be the one made here, so one that appears in
+// between is removed again.
+int OpenFresh(const char* os) {
+  for (int tries = 0; tries < 3; ++tries) {
+    if (unlink(os) != 0 && errno != ENOENT) return -1;
+    const int fd = open(os, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// A file to add to: only a plain file of one name, never opened when it
+// is a link (ELOOP) and not kept when it is a FIFO, a device or a file of
+// other names as well; a missing one is made.
+int OpenToAppend(const char* os, int& error) {
+  const int fd = open(os, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0)
+    error = errno;
+  else if (!S_ISREG(st.st_mode))
+    error = kNotRegularFile;
+  else if (st.st_nlink != 1)
+    error = EMLINK;
+  if (error == 0) return fd;
+  close(fd);
+  return -1;
+}
+
+}  // namespace
+
 bool OutFile::Open(const std::string& path, bool append) {
   std::string os;
   // A writer reused for file after file lets go of the last one first.
@@ -139,13 +182,9 @@ bool OutFile::Open(const std::string& path, bool append) {
     Fail(EILSEQ);
     return false;
   }
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
-  fd_ = open(os.c_str(), flags, 0666);
-  // A link in the file's place is replaced, never written through: placed in
-  // a result or backup folder it would send a page over any file the user
-  // can write. The new file must be ours, so one made in between is refused.
-  if (fd_ < 0 && errno == ELOOP && unlink(os.c_str()) == 0) fd_ = open(os.c_str(), flags | O_EXCL, 0666);
-  if (fd_ < 0) Fail(errno);
+  int error = 0;
+  fd_ = append ? OpenToAppend(os.c_str(), error) : OpenFresh(os.c_str());
+  if (fd_ < 0) Fail(append ? error : errno);
   return !failed_;
 }
 
@@ -289,33 +328,66 @@ void RemoveRegisteredTemporaries() {
   for (int i = 0; i < n; ++i) unlink(g_removed_names[i]);
 }
 
-// The end of a program whose exception no handler caught. Out of memory is
-// the one such end that a step meets in practice: before main, while the
-// statics of a program are made, or before the frame's handler stands. With
-// memory that short, even the exception object may not be had, and the
-// runtime then ends the program with no exception at all, which is taken
-// for running out of memory as well. Either way the program ends with its
-// report line and exit code 1, its temporaries gone, never by SIGABRT.
+// Writes the bytes to standard error as one line's piece: a line end in them
+// becomes a blank. Without the streams, which may not be made yet.
+void WriteErrorPiece(const char* text) {
+  for (size_t n = strlen(text); n > 0;) {
+    const char* nl = static_cast<const char*>(memchr(text, '\n', n));
+    const char* cr = static_cast<const char*>(memchr(text, '\r', n));
+    const char* stop = !nl ? cr : !cr ? nl : std::min(nl, cr);
+    const size_t piece = stop ? static_cast<size_t>(stop - text) : n;
+    for (size_t done = 0; done < piece;) {
+      const ssize_t w = write(2, text + done, piece - done);
+      if (w <= 0) return;
+      done += static_cast<size_t>(w);
+    }
+    text += piece;
+    n -= piece;
+    if (n > 0) {
+      if (write(2, " ", 1) != 1) return;
+      ++text;
+      --n;
+    }
+  }
+}
+
+// Whether a small block can still be had: the runtime ends a program with
+// no exception at all when it cannot get the memory to throw one.
+bool MemoryIsShort() {
+  void* probe = std::malloc(512);
+  const bool none = probe == nullptr;
+  std::free(probe);
+  return none;
+}
+
+// The end of a program whose exception no handler caught: before main,
+// while the statics of a program are made, or before the frame's handler
+// stands. Out of memory is the one such end that a step meets in practice,
+// and it may come without an exception, when even that cannot be had;
+// every other end is named as what it is. Either way the program ends with
+// its report line and exit code 1, its temporaries gone, never by SIGABRT.
 [[noreturn]] void EndUncaught() {
-  bool out_of_memory = true;
+  const char* what = nullptr;
+  const char* detail = "";
   if (std::current_exception()) {
     try {
       throw;
     } catch (const std::bad_alloc&) {
+      what = ": out of memory";
+    } catch (const std::exception& e) {
+      what = ": stopped by an uncaught exception: ";
+      detail = e.what();
     } catch (...) {
-      out_of_memory = false;
+      what = ": stopped by an uncaught exception of an unknown kind";
     }
+  } else {
+    what = MemoryIsShort() ? ": out of memory" : ": ended by std::terminate with no exception in flight";
   }
   RemoveRegisteredTemporaries();
   std::fflush(stdout);
-  // Written without the streams, which may not be made yet before main.
-  const char* what = out_of_memory ? ": out of memory\n" : ": stopped by an unexpected failure\n";
-  for (const char* piece : {"Error: ", static_cast<const char*>(program_invocation_short_name), what}) {
-    for (size_t done = 0, n = strlen(piece); done < n;) {
-      const ssize_t w = write(2, piece + done, n - done);
-      if (w <= 0) break;
-      done += static_cast<size_t>(w);
-    }
+  for (const char* piece : {"Error: ", static_cast<const char*>(program_invocation_short_name), what, detail})
+    WriteErrorPiece(piece);
+  while (write(2, "\n", 1) < 0 && errno == EINTR) {
   }
   _exit(1);
 }

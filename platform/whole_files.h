@@ -60,8 +60,12 @@ class OutFile {
   OutFile& operator=(const OutFile&) = delete;
   ~OutFile();
 
-  // Creates or empties the file, or opens it for appending. A symbolic link
-  // in its place is removed and a file made there instead.
+  // Makes the file anew in place of whatever stands there (a file, a
+  // symbolic or hard link, a FIFO or device), which is removed, never opened
+  // or written into; a folder there fails with EISDIR. With `append` it adds
+  // to a plain file of one name (made when missing) and fails on anything
+  // else: a link (ELOOP), another kind of file (kNotRegularFile), or a file
+  // with other names as well (EMLINK).
   bool Open(const std::string& path, bool append);
   bool Write(const char* data, size_t n);
   // The texts one after another, in one system call where the kernel takes

@@ -78,23 +78,16 @@ bool IsProjectFile(const std::string& path) {
   return true;
 }
 
-// Makes the backup folder and locks the project in it before the first step
-// writes there; the steps work under this lock. False, after the line that
-// says why, when the project cannot be locked.
-bool LockRun(const std::string& backup, int& fd) {
-  const std::string folder = backup.substr(0, backup.size() - 1);
-  if (mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
-    std::cerr << "tarvex: the backup folder cannot be made: " << backup << ": " << std::strerror(errno) << "\n";
-    return false;
-  }
-  const platform::ProjectLock lock = platform::LockProject(backup);
-  if (lock.state != platform::LockState::kHeld) {
-    std::cerr << "tarvex: " << platform::LockFailureText(lock)
-              << (lock.state == platform::LockState::kBusy ? "; this run changed nothing\n" : "\n");
-    return false;
-  }
-  fd = lock.fd;
-  return true;
+// Locks the project before the first step writes into it; the steps work
+// under this lock. The backup folder is left to the first step, which
+// refuses a path before it makes anything. False, after the line that says
+// why, when the project cannot be locked.
+bool LockRun(const std::string& backup, platform::ProjectLock& lock) {
+  lock = platform::LockProject(backup);
+  if (lock.state == platform::LockState::kHeld) return true;
+  std::cerr << "tarvex: " << platform::LockFailureText(lock)
+            << (lock.state == platform::LockState::kBusy ? "; this run changed nothing\n" : "\n");
+  return false;
 }
 
 }  // namespace
@@ -152,9 +145,13 @@ int main(int argc, char** argv) {
   bin_dir = self.substr(0, self.find_last_of('/'));
 
   const std::vector<runner::StepCall> calls = runner::PlanRun(project);
-  int lock_fd = -1;
-  if (!LockRun(runner::RunBackupFolder(calls), lock_fd)) return runner::kStepFailed;
-  const int code = runner::RunSteps(calls, bin_dir, stop_after, lock_fd, std::cout);
+  platform::ProjectLock lock;
+  if (!LockRun(runner::RunBackupFolder(calls), lock)) {
+    platform::RemoveUnusedBackup(lock);
+    return runner::kStepFailed;
+  }
+  const int code = runner::RunSteps(calls, bin_dir, stop_after, lock.fd, std::cout);
+  platform::RemoveUnusedBackup(lock);
   if (code == runner::kDone && (stop_after.empty() || stop_after == order.back())) {
     const std::string page = runner::ResultPage(calls);
     if (!page.empty()) std::cout << "Result page: " << page << std::endl;

@@ -278,6 +278,33 @@ TEST(ListSeal, SumIsCrc32cOnEveryPath) {
   }
 }
 
+// The lines' sum leaves out the CR of each CR LF and nothing else, as the
+// sum of the same text with LF line ends, without copying the text.
+TEST(ListSeal, LinesSumLeavesOutOnlyTheCrOfEachCrLf) {
+  struct Case {
+    std::string text, as_summed;
+  } cases[] = {
+      {"a,;\r\nb,;\r\n\r\n", "a,;\nb,;\n\n"},
+      {"\r\n\r\r\n", "\n\r\n"},
+      {"a\rb\n\r", "a\rb\n\r"},
+      {"\r", "\r"},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ListLinesSum(c.text.data(), c.text.size()), ListSum(0, c.as_summed.data(), c.as_summed.size()))
+        << testing::PrintToString(c.text);
+}
+
+// The second byte of a CP932 double-byte character can be 0x5C, the byte
+// of "\\": a name is never cut there.
+TEST(ListSeal, FileNameIsCutOnlyAtASeparator) {
+  const std::string hyo = "\x95\x5C";  // 表
+  EXPECT_EQ(ListFileName("backup\\" + hyo + "_UnitList.txt"), hyo + "_UnitList.txt");
+  EXPECT_EQ(ListFileName("/p/" + hyo + "\\x_UnitList.txt"), "x_UnitList.txt");
+  EXPECT_EQ(ListFileName("u.txt"), "u.txt");
+  EXPECT_EQ(ListFileName("a/"), "");
+}
+
 TEST(ListSeal, SavedFileEndsWithItsSeal) {
   cUnit u;
   u.SetData("A", "1");
@@ -318,10 +345,14 @@ TEST(ListSeal, FileThatDoesNotMatchItsSealIsRefusedByName) {
       {"a line added", first_line + whole, "holds 7 lines before its seal, which counts 6: lines were added"},
       {"edited in a line", Replace(whole, "VAL:U2,", "VAL:U7,"), "does not match the checksum of its seal"},
       {"lone CR line ends", Replace(whole, "\n", "\r"), "has lines that end in a lone CR"},
+      {"a lone CR under a seal that matches it", "", "has lines that end in a lone CR"},
       {"saved under another name", ts::ReadText(dir / "other.txt"), "was saved as other.txt"},
   };
   for (const Case& c : cases) {
-    ts::WriteText(dir / "u.txt", c.text);
+    if (c.text.empty())
+      ts::WriteListFile(dir / "u.txt", Replace(ts::Unsealed(whole), ",;\nUnitNumber:2,", ",;\rUnitNumber:2,"));
+    else
+      ts::WriteText(dir / "u.txt", c.text);
     testing::internal::CaptureStderr();
     bool ok = true;
     cUnitList* l = cUL2File::Load(dir / "u.txt", &ok);

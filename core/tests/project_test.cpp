@@ -330,6 +330,27 @@ TEST_F(Frame, AnExceptionOutOfTheWorkIsOneLineNamingTheStepAndSavesNothing) {
   }
 }
 
+// Out of the frame, an end that no handler catches is one line too, and
+// named as what it is: out of memory only when memory ran out.
+TEST_F(Frame, AnEndOutsideTheFrameIsOneLineNamingWhatItWas) {
+  struct Case {
+    const char* how;
+    const char* line;
+  } cases[] = {
+      {"memory", "Error: frame_noop: out of memory\n"},
+      {"error", "Error: frame_noop: stopped by an uncaught exception: first line second line\n"},
+      {"terminate", "Error: frame_noop: ended by std::terminate with no exception in flight\n"},
+  };
+  for (const Case& c : cases) {
+    setenv("FRAME_NOOP_ENDS", c.how, 1);
+    ts::RunResult r = ts::Run(noop, {dir.path(), "backup/", "in", "out"});
+    unsetenv("FRAME_NOOP_ENDS");
+    EXPECT_EQ(r.code, 1) << c.how;
+    EXPECT_EQ(r.err, c.line) << c.how;
+    EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt")) << c.how;
+  }
+}
+
 // A stage is read only in the project folder it names (PrjDrive + PrjDir),
 // whichever way the command line names that folder; a stage of another
 // folder, copied or edited, is refused naming both. BUPath names no folder

@@ -6,11 +6,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
+#include "platform/project_lock.h"
+#include "platform/whole_files.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -204,6 +209,79 @@ TEST(Platform, OnlyRegularFilesOpenForReading) {
     EXPECT_EQ(platform::IsRegularFile(dir / c.name), c.opens) << c.name;
     std::string content;
     EXPECT_EQ(platform::ReadFile(dir / c.name, content), c.opens) << c.name;
+  }
+}
+
+// A written file takes the place of whatever stands there and never opens
+// it: a link of either kind, a FIFO (whose open would wait for a reader);
+// the file outside stays as it was. A folder is refused.
+TEST(Platform, AWrittenFileReplacesWhatStandsInItsPlace) {
+  ts::TempDir dir, outside;
+  ts::WriteText(outside / "own.txt", "the user's own file");
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    bool append;
+    int error;  // 0 when the file is written
+  } cases[] = {
+      {"a hard link", [&](const std::string& at) { ASSERT_EQ(link((outside / "own.txt").c_str(), at.c_str()), 0); },
+       false, 0},
+      {"a symbolic link", [&](const std::string& at) { std::filesystem::create_symlink(outside / "own.txt", at); },
+       false, 0},
+      {"a FIFO", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, false, 0},
+      {"a folder", [](const std::string& at) { std::filesystem::create_directory(at); }, false, EISDIR},
+      {"a file", [](const std::string& at) { ts::WriteText(at, "old"); }, false, 0},
+      {"a hard link, added to", [&](const std::string& at) { ASSERT_EQ(link((outside / "own.txt").c_str(), at.c_str()), 0); },
+       true, EMLINK},
+      {"a symbolic link, added to",
+       [&](const std::string& at) { std::filesystem::create_symlink(outside / "own.txt", at); }, true, ELOOP},
+      {"a FIFO, added to", [](const std::string& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, true, ENXIO},
+      {"a file, added to", [](const std::string& at) { ts::WriteText(at, "old"); }, true, 0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string at = dir / std::to_string(n++);
+    c.make(at);
+    platform::OutFile out;
+    const bool written = out.Open(at, c.append) && out.Write("new", 3) && out.Close();
+    EXPECT_EQ(written, c.error == 0) << c.what;
+    EXPECT_EQ(out.error(), c.error) << c.what;
+    if (written) {
+      EXPECT_EQ(ts::ReadText(at), c.append ? "oldnew" : "new") << c.what;
+    }
+    EXPECT_EQ(ts::ReadText(outside / "own.txt"), "the user's own file") << c.what;
+  }
+}
+
+// The project folder is locked; where it cannot be for a reason other than
+// another holder, the lock file of the backup folder (made when missing)
+// stands in. Any other failure is reported, not worked round.
+TEST(Platform, AFolderThatCannotBeLockedFallsBackToTheLockFile) {
+  struct Case {
+    int error;  // the folder lock's, 0 when it holds
+    platform::LockState state;
+    const char* locked;
+  } cases[] = {
+      {0, platform::LockState::kHeld, ""},
+      {EBADF, platform::LockState::kHeld, "backup/.lock"},
+      {ENOLCK, platform::LockState::kHeld, "backup/.lock"},
+      {EOPNOTSUPP, platform::LockState::kHeld, "backup/.lock"},
+      {EINVAL, platform::LockState::kHeld, "backup/.lock"},
+      {EIO, platform::LockState::kFailed, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    ts::TempDir dir;
+    if (c.error) setenv(platform::kFolderLockErrorVariable, std::to_string(c.error).c_str(), 1);
+    const platform::ProjectLock lock = platform::LockProject(dir / "backup/");
+    unsetenv(platform::kFolderLockErrorVariable);
+    EXPECT_EQ(lock.state, c.state);
+    EXPECT_EQ(lock.path, dir / c.locked);
+    EXPECT_EQ(ts::Exists(dir / "backup"), *c.locked != '\0');
+    if (lock.state == platform::LockState::kFailed) {
+      EXPECT_EQ(platform::LockFailureText(lock), "the project lock cannot be taken: " + dir.path() + ": " + strerror(EIO));
+    }
+    if (lock.fd >= 0) close(lock.fd);
   }
 }
 

@@ -1,23 +1,28 @@
 // The runner on stand-in step programs in a scratch folder: the order and
 // arguments of the calls, its command line, how a failing step ended, a step
-// whose program is missing, the result page it names, the project lock, and
-// a step that must not outlive a stopped runner.
+// whose program is missing, the result page it names, the project lock (also
+// under real runs of the sample, and its lock file where a folder cannot be
+// locked), and a step that must not outlive a stopped runner.
 #include "runner/runner.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <set>
 #include <thread>
 
+#include "platform/project_lock.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -259,72 +264,160 @@ TEST(Runner, NamesTheResultPageOfAFinishedRunAsAPlainPath) {
 }
 
 // One run at a time: while a runner holds the project, a second runner and
-// steps started by hand are refused and change nothing, also after every
-// file of the backup folder was removed under the running step.
+// steps started by hand are refused and change nothing, whatever became of
+// the backup folder under the running step: the lock is on the project
+// folder.
 TEST(Runner, HoldsTheProjectWhileItRuns) {
-  Scratch s;
-  s.StandInsUpTo("corvish");
-  s.Sleeper("kibbel");
-  ts::Background run(s.bin + "tarvex", {s.project}, s.dir.path());
-  ASSERT_GT(s.SleepingStep(), 0);
-  for (const auto& e : std::filesystem::directory_iterator(s.dir / "prj/backup/"))
-    std::filesystem::remove(e.path());
-  const std::set<std::string> before = s.Tree();
-  const std::string calls = s.Calls();
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& backup)> lose;
+  } cases[] = {
+      {"its files removed",
+       [](const std::string& backup) {
+         for (const auto& e : fs::directory_iterator(backup)) fs::remove(e.path());
+       }},
+      {"removed", [](const std::string& backup) { fs::remove_all(backup); }},
+      {"renamed", [](const std::string& backup) { fs::rename(backup, backup + ".old"); }},
+      {"replaced",
+       [](const std::string& backup) {
+         fs::rename(backup, backup + ".old");
+         fs::create_directory(backup);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scratch s;
+    s.StandInsUpTo("corvish");
+    const std::string backup = s.dir / "prj/backup";
+    s.StandIn("wextor", "mkdir \"" + backup + "\" && echo x > \"" + backup + "/wextor_PrjParam.txt\"");
+    s.Sleeper("kibbel");
+    ts::Background run(s.bin + "tarvex", {s.project}, s.dir.path());
+    ASSERT_GT(s.SleepingStep(), 0);
+    c.lose(backup);
+    const std::set<std::string> before = s.Tree();
+    const std::string calls = s.Calls();
 
-  ts::RunResult r = s.Tarvex({"prj/board.prj"});
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("tarvex: the project is being checked by another run (it holds " + s.dir.path() +
-                       "prj/backup/)"),
-            std::string::npos)
-      << r.err;
-  EXPECT_EQ(r.out, "");
+    ts::RunResult r = s.Tarvex({"prj/board.prj"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("tarvex: the project is being checked by another run (it holds " + s.dir.path() + "prj/)"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "");
 
-  r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {s.project, "hand"}, s.dir.path());
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("Error: wextor: the project is being checked by another run"), std::string::npos) << r.err;
+    r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {s.project, "hand"}, s.dir.path());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Error: wextor: the project is being checked by another run"), std::string::npos) << r.err;
 
-  const std::vector<std::string> framed = {s.dir / "prj/", "backup/", "wextor", "hand"};
-  r = ts::Run(FRAME_NOOP, framed, s.dir.path());
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("Error: kibbel: the project is being checked by another run"), std::string::npos) << r.err;
+    const std::vector<std::string> framed = {s.dir / "prj/", "backup/", "wextor", "hand"};
+    r = ts::Run(FRAME_NOOP, framed, s.dir.path());
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("Error: kibbel: the project is being checked by another run"), std::string::npos) << r.err;
 
-  // A descriptor on the locked folder that does not hold the lock, named as
-  // the runner names its own: still refused.
-  const int stray = open((s.dir / "prj/backup/").c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(stray, 0);
-  setenv("TARVEX_LOCK_FD", std::to_string(stray).c_str(), 1);
-  r = ts::Run(FRAME_NOOP, framed, s.dir.path());
-  unsetenv("TARVEX_LOCK_FD");
-  close(stray);
-  EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("being checked by another run"), std::string::npos) << r.err;
+    // A descriptor on the locked folder that does not hold the lock, named
+    // as the runner names its own: still refused.
+    const int stray = open((s.dir / "prj/").c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(stray, 0);
+    setenv("TARVEX_LOCK_FD", std::to_string(stray).c_str(), 1);
+    r = ts::Run(FRAME_NOOP, framed, s.dir.path());
+    unsetenv("TARVEX_LOCK_FD");
+    close(stray);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("being checked by another run"), std::string::npos) << r.err;
 
-  EXPECT_EQ(s.Tree(), before);
-  EXPECT_EQ(s.Calls(), calls);
+    EXPECT_EQ(s.Tree(), before);
+    EXPECT_EQ(s.Calls(), calls);
+  }
 }
 
-// The same with the real steps on a board large enough to hold a run: a
-// lock file removed under a working run (as a lock on backup/.lock was
-// lost) lets no second one in, and the first finishes.
-TEST(Runner, ARealRunHoldsTheProjectWhenALockFileIsRemoved) {
-  ts::TempDir dir;
-  ts::RunResult g = ts::Run(TARVEX_GENDESIGN, {dir / "board/", "1000"});
-  ASSERT_EQ(g.code, 0) << g.err;
-  setenv("CI", "1", 1);
-  const std::string tarvex = std::string(TARVEX_BIN_DIR) + "/tarvex";
-  ts::Background first(tarvex, {"board.prj"}, dir / "board");
-  // Once the second step has saved, the run has most of its work ahead.
-  for (int i = 0; i < 3000 && !ts::Exists(dir / "board/backup/kibbel_PrjParam.txt"); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::filesystem::remove(dir / "board/backup/.lock");
-  ts::RunResult second = ts::Run(tarvex, {"board.prj"}, dir / "board");
-  EXPECT_EQ(second.code, 1) << second.out;
-  EXPECT_NE(second.err.find("the project is being checked by another run"), std::string::npos) << second.err;
+// A run of the real steps on the sample, held at the gate of its third step
+// (rindle) until the test lets it go; the other programs are the real ones
+// beside a copy of the runner.
+struct GatedRun : Scratch {
+  std::string prj = dir / "prj/";
+  GatedRun() {
+    ts::CopySample(prj);
+    for (const std::string& step : runner::StepOrder())
+      std::filesystem::create_symlink(std::string(TARVEX_BIN_DIR) + "/" + step, bin + step);
+    std::filesystem::remove(bin + "rindle");
+    Sleeper("rindle");
+    ts::Edit(bin + "rindle", "exec sleep 60",
+         "while [ ! -e \"" + dir.path() + "go\" ]; do sleep 0.05; done; exec \"" + TARVEX_BIN_DIR + "/rindle\" \"$@\"");
+  }
+  void Go() const { ts::WriteText(dir / "go", ""); }
+  ts::RunResult Second() const { return ts::Run(bin + "tarvex", {"prj/board.prj"}, dir.path()); }
+  ts::RunResult ByHand() const {
+    return ts::Run(std::string(TARVEX_BIN_DIR) + "/kibbel", {prj, "backup/", "wextor", "hand"}, dir.path());
+  }
+};
+
+void ExpectRefused(const ts::RunResult& second, const ts::RunResult& by_hand, const std::string& held) {
+  EXPECT_EQ(second.code, 1);
+  EXPECT_EQ(second.err, "tarvex: the project is being checked by another run (it holds " + held +
+                            "); this run changed nothing\n");
   EXPECT_EQ(second.out, "");
+  EXPECT_EQ(by_hand.code, 1);
+  EXPECT_EQ(by_hand.err, "Error: kibbel: the project is being checked by another run (it holds " + held + ")\n");
+}
+
+// The same with the real steps: backup/ replaced under a working run (by a
+// copy of itself, so the run can go on) lets no second run in, and the
+// first one finishes under the lock it handed down.
+TEST(Runner, ARealRunHoldsTheProjectWhenItsBackupFolderIsReplaced) {
+  setenv("CI", "1", 1);
+  GatedRun g;
+  ts::Background first(g.bin + "tarvex", {"prj/board.prj"}, g.dir.path());
+  ASSERT_GT(g.SleepingStep(), 0);
+  ts::CopyTree(g.prj + "backup", g.prj + "backup.new");
+  std::filesystem::rename(g.prj + "backup", g.prj + "backup.old");
+  std::filesystem::rename(g.prj + "backup.new", g.prj + "backup");
+  ExpectRefused(g.Second(), g.ByHand(), g.prj);
+  EXPECT_FALSE(ts::Exists(g.prj + "backup/.lock"));
+  g.Go();
   ts::RunResult done = first.Wait();
   EXPECT_EQ(done.code, 0) << done.out << done.err;
   EXPECT_NE(done.out.find("tarvex: all 18 steps done."), std::string::npos) << done.out;
+}
+
+// Where the project folder cannot be locked (a network drive's flock needs
+// a file opened for writing), the run locks backup/.lock instead, hands it
+// to its steps, and a second run is still refused.
+TEST(Runner, TheLockFileStandsInForAFolderThatCannotBeLocked) {
+  setenv("CI", "1", 1);
+  setenv(platform::kFolderLockErrorVariable, std::to_string(ENOLCK).c_str(), 1);
+  GatedRun g;
+  ts::Background first(g.bin + "tarvex", {"prj/board.prj"}, g.dir.path());
+  ASSERT_GT(g.SleepingStep(), 0);
+  ExpectRefused(g.Second(), g.ByHand(), g.prj + "backup/.lock");
+  // What holds the project is the lock file, not the folder.
+  const int file = open((g.prj + "backup/.lock").c_str(), O_RDWR);
+  ASSERT_GE(file, 0);
+  EXPECT_NE(flock(file, LOCK_EX | LOCK_NB), 0);
+  close(file);
+  const int folder = open(g.prj.c_str(), O_RDONLY | O_DIRECTORY);
+  EXPECT_EQ(flock(folder, LOCK_EX | LOCK_NB), 0);
+  close(folder);
+  g.Go();
+  ts::RunResult done = first.Wait();
+  unsetenv(platform::kFolderLockErrorVariable);
+  EXPECT_EQ(done.code, 0) << done.out << done.err;
+  EXPECT_NE(done.out.find("tarvex: all 18 steps done."), std::string::npos) << done.out;
+}
+
+// A project path that the first step refuses leaves no backup folder, also
+// where the runner made one for its lock file.
+TEST(Runner, ARunRefusedAtItsFirstStepLeavesNoBackupFolder) {
+  for (const int error : {0, ENOLCK}) {
+    SCOPED_TRACE(error);
+    ts::TempDir dir;
+    ts::WriteText(dir / "a\"b/board.prj", "[+]FTYPE:NET,FILEPATH:board.net,;\n");
+    if (error) setenv(platform::kFolderLockErrorVariable, std::to_string(error).c_str(), 1);
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {dir / "a\"b/board.prj"}, dir.path());
+    unsetenv(platform::kFolderLockErrorVariable);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("holds a double quote"), std::string::npos) << r.err;
+    EXPECT_FALSE(ts::Exists(dir / "a\"b/backup")) << r.out;
+  }
 }
 
 // A stopped runner leaves no step running. SIGINT and SIGTERM are passed on

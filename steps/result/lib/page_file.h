@@ -1,5 +1,5 @@
 // Writing a page file the way every result and check page is written: the
-// file is opened once, which creates or empties it, and the page is written
+// file is made once, anew in place of whatever stood there, and the page is written
 // into it with "<br>" and a line end after it. A page that cannot be written
 // is reported, naming the file and the system's reason, and the caller ends
 // its step.
@@ -16,7 +16,8 @@
 // page whose builder failed leaves the file empty.
 class cPageFile {
  public:
-  // Creates or empties the file. False (reported) when it cannot.
+  // Makes the file anew (platform::OutFile::Open). False (reported) when it
+  // cannot.
   bool Open(const std::string& path);
   // Writes the text as it stands; every page ends with EndPage's text.
   void Write(const std::string& text);

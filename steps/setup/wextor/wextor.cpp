@@ -67,11 +67,11 @@ int Wextor(const std::string& app_path, const std::string& prj_arg, const std::s
   // Checked before the backup folder is made: a refused run leaves nothing.
   if (!PathFitsListFiles(prj, "the project file path") || !PathFitsListFiles(app, "the program path")) return 1;
   SetPathParams(m.PrjParam, app, prj);
+  // Locked before anything is made in the project folder; a runner that
+  // started this step holds the lock already.
+  if (!platform::HoldProjectLock("wextor", ProjectFolder(m.PrjParam) + BACKUP_DIR)) return 1;
   if (!MakeBackupDir(m.PrjParam)) return 1;
-  // Locked before anything is written into the folder; a runner that started
-  // this step made the folder and holds the lock already.
   const std::string backup = BackupFolder(m.PrjParam);
-  if (!platform::HoldProjectLock("wextor", backup)) return 1;
 
   // The same save as every later step's, which names a file it cannot write.
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,

@@ -3,14 +3,19 @@
 // the deliberate faults of the sample are found where its README says, and
 // the pages open in a real browser with every picture and their encoding.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/html_fragments.h"
@@ -119,6 +124,51 @@ TEST_F(SamplePages, TheRunEndsNamingTheTopPage) {
   ASSERT_TRUE(realpath(Html(PG_RESULT).c_str(), real));
   const std::string out = run_->out;
   EXPECT_EQ(out.substr(out.rfind('\n', out.size() - 2) + 1), "Result page: " + std::string(real) + "\n");
+}
+
+// A snapshot of the project made with "cp -al" (or rsync --link-dest)
+// shares every file of the last run with it; the next run writes each page,
+// picture and list file anew beside the snapshot and leaves it as it was. A
+// FIFO in a page's place is replaced, not opened: the run does not hang.
+TEST_F(SamplePages, ARunLeavesHardLinkedSnapshotsAsTheyWereAndReplacesAFifo) {
+  namespace fs = std::filesystem;
+  const fs::path project = *dir_ / "sample";
+  ts::TempDir snapshot;
+  std::map<std::string, std::string> kept;  // relative path: bytes
+  for (const char* folder : {"result", "backup"})
+    for (const auto& e : fs::recursive_directory_iterator(project / folder)) {
+      if (!e.is_regular_file()) continue;
+      const std::string rel = fs::relative(e.path(), project).string();
+      fs::create_directories(fs::path(snapshot / rel).parent_path());
+      ASSERT_EQ(link(e.path().c_str(), (snapshot / rel).c_str()), 0) << rel;
+      kept[rel] = ts::ReadText(e.path());
+    }
+  ASSERT_GT(kept.size(), 20u);
+  const std::string fifo = "result/HTML/DATA/" + std::string(PG_IO_CHECK);
+  ASSERT_EQ(kept.count(fifo), 1u);
+  fs::remove(project / fifo);
+  ASSERT_EQ(mkfifo((project / fifo).c_str(), 0600), 0);
+
+  ts::Background run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"sample/board.prj"}, dir_->path());
+  bool ended = false;
+  for (int i = 0; i < 1200 && !ended; ++i) {
+    const std::string stat = ts::ReadText("/proc/" + std::to_string(run.pid()) + "/stat");
+    ended = stat.compare(stat.rfind(')'), 3, ") Z") == 0;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (!ended) kill(run.pid(), SIGKILL);
+  ts::RunResult r = run.Wait();
+  ASSERT_TRUE(ended) << "the run hangs";
+  ASSERT_EQ(r.code, 0) << r.out << r.err;
+  for (const auto& [rel, bytes] : kept) {
+    SCOPED_TRACE(rel);
+    EXPECT_EQ(ts::ReadText(snapshot / rel), bytes);
+    struct stat st {};
+    ASSERT_EQ(lstat((project / rel).c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(ts::ReadText(project / rel), bytes);
+  }
 }
 
 TEST_F(SamplePages, TopPageListsTheConnectors) {

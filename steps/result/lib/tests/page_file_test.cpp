@@ -1,8 +1,10 @@
-// Writing page files: opened once, which empties them, then the page with
+// Writing page files: made anew once, then the page with
 // "<br>" after it.
 #include "steps/result/lib/page_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include "tests/support/testsupport.h"
 
@@ -40,13 +42,26 @@ TEST(PageFile, AFileThatCannotBeWrittenIsReportedWithTheSystemsReason) {
   } cases[] = {
       {dir / "no/p.html", "No such file or directory"},  // the open fails
       {dir / "folder.html", "Is a directory"},
-      {"/dev/full", "No space left on device"},  // the open works, the write fails
+      {dir / "big.html", "File too large"},  // the open works, the write fails
   };
+  // A file size limit below the page's size fails its write, as a full disk
+  // would (the line on standard error stays below it); the signal it raises
+  // is ignored, so the write reports it instead.
+  struct rlimit kept {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+  const sighandler_t earlier = signal(SIGXFSZ, SIG_IGN);
   for (const Case& c : cases) {
+    struct rlimit small = kept;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(WritePage(c.path, "x")) << c.path;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: page cannot be written: " + c.path + ": " + c.why + "\n");
+    const bool written = WritePage(c.path, std::string(100000, 'x'));
+    const std::string err = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &kept);
+    EXPECT_FALSE(written) << c.path;
+    EXPECT_EQ(err, "Error: page cannot be written: " + c.path + ": " + c.why + "\n");
   }
+  signal(SIGXFSZ, earlier);
 }
 
 }  // namespace

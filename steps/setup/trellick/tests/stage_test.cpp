@@ -122,6 +122,58 @@ TEST_F(Stage, DamagedListFileIsRefusedByNameAndNothingIsSaved) {
   }
 }
 
+// A file sealed anew by hand passes its own seal: the stage is refused all
+// the same, by the save checksum taken again from the seven seals, or by a
+// lone CR whatever the seals say.
+TEST_F(Stage, StageSealedAnewByHandIsRefused) {
+  const std::string cons = File("vintrel", FN_CONLIST);
+  std::map<std::string, std::string> kept;
+  for (const char* fn : kListFileNames) kept[fn] = ts::ReadText(File("vintrel", fn));
+  const std::string seal = kept[FN_CONLIST].substr(kept[FN_CONLIST].rfind("SEAL:"));
+  const std::string save = seal.substr(seal.find(",SAVE:"));
+  struct Case {
+    const char* what;
+    std::function<void()> forge;
+    std::string says;
+  } cases[] = {
+      {"emptied down to a seal of no lines, its save checksum kept",
+       [&] { ts::WriteText(cons, "SEAL:vintrel" + std::string(FN_CONLIST) + ",LINES:0,SUM:00000000" + save); },
+       "Error: list files are damaged: " + backup + "vintrel_*.txt: their seals do not add up to the save checksum"},
+      {"a lone CR, the whole stage sealed anew",
+       [&] {
+         ts::WriteText(cons, Replace(ts::Unsealed(kept[FN_CONLIST]), ",;\nKEY_A:", ",;\rKEY_A:"));
+         ts::SealStage(backup, "vintrel");
+       },
+       "Error: list file is damaged: " + cons + " has lines that end in a lone CR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.forge();
+    ts::RunResult r = Step("trellick", "vintrel", "out");
+    for (const auto& [fn, text] : kept) ts::WriteText(File("vintrel", fn.c_str()), text);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind(c.says, 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_FALSE(fixture::AnyListFile(backup, "out"));
+  }
+  EXPECT_EQ(Step("trellick", "vintrel", "out").code, 0);
+}
+
+// A prefix is kept as it was written: the second byte of 表 is 0x5C in
+// CP932, the byte of "\", and no separator.
+TEST_F(Stage, StageOfAPrefixWithADoubleByteCharacterIsReadByTheNextStep) {
+  ASSERT_EQ(Step("trellick", "vintrel", u8"表").code, 0);
+  ASSERT_EQ(Step("trellick", "vintrel", "plain").code, 0);
+  ts::RunResult r = Step("velmora", u8"表", u8"ソ");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(Step("velmora", "plain", "next").code, 0);
+  for (const char* fn : kListFileNames) {
+    const std::string saved = ts::ReadText(File(u8"ソ", fn));
+    EXPECT_EQ(saved.substr(saved.rfind("SEAL:")).rfind("SEAL:" + ts::Cp932(u8"ソ") + fn + ",", 0), 0u) << fn;
+    EXPECT_EQ(ts::Unsealed(saved), ts::Unsealed(ts::ReadText(File("next", fn)))) << fn;
+  }
+}
+
 // vintrel's save removes its seven old files and then renames seven new ones
 // into place, one by one; the hook stops it with a signal after that many of
 // those fourteen steps.

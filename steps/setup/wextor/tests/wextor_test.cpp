@@ -122,6 +122,9 @@ TEST(WextorProgram, PathThatTheRunCannotKeepIsRefusedAndNothingIsMade) {
       {u8"円¥", "board.prj", "bin", cp932 + "(U+00A5); rename or move it\n"},
       {u8"波〜線−‾", "board.prj", "bin", cp932 + "(U+301C, U+2212, U+203E); rename or move it\n"},
       {"p", "board.prj", u8"プログラム〜", cp932 + "(U+301C); rename or move it\n"},
+      // Bytes that are no UTF-8 are named as bytes, not read as a character.
+      {"x\xF7\xB8\xBE\xAFy\xC0\xAF", "board.prj", "bin",
+       cp932 + "(byte 0xF7, byte 0xB8, byte 0xBE, byte 0xAF, byte 0xC0); rename or move it\n"},
   };
   for (const Case& c : cases) {
     ts::TempDir dir;
