@@ -208,6 +208,13 @@ TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
        "Warning: [lorvane] <b>: no netlist has the SYMBOL B2 of this bill of materials (the netlists have B1), so "
        "none of its 40 rows meets a part and every value stays blank; give a netlist and its bill of materials the "
        "same SYMBOL\n"},
+      // The sample's netlist read a second time, as a board of its own.
+      {"a netlist whose SYMBOL no bill of materials has",
+       {{"[+]FTYPE:BOM,FILEPATH:board_bom.csv,SYMBOL:B1,;",
+         "[+]FTYPE:BOM,FILEPATH:board_bom.csv,SYMBOL:B1,;\n[+]FTYPE:NET,FILEPATH:board.net,SYMBOL:B2,;"}},
+       "Warning: [lorvane] <n>: no bill of materials has the SYMBOL B2 of this netlist (the bills of materials have "
+       "B1), so none of its 40 parts meets a row and they keep the netlist's model, with no value or maker; give a "
+       "netlist and its bill of materials the same SYMBOL\n"},
   };
   for (const Case& c : cases) {
     ts::TempDir dir;
@@ -217,7 +224,7 @@ TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
       ts::Edit(prj + (from.find("SYMBOL") == std::string::npos ? "board_bom.csv" : "board.prj"), from, to);
     ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "lorvane", "sample/board.prj"}, dir.path());
     EXPECT_EQ(r.code, 0) << c.what << "\n" << r.out << r.err;
-    EXPECT_EQ(r.err, Replace(c.err, "<b>", prj + "board_bom.csv")) << c.what;
+    EXPECT_EQ(r.err, Replace(Replace(c.err, "<b>", prj + "board_bom.csv"), "<n>", prj + "board.net")) << c.what;
   }
 }
 
