@@ -141,6 +141,9 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
        "line 5: the byte 0xA0 stands before \"[+]" + behind},
       {"[+] behind a full-width blank", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable",
        "\x81\x40[+]FTYPE:ETC,FILEPATH:cable", "kibbel", "line 5: a full-width blank stands before \"[+]" + behind},
+      // The runner passes such a project on to the step, which names the line.
+      {"every [+] line behind a TAB", "board.prj", "[+]FTYPE:", "\t[+]FTYPE:", "kibbel",
+       "line 3: a TAB stands before \"[+]" + behind},
       {"[+] behind a byte-order mark", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable",
        "\xEF\xBB\xBF[+]FTYPE:ETC,FILEPATH:cable", "kibbel", "line 5: a byte-order mark stands before \"[+]" + behind},
       // Saved as UTF-8 with a byte-order mark, the first line loses its tag.
