@@ -55,6 +55,41 @@ std::string CutBetween(const std::string& s, const std::string& a, const std::st
   return s.substr(0, start) + s.substr(end + 1);
 }
 
+namespace {
+
+// What can stand before a tag and look like nothing: blanks of every kind,
+// CP932's full-width blank, and the byte-order mark and full-width blank of
+// a file saved as UTF-8.
+struct Lead {
+  const char* bytes;
+  const char* name;
+};
+const Lead kLeads[] = {{" ", "a blank"},
+                       {"\t", "a TAB"},
+                       {"\v", "a VT"},
+                       {"\f", "an FF"},
+                       {"\xA0", "the byte 0xA0"},
+                       {"\x81\x40", "a full-width blank"},
+                       {"\xE3\x80\x80", "a full-width blank"},
+                       {"\xEF\xBB\xBF", "a byte-order mark"}};
+
+}  // namespace
+
+size_t LeadingBlanks(const std::string& line, const char** first) {
+  size_t n = 0;
+  for (bool more = true; more;) {
+    more = false;
+    for (const Lead& lead : kLeads) {
+      if (line.compare(n, std::char_traits<char>::length(lead.bytes), lead.bytes) != 0) continue;
+      if (n == 0 && first) *first = lead.name;
+      n += std::char_traits<char>::length(lead.bytes);
+      more = true;
+      break;
+    }
+  }
+  return n;
+}
+
 std::string NamedFew(const std::vector<std::string>& names, size_t shown) {
   std::string named;
   for (size_t i = 0; i < names.size() && i < shown; ++i) named += (i ? ", " : "") + names[i];

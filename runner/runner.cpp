@@ -22,6 +22,7 @@
 
 #include "core/keys.h"
 #include "core/list_files.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "platform/project_lock.h"
 
@@ -41,32 +42,25 @@ bool NamesAnInput(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string_view tag = TAG_PLUS;
   // Only the first bytes of each line matter, so a file of any size or
-  // without line ends is read in pieces.
+  // without line ends is read in pieces. A "[+]" line behind blanks or a
+  // byte-order mark still counts: the file-list step refuses it, naming the
+  // line, which says more than that the file names no input.
+  constexpr size_t kHeadBytes = 256;
   std::string head;
-  bool in_head = true;
+  const auto names = [&] { return head.compare(LeadingBlanks(head), tag.size(), tag) == 0; };
   char piece[65536];
-  // A byte-order mark is refused by the file-list step, which names it: the
-  // line behind it still counts here.
-  const std::string_view mark = "\xEF\xBB\xBF";
-  for (bool first = true; in.read(piece, sizeof piece) || in.gcount() > 0; first = false) {
-    const std::streamsize from =
-        first && std::string_view(piece, static_cast<size_t>(in.gcount())).substr(0, mark.size()) == mark
-            ? static_cast<std::streamsize>(mark.size())
-            : 0;
-    for (std::streamsize i = from; i < in.gcount(); ++i) {
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    for (std::streamsize i = 0; i < in.gcount(); ++i) {
       const char c = piece[i];
       if (c == '\n' || c == '\r') {
+        if (names()) return true;
         head.clear();
-        in_head = true;
-        continue;
+      } else if (head.size() < kHeadBytes) {
+        head += c;
       }
-      if (!in_head) continue;
-      head += c;
-      if (head == tag) return true;
-      if (head.size() >= tag.size()) in_head = false;
     }
   }
-  return false;
+  return names();
 }
 
 std::vector<StepCall> PlanRun(const std::string& project) {

@@ -15,10 +15,11 @@ namespace runner {
 const std::vector<std::string>& StepOrder();
 
 // Whether the project file at `path` (file-system path) names an input: a
-// line that starts with "[+]". The steps read no "[include]" line of a
-// project file, so such a line names none. An empty, binary or other text
-// file names none, and a run on it would only fail after writing a backup
-// folder.
+// line that starts with "[+]", or holds it behind blanks or a byte-order
+// mark, which the file-list step then refuses naming the line. The steps
+// read no "[include]" line of a project file, so such a line names none. An
+// empty, binary or other text file names none, and a run on it would only
+// fail after writing a backup folder.
 bool NamesAnInput(const std::string& path);
 
 struct StepCall {

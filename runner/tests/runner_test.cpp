@@ -180,10 +180,11 @@ TEST(Runner, CommandLines) {
   ts::WriteText(s.dir / "prj/sub/.keep", "");
   ts::WriteText(s.dir / "prj/empty.prj", "");
   ts::WriteText(s.dir / "prj/binary.prj", std::string("\x7f" "ELF\0\x02\n\0[+", 10));
-  ts::WriteText(s.dir / "prj/notes.txt", "Notes on [+] lines\n/[+]FTYPE:NET,FILEPATH:a.net,;\n [+]FTYPE:NET,;\n");
+  ts::WriteText(s.dir / "prj/notes.txt", "Notes on [+] lines\n/[+]FTYPE:NET,FILEPATH:a.net,;\n");
   ts::WriteText(s.dir / "prj/mac.prj", "[#] saved with CR line ends\r[+]FTYPE:NET,FILEPATH:a.net,;\r");
   ts::WriteText(s.dir / "prj/included.prj", "[include]FILEPATH:inputs.txt,;\n");
   ts::WriteText(s.dir / "prj/marked.prj", "\xEF\xBB\xBF[+]FTYPE:NET,FILEPATH:a.net,;\n");
+  ts::WriteText(s.dir / "prj/indented.prj", "[#] a project\n \t\x81\x40[+]FTYPE:NET,FILEPATH:a.net,;\n");
   struct Case {
     std::vector<std::string> args;
     int code;
@@ -218,8 +219,10 @@ TEST(Runner, CommandLines) {
       {{"--stop-after", "kibbel", "prj/mac.prj"}, 0, true, {"stopped after kibbel as asked."}},
       // The steps read no "[include]" line of a project file.
       {{"prj/included.prj"}, 2, false, {"prj/included.prj names no input file (no [+] line)"}},
-      // The file-list step refuses a byte-order mark, naming the file.
+      // The file-list step refuses a byte-order mark, naming the file, and a
+      // "[+]" behind blanks, naming the line.
       {{"--stop-after", "kibbel", "prj/marked.prj"}, 0, true, {"stopped after kibbel as asked."}},
+      {{"--stop-after", "kibbel", "prj/indented.prj"}, 0, true, {"stopped after kibbel as asked."}},
   };
   for (const Case& c : cases) {
     std::remove((s.dir / "calls.log").c_str());

@@ -141,6 +141,9 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
        "line 5: the byte 0xA0 stands before \"[+]" + behind},
       {"[+] behind a full-width blank", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable",
        "\x81\x40[+]FTYPE:ETC,FILEPATH:cable", "kibbel", "line 5: a full-width blank stands before \"[+]" + behind},
+      // The runner passes such a project on to the step, which names the line.
+      {"every [+] line behind a TAB", "board.prj", "[+]FTYPE:", "\t[+]FTYPE:", "kibbel",
+       "line 3: a TAB stands before \"[+]" + behind},
       {"[+] behind a byte-order mark", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable",
        "\xEF\xBB\xBF[+]FTYPE:ETC,FILEPATH:cable", "kibbel", "line 5: a byte-order mark stands before \"[+]" + behind},
       // Saved as UTF-8 with a byte-order mark, the first line loses its tag.
@@ -208,6 +211,13 @@ TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
        "Warning: [lorvane] <b>: no netlist has the SYMBOL B2 of this bill of materials (the netlists have B1), so "
        "none of its 40 rows meets a part and every value stays blank; give a netlist and its bill of materials the "
        "same SYMBOL\n"},
+      // The sample's netlist read a second time, as a board of its own.
+      {"a netlist whose SYMBOL no bill of materials has",
+       {{"[+]FTYPE:BOM,FILEPATH:board_bom.csv,SYMBOL:B1,;",
+         "[+]FTYPE:BOM,FILEPATH:board_bom.csv,SYMBOL:B1,;\n[+]FTYPE:NET,FILEPATH:board.net,SYMBOL:B2,;"}},
+       "Warning: [lorvane] <n>: no bill of materials has the SYMBOL B2 of this netlist (the bills of materials have "
+       "B1), so none of its 40 parts meets a row and they keep the netlist's model, with no value or maker; give a "
+       "netlist and its bill of materials the same SYMBOL\n"},
   };
   for (const Case& c : cases) {
     ts::TempDir dir;
@@ -217,7 +227,7 @@ TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
       ts::Edit(prj + (from.find("SYMBOL") == std::string::npos ? "board_bom.csv" : "board.prj"), from, to);
     ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "lorvane", "sample/board.prj"}, dir.path());
     EXPECT_EQ(r.code, 0) << c.what << "\n" << r.out << r.err;
-    EXPECT_EQ(r.err, Replace(c.err, "<b>", prj + "board_bom.csv")) << c.what;
+    EXPECT_EQ(r.err, Replace(Replace(c.err, "<b>", prj + "board_bom.csv"), "<n>", prj + "board.net")) << c.what;
   }
 }
 

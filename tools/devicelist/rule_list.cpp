@@ -21,9 +21,9 @@ namespace {
 
 // Clauses several notes share.
 #define FROM_FLASH_OUTPUT \
-  "; from a flash of the built-in tables, only from its data output (SO, DQ1 or Q) and no other pin of it"
+  "; from a flash of the built-in tables, only from its data output (SO, or DQ1 of a quad flash) and no other pin of it"
 #define INTO_FLASH_INPUT \
-  "; into a flash of the built-in tables, only to its data input (SI, DQ0 or D) and no other pin of it"
+  "; into a flash of the built-in tables, only to its data input (SI, or DQ0 of a quad flash) and no other pin of it"
 #define BANK_RULE \
   "its supply pins carry exactly one voltage, and no pin of the bank that sits on a supply net carries " \
   "another (R_JOTAI lists the voltages found, supplies in brackets)"

@@ -100,39 +100,6 @@ bool HasOpenRecord(const std::string& body) {
   return open || !any || !blank(body.substr(start));
 }
 
-// What can stand before a tag and look like nothing: blanks of every kind,
-// CP932's full-width blank, and the byte-order mark and full-width blank of
-// a file saved as UTF-8.
-struct Lead {
-  const char* bytes;
-  const char* name;
-};
-const Lead kLeads[] = {{" ", "a blank"},
-                       {"\t", "a TAB"},
-                       {"\v", "a VT"},
-                       {"\f", "an FF"},
-                       {"\xA0", "the byte 0xA0"},
-                       {"\x81\x40", "a full-width blank"},
-                       {"\xE3\x80\x80", "a full-width blank"},
-                       {"\xEF\xBB\xBF", "a byte-order mark"}};
-
-// The length of the run of leads at the start of `line`, with the name of
-// the first; 0 when the line starts with anything else.
-size_t LeadingBlanks(const std::string& line, const char** first) {
-  size_t n = 0;
-  for (bool more = true; more;) {
-    more = false;
-    for (const Lead& lead : kLeads) {
-      if (line.compare(n, std::char_traits<char>::length(lead.bytes), lead.bytes) != 0) continue;
-      if (n == 0) *first = lead.name;
-      n += std::char_traits<char>::length(lead.bytes);
-      more = true;
-      break;
-    }
-  }
-  return n;
-}
-
 // Why a "[&]" body joins less than it says, or "": a record that is not
 // empty joins two keys, and a blank in a name or a key would make it name
 // nothing, or a unit no netlist makes (a netlist cuts its pins at blanks).

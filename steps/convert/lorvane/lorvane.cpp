@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/designator.h"
 #include "core/keys.h"
+#include "core/project.h"
 #include "core/text.h"
 #include "platform/platform.h"
 #include "steps/convert/lib/lib_merge.h"
@@ -18,7 +20,7 @@
 bool cLorvane::Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam) {
   cULList* BomList = new cULList;
   if (!_link(FileList, PrjParam, BomList)) return false;
-  WarnOfUnmetParts(FileList, UA);
+  WarnOfUnmetParts(FileList, UA, ProjectFolder(PrjParam));
   Add_Lib2Unit(UA, BomList);
   _CopyRefDataToDevKey(UA);
   return true;
@@ -44,7 +46,7 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
 // A bill of materials that does not meet its netlist leaves parts without
 // values, or values without parts, and the checks judge a board whose
 // values and models are not the ones that will be fitted.
-void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const {
+void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::string& folder) const {
   // The netlists' parts by the prefix of their keys, and all their keys.
   std::unordered_map<std::string, std::vector<std::string>> refs_by_prefix;
   std::unordered_set<std::string> part_keys;
@@ -61,18 +63,23 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const {
     if (p->unit->Is(FTYPE, NET) &&
         std::find(symbols.begin(), symbols.end(), p->unit->GetData(SYMBOL)) == symbols.end())
       symbols.push_back(p->unit->GetData(SYMBOL));
-  std::unordered_set<std::string> row_keys;
-  for (const BomFile& bom : boms_)
+  std::unordered_set<std::string> row_keys, bom_prefixes;
+  std::vector<std::string> bom_symbols;
+  for (const BomFile& bom : boms_) {
     for (const std::string& ref : bom.refs) row_keys.insert(bom.prefix + "." + ref);
+    if (bom_prefixes.insert(bom.prefix).second) bom_symbols.push_back(bom.symbol);
+  }
 
   auto warn = [](const std::string& files, const std::string& text) {
     platform::MessageBox(Warning, "[lorvane] " + files + ": " + text);
   };
   std::unordered_set<std::string> prefixes_told;
+  bool bom_unmet = false;
   for (const BomFile& bom : boms_) {
     if (bom.refs.empty()) continue;
     auto parts = refs_by_prefix.find(bom.prefix);
     if (parts == refs_by_prefix.end()) {
+      bom_unmet = true;
       warn(platform::ShownPath(bom.path),
            "no netlist has the SYMBOL " + bom.symbol + " of this bill of materials (" +
                (symbols.empty() ? std::string("the project names no netlist")
@@ -105,6 +112,25 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const {
          std::to_string(missing.size()) + (one ? " part" : " parts") + " of the netlist of SYMBOL " + bom.symbol +
              (one ? " has" : " have") + " no row in the bill of materials (" + NamedFew(missing) + "); " +
              (one ? "it keeps" : "they keep") + " the netlist's model, with no value or maker");
+  }
+  // A project that names bills of materials expects one for every netlist:
+  // the parts of a netlist that none meets have no rows at all. A bill of
+  // materials that met no netlist has named the netlists' SYMBOLs already.
+  if (boms_.empty() || bom_unmet) return;
+  for (cULPart* p = FileList->first->next; p; p = p->next) {
+    if (!p->unit->Is(FTYPE, NET)) continue;
+    const std::string symbol = p->unit->GetData(SYMBOL);
+    const std::string path = MakeAbsolutePath(p->unit->GetData(FILEPATH), folder);
+    // The netlist step keys the parts of a netlist without SYMBOL by its path.
+    const std::string prefix = symbol.empty() ? path : symbol;
+    auto parts = refs_by_prefix.find(prefix);
+    if (parts == refs_by_prefix.end() || bom_prefixes.count(prefix) || !prefixes_told.insert(prefix).second)
+      continue;
+    warn(platform::ShownPath(path),
+         "no bill of materials has the SYMBOL " + symbol + " of this netlist (the bills of materials have " +
+             NamedFew(bom_symbols) + "), so none of its " + std::to_string(parts->second.size()) +
+             " parts meets a row and they keep the netlist's model, with no value or maker; give a netlist and "
+             "its bill of materials the same SYMBOL");
   }
 }
 

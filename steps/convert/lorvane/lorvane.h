@@ -13,7 +13,8 @@ class cLorvane {
   // False when a bill of materials cannot be opened (already reported); the
   // step must then save nothing. A bill of materials that does not meet its
   // netlist (rows of parts the netlist lacks, parts without a row, or no
-  // netlist of its SYMBOL) is named as a Warning, and the run goes on.
+  // netlist of its SYMBOL), and a netlist whose SYMBOL no bill of materials
+  // has, are named as a Warning, and the run goes on.
   bool Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam);
   // Appends the rows of every FTYPE "BOM" entry, file after file.
   bool _link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList);
@@ -28,5 +29,6 @@ class cLorvane {
     std::vector<std::string> refs;  // the designators of its rows, in order
   };
   std::vector<BomFile> boms_;
-  void WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA) const;
+  // `folder`: the project folder, which the netlists' paths are relative to.
+  void WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::string& folder) const;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/keys.h"
+#include "core/text.h"
 #include "devices/cable_connector_tables.h"
 #include "devices/cyclone3_tables.h"
 #include "devices/lvds_serializer_tables.h"
@@ -108,10 +109,7 @@ void WarnOfUnjudgedLetters(cObjectList* OL) {
       }
     }
     for (const Group& g : groups) {
-      std::string named;
-      for (size_t i = 0; i < g.keys.size() && i < 3; ++i) named += (i ? ", " : "") + g.keys[i];
-      if (g.keys.size() > 3) named += " and " + std::to_string(g.keys.size() - 3) + " more";
-      platform::MessageBox(Warning, "[dastrel] parts named " + g.letters + " (" + named +
+      platform::MessageBox(Warning, "[dastrel] parts named " + g.letters + " (" + NamedFew(g.keys) +
                                         ") have models of the built-in table of " + g.family->family +
                                         ", which the device rules find at a path's far end only when "
                                         "their letters are " + g.family->letters);
