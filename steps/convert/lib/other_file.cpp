@@ -464,6 +464,17 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
                                                "result\\");
       return false;
     }
+    // A byte that starts a double-byte character and has no second one
+    // ("result\x81") would take the closing separator as that second byte,
+    // and the pages would go to "result\x81\x5CHTML\".
+    std::string os;
+    if (!param->Is(ResultPath, NotHit) && !platform::OsPath(param->GetData(ResultPath), os)) {
+      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) +
+                                               "\" is not CP932 text (a byte that is no character, or the first "
+                                               "byte of one without its second); name a folder below the project "
+                                               "folder, such as result\\");
+      return false;
+    }
     // The list files write an empty text as "NON" and read it back as one:
     // a folder of that name would become the project folder itself.
     if (param->Is(ResultPath, NON)) {
