@@ -158,6 +158,14 @@ std::string ConnectionFault(const std::string& body) {
   return fault;
 }
 
+// Where the lines of `tag` are read, for the warning on one met elsewhere.
+std::string WhereTagIsRead(const std::string& tag) {
+  if (tag == TAG_PLUS || tag == TAG_PARAM || tag == TAG_TB) return "such lines are read in the project file only";
+  if (tag == TAG_AMP || tag == TAG_GT || tag == TAG_AT)
+    return "such lines are read in other and library files only (named by a [+]FTYPE:ETC line)";
+  return "no step reads such lines";
+}
+
 const std::string kHead = "[LoadOtherFile]";
 
 // The start of a message about line `line_no` of the file `fn`.
@@ -445,6 +453,15 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
       return false;
     }
     if (StartsWith(line, tag) && !CheckRecords(fn, line_no, tag, body(tag))) return false;
+  }
+  if (!name_unread_as.empty()) {
+    for (const char* tag : kTags) {
+      if (tag == std::string(TAG_COMMENT) || !StartsWith(line, tag) || heads.find(tag) != std::string::npos ||
+          read_by_others.find(tag) != std::string::npos)
+        continue;
+      platform::MessageBox("Warning", name_unread_as + " " + where() + "this \"" + tag + "\" line is not read: " +
+                                          WhereTagIsRead(tag) + ", so what it says is left out");
+    }
   }
   if (fits(TAG_PLUS)) {
     cUnitList* found = rule(TAG_PLUS);
