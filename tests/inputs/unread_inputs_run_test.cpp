@@ -188,8 +188,9 @@ TEST(UnreadInputs, IncludeOfAProjectFileAndTheParametersInItAreNamed) {
 
 // No step reads a "[&]" or "[>]" line of the project file, nor a "[$]", "[+]"
 // or "[tb]" line of an other or library file, and none an "[os]", "[or]" or
-// "[index]" line: a cable written into the project file was lost without a
-// word. Each is named by the step that reads that file, and the run goes on.
+// "[index]" line, nor one whose tag is in other letters ("[INCLUDE]"): a
+// cable written into the project file was lost without a word. Each is
+// named by the step that reads that file, and the run goes on.
 TEST(UnreadInputs, TaggedLineOfATagThatNoStepReadsThereIsNamed) {
   const std::string in_etc = "such lines are read in other and library files only (named by a [+]FTYPE:ETC line)";
   const std::string in_prj = "such lines are read in the project file only";
@@ -203,6 +204,8 @@ TEST(UnreadInputs, TaggedLineOfATagThatNoStepReadsThereIsNamed) {
       {"cable.txt", "[$]ResultPath:elsewhere\\,;", "nostrel", "[$]", in_prj},
       {"lib/board_lib.txt", "[+]FTYPE:NET,FILEPATH:more.net,;", "nostrel", "[+]", in_prj},
       {"cable.txt", "[index]MODEL:X,;", "nostrel", "[index]", "no step reads such lines"},
+      {"cable.txt", "[INCLUDE]FILEPATH:lib\\board_lib.txt,;", "nostrel", "[include]", ""},
+      {"board.prj", "[TB]COL:1,;", "rindle", "[tb]", ""},
   };
   for (const Case& c : cases) {
     ts::TempDir dir;
@@ -213,8 +216,14 @@ TEST(UnreadInputs, TaggedLineOfATagThatNoStepReadsThereIsNamed) {
     const std::string line_no = std::to_string(std::count(text.begin(), text.end(), '\n'));
     ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
     EXPECT_EQ(r.code, 0) << r.out << r.err;
-    EXPECT_EQ(r.err, "Warning: [" + std::string(c.step) + "] " + file + " line " + line_no +
-                         ": this \"" + c.tag + "\" line is not read: " + c.where + ", so what it says is left out\n");
+    const std::string tag = c.tag, written = std::string(c.line).substr(0, tag.size());
+    // A tag in other letters is no tag.
+    const std::string says =
+        c.where.empty()
+            ? "this line begins with \"" + written + "\", which is no tag (tags are written \"" + tag +
+                  "\"), so it is not read"
+            : "this \"" + tag + "\" line is not read: " + c.where + ", so what it says is left out";
+    EXPECT_EQ(r.err, "Warning: [" + std::string(c.step) + "] " + file + " line " + line_no + ": " + says + "\n");
   }
 }
 

@@ -184,18 +184,19 @@ TEST(ProjectFolder, AStepStartedByHandRefusesAPrefixThatNamesAFolder) {
   const std::string p = dir / "p/";
   RunSample(p, "wextor");
   ts::WriteText(dir / "outside/x_PrjParam.txt", "another project's list file");
+  const std::string slash = " holds a \"/\", a folder separator";
   struct Case {
     const char* program;
     std::vector<std::string> args;
     std::string says;
   } cases[] = {
-      {"wextor", {p + "board.prj", "../../outside/x"}, "the prefix \"../../outside/x\" holds a \"/\", a folder separator"},
-      {"kibbel", {p, "backup/", "wextor", "../../outside/x"}, "the output prefix \"../../outside/x\" holds a \"/\", a folder separator"},
+      {"wextor", {p + "board.prj", "../../outside/x"}, "the prefix \"../../outside/x\"" + slash},
+      {"kibbel", {p, "backup/", "wextor", "../../outside/x"}, "the output prefix \"../../outside/x\"" + slash},
       {"kibbel",
        {p, "backup/", "wextor", u8"¥..¥..¥outside¥x"},
        "the output prefix \"\\..\\..\\outside\\x\" holds characters that do not come back the same through "
        "CP932 (U+00A5)"},
-      {"kibbel", {p, "backup/", "../backup/wextor", "kibbel"}, "the input prefix \"../backup/wextor\" holds a \"/\", a folder separator"},
+      {"kibbel", {p, "backup/", "../backup/wextor", "kibbel"}, "the input prefix \"../backup/wextor\"" + slash},
   };
   const auto before = ts::FilesBelow(dir.path());
   for (const Case& c : cases) {
@@ -228,7 +229,7 @@ TEST(ProjectFolder, AUserDatabaseInWalModeOutsideTheProjectIsReadWithoutWritingB
     EXPECT_EQ(ts::FilesBelow(dir.path(), p), before);
     if (!waiting) {
       EXPECT_EQ(r.code, 0) << r.out << r.err;
-      // Its rows were read: the sample's user-database parts are judged.
+      // Read as it stands: no database is reported as unusable.
       EXPECT_EQ(r.out.find(u8"エラーメッセージ"), std::string::npos) << r.out;
       continue;
     }

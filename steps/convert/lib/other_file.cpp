@@ -3,6 +3,8 @@
 // include lines read their file into the same results before the next line.
 #include "steps/convert/lib/other_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -461,6 +463,16 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
         continue;
       platform::MessageBox("Warning", name_unread_as + " " + where() + "this \"" + tag + "\" line is not read: " +
                                           WhereTagIsRead(tag) + ", so what it says is left out");
+    }
+    // Tags are compared as written: "[INCLUDE]" or "[Tb]" would pass as text.
+    for (const char* tag : kTags) {
+      const size_t n = std::char_traits<char>::length(tag);
+      if (line.size() < n || StartsWith(line, tag) ||
+          !std::equal(tag, tag + n, line.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
+        continue;
+      platform::MessageBox("Warning", name_unread_as + " " + where() + "this line begins with \"" +
+                                          line.substr(0, n) + "\", which is no tag (tags are written \"" + tag +
+                                          "\"), so it is not read");
     }
   }
   if (fits(TAG_PLUS)) {
