@@ -69,7 +69,8 @@ cSqliteDb::cSqliteDb(const std::string& path) : path_(path) {
     Report("not a regular file");
     return;
   }
-  // A plain relative name, never a "file:" URI that could change the mode.
+  // A plain relative name: a stored name is never read as a "file:" URI that
+  // could change the mode (the one made below escapes every byte of it).
   if (os.empty() || os[0] != '/') os = "./" + os;
   // Read-only, a database in WAL mode still gets its "-shm" and "-wal"
   // files made beside it, which may lie outside the project or beside the

@@ -465,11 +465,10 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
                                           WhereTagIsRead(tag) + ", so what it says is left out");
     }
     // Tags are compared as written: "[INCLUDE]" or "[Tb]" would pass as text.
+    auto same_letter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (const char* tag : kTags) {
       const size_t n = std::char_traits<char>::length(tag);
-      if (line.size() < n || StartsWith(line, tag) ||
-          !std::equal(tag, tag + n, line.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
-        continue;
+      if (line.size() < n || StartsWith(line, tag) || !std::equal(tag, tag + n, line.begin(), same_letter)) continue;
       platform::MessageBox("Warning", name_unread_as + " " + where() + "this line begins with \"" +
                                           line.substr(0, n) + "\", which is no tag (tags are written \"" + tag +
                                           "\"), so it is not read");
