@@ -134,6 +134,11 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
       {"[&] without a KeyB", "cable.txt", "KeyB:B1.CN1.2,", "", "nostrel",
        "line 3: in this \"[&]\" line the record \"KeyA:B1.CN3.2,\" names no KeyB; each record joins two keys "
        "(KeyA:B1.CN3.2,KeyB:B1.CN1.2,;)" + lost},
+      {"[&] with two wires in one record", "cable.txt", "KeyB:B1.CN1.2,;",
+       "KeyB:B1.CN1.2,KeyA:B1.CN3.3,KeyB:B1.CN1.3,;", "nostrel",
+       "line 3: in this \"[&]\" line the record \"KeyA:B1.CN3.2,KeyB:B1.CN1.2,KeyA:B1.CN3.3,KeyB:B1.CN1.3,\" names "
+       "KeyA twice; each record joins two keys and ends with \";\"" +
+           lost},
       {"[+] behind a VT", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable", "\v[+]FTYPE:ETC,FILEPATH:cable", "kibbel",
        "line 5: a VT stands before \"[+]" + behind},
       {"[+] behind an FF", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable", "\f[+]FTYPE:ETC,FILEPATH:cable", "kibbel",

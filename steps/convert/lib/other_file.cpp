@@ -143,10 +143,17 @@ std::string ConnectionFault(const std::string& body) {
   ForEachTerminated(body, ';', [&](const std::string& record) {
     if (!fault.empty() || record.find_first_not_of(" \t") == std::string::npos) return;
     std::string a, b, key, val;
+    bool named_a = false, named_b = false;
     ForEachTerminated(record, ',', [&](const std::string& item) {
       SplitItem(item, key, val);
       const std::string name = DeleteSpace(DeleteTab(key));
       if (name != KeyA && name != KeyB) return;
+      // Two wires written in one record keep only the last.
+      bool& named = name == KeyA ? named_a : named_b;
+      if (fault.empty() && named)
+        fault = "the record \"" + record + "\" names " + name + " twice; each record joins two keys and ends with "
+                "\";\"";
+      named = true;
       if (fault.empty() && name != key)
         fault = "the name \"" + key + "\" holds a blank; the names are KeyA and KeyB";
       if (fault.empty() && val.find(' ') != std::string::npos)
