@@ -4,6 +4,10 @@
 #include "core/sqlite_db.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <fstream>
 
 #include "core/keys.h"
 #include "core/list_text.h"
@@ -20,6 +24,38 @@ std::string FromUtf8(const char* text) {
   return platform::Utf8ToCp932(utf8, cp932) ? cp932 : utf8;
 }
 
+// Whether the database file is in WAL mode: the file format's write or read
+// version (bytes 18 and 19 of its header) is 2.
+bool InWalMode(const std::string& os) {
+  std::ifstream in(os, std::ios::binary);
+  char head[20];
+  return in.read(head, sizeof head) && (head[18] == 2 || head[19] == 2);
+}
+
+// The size of the file `os`, 0 when there is none.
+off_t SizeOf(const std::string& os) {
+  struct stat st;
+  return stat(os.c_str(), &st) == 0 ? st.st_size : 0;
+}
+
+// `os` as a "file:" URI of a file that does not change while it is read:
+// every byte but the plain ones escaped, so no "?", "#" or "%" of the name
+// is read as a part of the URI.
+std::string ImmutableUri(const std::string& os) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : os) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 cSqliteDb::cSqliteDb(const std::string& path) : path_(path) {
@@ -33,9 +69,22 @@ cSqliteDb::cSqliteDb(const std::string& path) : path_(path) {
     Report("not a regular file");
     return;
   }
-  // A plain relative name, never a "file:" URI that could change the mode.
+  // A plain relative name: a stored name is never read as a "file:" URI that
+  // could change the mode (the one made below escapes every byte of it).
   if (os.empty() || os[0] != '/') os = "./" + os;
-  int rc = sqlite3_open_v2(os.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+  // Read-only, a database in WAL mode still gets its "-shm" and "-wal"
+  // files made beside it, which may lie outside the project or beside the
+  // programs. Without changes waiting in its "-wal" file it is read as a
+  // file that does not change, which makes nothing; with them, it cannot be
+  // read without writing there.
+  const bool wal = InWalMode(os);
+  if (wal && SizeOf(os + "-wal") > 0) {
+    Report("the database is in WAL mode and changes wait in its -wal file, which cannot be read without writing "
+           "beside it; take them in first (sqlite3 DB \"PRAGMA wal_checkpoint(TRUNCATE)\")");
+    return;
+  }
+  int rc = wal ? sqlite3_open_v2(ImmutableUri(os).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+               : sqlite3_open_v2(os.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
   if (rc != SQLITE_OK) {
     Report(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
     Close();

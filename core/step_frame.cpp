@@ -24,22 +24,44 @@ std::string CompletionWord(const std::string& program) {
   return it == words.end() ? "" : it->second;
 }
 
-bool PathKeepsItsName(const std::string& program, const std::string& os_path, const std::string& what) {
-  // Each fault would have the run store, and every later step open, another
-  // path than this one: another project's folder, or none.
-  std::string fault;
-  if (os_path.find('"') != std::string::npos)
-    fault = "a double quote, which the stored path drops";
-  else if (os_path.find('\\') != std::string::npos)
-    fault = "a backslash, which every step reads as a folder separator";
-  else if (const std::string changes = platform::Cp932Changes(os_path); !changes.empty())
-    fault = "characters that do not come back the same through CP932 (" + changes + ")";
-  if (fault.empty()) return true;
-  // The path is shown as far as it converts; the characters named are exact.
+namespace {
+
+// What in `os_path` the stored path would not keep, or "": each fault would
+// have the run store, and every later step open, another path than this one.
+std::string StoredPathFault(const std::string& os_path) {
+  if (os_path.find('"') != std::string::npos) return "a double quote, which the stored path drops";
+  if (os_path.find('\\') != std::string::npos) return "a backslash, which every step reads as a folder separator";
+  if (const std::string changes = platform::Cp932Changes(os_path); !changes.empty())
+    return "characters that do not come back the same through CP932 (" + changes + ")";
+  return "";
+}
+
+void ReportArgument(const std::string& program, const std::string& what, const std::string& arg,
+                    const std::string& fault, const std::string& advice) {
+  // The text is shown as far as it converts; the characters named are exact.
   std::string shown;
-  if (!platform::Utf8ToCp932(os_path, shown)) shown = os_path;
+  if (!platform::Utf8ToCp932(arg, shown)) shown = arg;
   platform::MessageBox("Error", "[" + program + "] *** error  " + what + " \"" + shown + "\" holds " + fault +
-                                    "; rename or move it");
+                                    "; " + advice);
+}
+
+}  // namespace
+
+bool PathKeepsItsName(const std::string& program, const std::string& os_path, const std::string& what) {
+  const std::string fault = StoredPathFault(os_path);
+  if (fault.empty()) return true;
+  ReportArgument(program, what, os_path, fault, "rename or move it");
+  return false;
+}
+
+bool PrefixIsAName(const std::string& program, const std::string& prefix, const std::string& what) {
+  // The list files are folder + prefix + name: a prefix that holds a folder
+  // ("../../x", or "¥..¥x", which CP932 makes "\..\x") would save them, and
+  // remove their older namesakes, in another folder, outside the project too.
+  const std::string fault =
+      prefix.find('/') != std::string::npos ? "a \"/\", a folder separator" : StoredPathFault(prefix);
+  if (fault.empty()) return true;
+  ReportArgument(program, what, prefix, fault, "a prefix names the list files in their folder (such as velmora)");
   return false;
 }
 
@@ -126,7 +148,9 @@ int RunFramedStep(const std::string& program, int argc, char** argv, const StepW
   }
   // The folder is stored and opened in its CP932 form: a name that does not
   // come back the same ("a¥b" is "a\b", so "a/b") would be another folder.
-  if (!PathKeepsItsName(program, std::string(argv[1]) + argv[2], "the folder")) return 1;
+  if (!PathKeepsItsName(program, std::string(argv[1]) + argv[2], "the folder") ||
+      !PrefixIsAName(program, argv[3], "the input prefix") || !PrefixIsAName(program, argv[4], "the output prefix"))
+    return 1;
   std::string args[5];
   for (int i = 0; i < 5; ++i) {
     if (!platform::ArgToCp932(argv[i], args[i])) {

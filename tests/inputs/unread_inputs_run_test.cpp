@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
@@ -133,6 +134,11 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
       {"[&] without a KeyB", "cable.txt", "KeyB:B1.CN1.2,", "", "nostrel",
        "line 3: in this \"[&]\" line the record \"KeyA:B1.CN3.2,\" names no KeyB; each record joins two keys "
        "(KeyA:B1.CN3.2,KeyB:B1.CN1.2,;)" + lost},
+      {"[&] with two wires in one record", "cable.txt", "KeyB:B1.CN1.2,;",
+       "KeyB:B1.CN1.2,KeyA:B1.CN3.3,KeyB:B1.CN1.3,;", "nostrel",
+       "line 3: in this \"[&]\" line the record \"KeyA:B1.CN3.2,KeyB:B1.CN1.2,KeyA:B1.CN3.3,KeyB:B1.CN1.3,\" names "
+       "KeyA twice; each record joins two keys and ends with \";\"" +
+           lost},
       {"[+] behind a VT", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable", "\v[+]FTYPE:ETC,FILEPATH:cable", "kibbel",
        "line 5: a VT stands before \"[+]" + behind},
       {"[+] behind an FF", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable", "\f[+]FTYPE:ETC,FILEPATH:cable", "kibbel",
@@ -186,6 +192,47 @@ TEST(UnreadInputs, IncludeOfAProjectFileAndTheParametersInItAreNamed) {
                        "Warning: [rindle] " + prj + "more.prj line 2: a \"[$]\" line in a file that the project "
                        "file includes is not read (only the project file's own \"[$]\" lines are); write it there\n");
   EXPECT_EQ(ts::ReadText(prj + "backup/kibbel_FileList.txt").find("board_lib"), std::string::npos);
+}
+
+// No step reads a "[&]" or "[>]" line of the project file, nor a "[$]", "[+]"
+// or "[tb]" line of an other or library file, and none an "[os]", "[or]" or
+// "[index]" line, nor one whose tag is in other letters ("[INCLUDE]"): a
+// cable written into the project file was lost without a word. Each is
+// named by the step that reads that file, and the run goes on.
+TEST(UnreadInputs, TaggedLineOfATagThatNoStepReadsThereIsNamed) {
+  const std::string in_etc = "such lines are read in other and library files only (named by a [+]FTYPE:ETC line)";
+  const std::string in_prj = "such lines are read in the project file only";
+  struct Case {
+    const char *file, *line, *step, *tag;
+    std::string where;
+  } cases[] = {
+      {"board.prj", "[&]KeyA:B1.CN3.2,KeyB:B1.CN1.2,;", "rindle", "[&]", in_etc},
+      {"board.prj", "[>]MODEL:EP3C10E144C8N,;CONFIG:AS,;", "rindle", "[>]", in_etc},
+      {"board.prj", "[os]MODEL:X,;", "rindle", "[os]", "no step reads such lines"},
+      {"cable.txt", "[$]ResultPath:elsewhere\\,;", "nostrel", "[$]", in_prj},
+      {"lib/board_lib.txt", "[+]FTYPE:NET,FILEPATH:more.net,;", "nostrel", "[+]", in_prj},
+      {"cable.txt", "[index]MODEL:X,;", "nostrel", "[index]", "no step reads such lines"},
+      {"cable.txt", "[INCLUDE]FILEPATH:lib\\board_lib.txt,;", "nostrel", "[include]", ""},
+      {"board.prj", "[TB]COL:1,;", "rindle", "[tb]", ""},
+  };
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "sample");
+    const std::string file = dir / "sample/" + c.file;
+    const std::string text = ts::ReadText(file) + c.line + "\r\n";
+    ts::WriteText(file, text);
+    const std::string line_no = std::to_string(std::count(text.begin(), text.end(), '\n'));
+    ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    const std::string tag = c.tag, written = std::string(c.line).substr(0, tag.size());
+    // A tag in other letters is no tag.
+    const std::string says =
+        c.where.empty()
+            ? "this line begins with \"" + written + "\", which is no tag (tags are written \"" + tag +
+                  "\"), so it is not read"
+            : "this \"" + tag + "\" line is not read: " + c.where + ", so what it says is left out";
+    EXPECT_EQ(r.err, "Warning: [" + std::string(c.step) + "] " + file + " line " + line_no + ": " + says + "\n");
+  }
 }
 
 // A bill of materials that does not meet its netlist leaves values without

@@ -175,6 +175,73 @@ TEST(ProjectFolder, APageWriterRefusesAFolderOutsideTheProjectThatTheStageNames)
   }
 }
 
+// The list files are saved as folder + prefix + name, and the older files of
+// that name are removed: a prefix that holds a folder would have a step
+// started by hand save, and remove, outside the project ("¥" is "\" in
+// CP932). Each is refused before anything is read or made.
+TEST(ProjectFolder, AStepStartedByHandRefusesAPrefixThatNamesAFolder) {
+  ts::TempDir dir;
+  const std::string p = dir / "p/";
+  RunSample(p, "wextor");
+  ts::WriteText(dir / "outside/x_PrjParam.txt", "another project's list file");
+  const std::string slash = " holds a \"/\", a folder separator";
+  struct Case {
+    const char* program;
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {"wextor", {p + "board.prj", "../../outside/x"}, "the prefix \"../../outside/x\"" + slash},
+      {"kibbel", {p, "backup/", "wextor", "../../outside/x"}, "the output prefix \"../../outside/x\"" + slash},
+      {"kibbel",
+       {p, "backup/", "wextor", u8"¥..¥..¥outside¥x"},
+       "the output prefix \"\\..\\..\\outside\\x\" holds characters that do not come back the same through "
+       "CP932 (U+00A5)"},
+      {"kibbel", {p, "backup/", "../backup/wextor", "kibbel"}, "the input prefix \"../backup/wextor\"" + slash},
+  };
+  const auto before = ts::FilesBelow(dir.path());
+  for (const Case& c : cases) {
+    ts::RunResult r = ts::Run(kBin + c.program, c.args, p);
+    EXPECT_EQ(r.code, 1) << c.says;
+    EXPECT_EQ(r.err, "Error: [" + std::string(c.program) + "] *** error  " + c.says +
+                         "; a prefix names the list files in their folder (such as velmora)\n");
+  }
+  EXPECT_EQ(ts::FilesBelow(dir.path()), before);
+}
+
+// Opened read-only, a database in WAL mode still has its "-shm" and "-wal"
+// files made beside it: a project whose user database lies outside its
+// folder wrote there. It is read as a file that does not change; one whose
+// changes still wait in its "-wal" file is refused, naming it.
+TEST(ProjectFolder, AUserDatabaseInWalModeOutsideTheProjectIsReadWithoutWritingBesideIt) {
+  for (const bool waiting : {false, true}) {
+    SCOPED_TRACE(waiting);
+    ts::TempDir dir;
+    const std::string p = dir / "p/";
+    ts::CopySample(p);
+    // Bytes 18 and 19 of the header, the file format's versions, are 2 in WAL mode.
+    std::string db = ts::ReadText(p + "user_device.db");
+    db[18] = db[19] = 2;
+    ts::WriteText(dir / "outside/user_device.db", db);
+    if (waiting) ts::WriteText(dir / "outside/user_device.db-wal", std::string(32, 'w'));
+    ts::Edit(p + "board.prj", "FILEPATH:user_device.db,", "FILEPATH:..\\outside\\user_device.db,");
+    const auto before = ts::FilesBelow(dir.path(), p);
+    ts::RunResult r = ts::Run(kBin + "tarvex", {"board.prj"}, p);
+    EXPECT_EQ(ts::FilesBelow(dir.path(), p), before);
+    if (!waiting) {
+      EXPECT_EQ(r.code, 0) << r.out << r.err;
+      // Read as it stands: no database is reported as unusable.
+      EXPECT_EQ(r.out.find(u8"エラーメッセージ"), std::string::npos) << r.out;
+      continue;
+    }
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find(u8"エラーメッセージ: the database is in WAL mode and changes wait in its -wal file, which "
+                         "cannot be read without writing beside it; take them in first"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("(" + p + "../outside/user_device.db)"), std::string::npos) << r.out;
+  }
+}
+
 // "ResultPath:result," joined the page folders as "resultHTML\" beside an
 // empty "result\". A name whose last byte is the second byte of a
 // double-byte character (表 is 0x95 0x5C in CP932) has no separator either.

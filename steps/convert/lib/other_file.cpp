@@ -3,6 +3,8 @@
 // include lines read their file into the same results before the next line.
 #include "steps/convert/lib/other_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -108,10 +110,17 @@ std::string ConnectionFault(const std::string& body) {
   ForEachTerminated(body, ';', [&](const std::string& record) {
     if (!fault.empty() || record.find_first_not_of(" \t") == std::string::npos) return;
     std::string a, b, key, val;
+    bool named_a = false, named_b = false;
     ForEachTerminated(record, ',', [&](const std::string& item) {
       SplitItem(item, key, val);
       const std::string name = DeleteSpace(DeleteTab(key));
       if (name != KeyA && name != KeyB) return;
+      // Two wires written in one record keep only the last.
+      bool& named = name == KeyA ? named_a : named_b;
+      if (fault.empty() && named)
+        fault = "the record \"" + record + "\" names " + name + " twice; each record joins two keys and ends with "
+                "\";\"";
+      named = true;
       if (fault.empty() && name != key)
         fault = "the name \"" + key + "\" holds a blank; the names are KeyA and KeyB";
       if (fault.empty() && val.find(' ') != std::string::npos)
@@ -123,6 +132,14 @@ std::string ConnectionFault(const std::string& body) {
               "; each record joins two keys (KeyA:B1.CN3.2,KeyB:B1.CN1.2,;)";
   });
   return fault;
+}
+
+// Where the lines of `tag` are read, for the warning on one met elsewhere.
+std::string WhereTagIsRead(const std::string& tag) {
+  if (tag == TAG_PLUS || tag == TAG_PARAM || tag == TAG_TB) return "such lines are read in the project file only";
+  if (tag == TAG_AMP || tag == TAG_GT || tag == TAG_AT)
+    return "such lines are read in other and library files only (named by a [+]FTYPE:ETC line)";
+  return "no step reads such lines";
 }
 
 const std::string kHead = "[LoadOtherFile]";
@@ -413,6 +430,24 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     }
     if (StartsWith(line, tag) && !CheckRecords(fn, line_no, tag, body(tag))) return false;
   }
+  if (!name_unread_as.empty()) {
+    for (const char* tag : kTags) {
+      if (tag == std::string(TAG_COMMENT) || !StartsWith(line, tag) || heads.find(tag) != std::string::npos ||
+          read_by_others.find(tag) != std::string::npos)
+        continue;
+      platform::MessageBox("Warning", name_unread_as + " " + where() + "this \"" + tag + "\" line is not read: " +
+                                          WhereTagIsRead(tag) + ", so what it says is left out");
+    }
+    // Tags are compared as written: "[INCLUDE]" or "[Tb]" would pass as text.
+    auto same_letter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    for (const char* tag : kTags) {
+      const size_t n = std::char_traits<char>::length(tag);
+      if (line.size() < n || StartsWith(line, tag) || !std::equal(tag, tag + n, line.begin(), same_letter)) continue;
+      platform::MessageBox("Warning", name_unread_as + " " + where() + "this line begins with \"" +
+                                          line.substr(0, n) + "\", which is no tag (tags are written \"" + tag +
+                                          "\"), so it is not read");
+    }
+  }
   if (fits(TAG_PLUS)) {
     cUnitList* found = rule(TAG_PLUS);
     if (!found) return false;
@@ -429,6 +464,17 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
       ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) +
                                                "\" leaves the project folder; name a folder below it, such as "
                                                "result\\");
+      return false;
+    }
+    // A byte that starts a double-byte character and has no second one
+    // ("result\x81") would take the closing separator as that second byte,
+    // and the pages would go to "result\x81\x5CHTML\".
+    std::string os;
+    if (!param->Is(ResultPath, NotHit) && !platform::OsPath(param->GetData(ResultPath), os)) {
+      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) +
+                                               "\" is not CP932 text (a byte that is no character, or the first "
+                                               "byte of one without its second); name a folder below the project "
+                                               "folder, such as result\\");
       return false;
     }
     // The list files write an empty text as "NON" and read it back as one:

@@ -46,6 +46,12 @@ class cOtherFile {
   // "[$]" line in them, which would otherwise be lost without a word.
   std::string name_includes_as;
   std::string name_included_params_as;
+  // Set (to the step's name), the reader names each line of a tag that it
+  // does not read and that `read_by_others` does not hold, a tag that
+  // another step reads in the same file: such a line would be dropped
+  // without a word.
+  std::string name_unread_as;
+  std::string read_by_others;
 
   cOtherFile();
 

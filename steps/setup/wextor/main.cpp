@@ -12,10 +12,17 @@ int main(int argc, char** argv) {
   }
   // Checked as the system names them, before anything is converted or made.
   const std::string project = WithoutHostQuotes(argv[1]);
+  // Empty (or a host's quotes around nothing), the path would make the
+  // working folder a project and put a backup folder in it.
+  if (project.empty()) {
+    platform::ConsoleErr("wextor: the project file path is empty\nusage: wextor <project file> <prefix>\n");
+    return 2;
+  }
   const std::string os_project =
       !project.empty() && project[0] == '/' ? project : platform::CurrentOsFolder() + "/" + project;
   if (!PathKeepsItsName("wextor", os_project, "the project file path") ||
-      !PathKeepsItsName("wextor", platform::OwnProgramOsPath(), "the program path"))
+      !PathKeepsItsName("wextor", platform::OwnProgramOsPath(), "the program path") ||
+      !PrefixIsAName("wextor", argv[2], "the prefix"))
     return 1;
   std::string args[3];
   for (int i = 1; i <= 2; ++i) {

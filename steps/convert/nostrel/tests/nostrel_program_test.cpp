@@ -45,6 +45,10 @@ TEST(NostrelProgram, OtherAndLibraryFilesReachTheSavedLists) {
   ts::RunResult r = p.Run("nostrel");
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.out, "");
+  // The "[$]" line is the project file's; here it is named, not read.
+  EXPECT_EQ(r.err, "Warning: [nostrel] " + (p.dir / "board.txt") +
+                       " line 5: this \"[$]\" line is not read: such lines are read in the project file only, so "
+                       "what it says is left out\n");
   cUnitList* ua = cUL2File::Load(p.dir / "backup/out_UnitList.txt");
   cUnit* u1 = ua->SearchUnit(KEY, "S.U1");
   EXPECT_EQ(u1->GetData(MAKER), "Analog");  // the later file wins
@@ -97,6 +101,8 @@ TEST(NostrelProgram, UnopenableFileEndsTheStepSavingNothing) {
   };
   for (const auto& c : cases) {
     OtherProject p;
+    // A readable file before the missing one, with no line to name.
+    p.Write("board.txt", "[&]KeyA:S.U1.1,KeyB:T.J1.1,;\n");
     p.AddFile(ETC, "board.txt", "");
     if (c.file == "NotHit")
       p.m.FileList->Add(ts::unit({{FTYPE, ETC}}));

@@ -159,6 +159,25 @@ TEST(RindleProgram, AResultPathLeavingTheProjectFolderStopsTheRun) {
   }
 }
 
+// A ResultPath that is no CP932 text cannot be kept as a folder name: one
+// ending in the first byte of a double-byte character would take its closing
+// separator as the second, and the pages would go to "result能HTML\".
+TEST(RindleProgram, AResultPathThatIsNoCP932TextStopsTheRun) {
+  for (const std::string result_path : {"result\x94", "\x85\x40\\"}) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "sample");
+    ts::Edit(dir / "sample/board.prj", "ResultPath:result\\", "ResultPath:" + result_path);
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"board.prj"}, dir / "sample");
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.err.find((dir / "sample/board.prj") + " line 9: ResultPath \"" + platform::ForDisplay(result_path) +
+                         "\" is not CP932 text"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.out.find("step 3/18 rindle failed"), std::string::npos) << r.out;
+    EXPECT_FALSE(ts::Exists(dir / "sample/backup/rindle_PrjParam.txt"));
+  }
+}
+
 // The first step derives the run's folders from where the project file and
 // the programs lie. Set by a project file, PrjDir would send the pages into
 // another project and replace its top page; so each of them stops the run

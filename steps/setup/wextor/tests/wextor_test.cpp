@@ -181,6 +181,15 @@ TEST(WextorProgram, AProjectPathInOnePairOfQuotesIsTakenWithoutThem) {
     EXPECT_EQ(prm->GetData(PrjPath), dir / c.folder + "/board.prj") << arg;
     EXPECT_EQ(prm->GetData(PrjDir), dir / c.folder + "/") << arg;
   }
+  // Quotes around nothing, like an empty path, would make the working folder
+  // a project.
+  for (const char* arg : {"\"\"", ""}) {
+    ts::TempDir dir;
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {arg, "wextor"}, dir.path());
+    EXPECT_EQ(r.code, 2) << arg;
+    EXPECT_EQ(r.err.rfind("wextor: the project file path is empty\nusage: ", 0), 0u) << r.err;
+    EXPECT_FALSE(ts::Exists(dir / "backup")) << arg;
+  }
 }
 
 TEST(WextorProgram, TooFewArgumentsGiveTheUsage) {
