@@ -30,11 +30,17 @@ std::string WithSlash(std::string folder) {
   return folder;
 }
 
-// The folder that holds the backup folder, ending with "/".
+// The folder that holds the backup folder, ending with "/": the same folder
+// a step takes a stage to belong to. A backup folder named as "backup/." or
+// "./" (a step started in it) is held by its "..", not by the text before
+// its last "/": that would lock the backup folder itself and let the step
+// in beside a run that holds the project.
 std::string ProjectFolderOf(const std::string& backup) {
-  std::string b = backup;
+  std::string b = backup.empty() ? "." : backup;
   while (b.size() > 1 && b.back() == '/') b.pop_back();
   const size_t cut = b.find_last_of('/');
+  const std::string name = cut == std::string::npos ? b : b.substr(cut + 1);
+  if (name.empty() || name == "." || name == "..") return b + "/../";
   return cut == std::string::npos ? "./" : b.substr(0, cut + 1);
 }
 

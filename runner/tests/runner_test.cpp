@@ -349,8 +349,12 @@ struct GatedRun : Scratch {
   }
   void Go() const { ts::WriteText(dir / "go", ""); }
   ts::RunResult Second() const { return ts::Run(bin + "tarvex", {"prj/board.prj"}, dir.path()); }
-  ts::RunResult ByHand() const {
-    return ts::Run(std::string(TARVEX_BIN_DIR) + "/kibbel", {prj, "backup/", "wextor", "hand"}, dir.path());
+  // The first step of the run started by hand on its stage, with the folder
+  // given as `folder` and `sub` from the working folder `cwd`.
+  ts::RunResult ByHand(const std::string& folder = "", const std::string& sub = "backup/",
+                       const std::string& cwd = "") const {
+    return ts::Run(std::string(TARVEX_BIN_DIR) + "/kibbel", {folder.empty() ? prj : folder, sub, "wextor", "hand"},
+                   cwd.empty() ? dir.path() : cwd);
   }
 };
 
@@ -376,6 +380,23 @@ TEST(Runner, ARealRunHoldsTheProjectWhenItsBackupFolderIsReplaced) {
   std::filesystem::rename(g.prj + "backup.new", g.prj + "backup");
   ExpectRefused(g.Second(), g.ByHand(), g.prj);
   EXPECT_FALSE(ts::Exists(g.prj + "backup/.lock"));
+  // The backup folder named through its own "." or "..", or as the working
+  // folder, still belongs to the project the run holds.
+  ts::WriteText(g.prj + "backup/sub/.keep", "");
+  const struct {
+    std::string folder, sub, cwd;
+  } spellings[] = {{g.prj + "backup/", "./", ""},
+                   {g.prj + "backup/sub/", "../", ""},
+                   {g.prj + "backup/.", "/", ""},
+                   {"./", "", g.prj + "backup"},
+                   {".", "/", g.prj + "backup"}};
+  for (const auto& s : spellings) {
+    SCOPED_TRACE(s.folder + "|" + s.sub + " in " + s.cwd);
+    const ts::RunResult r = g.ByHand(s.folder, s.sub, s.cwd);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.rfind("Error: kibbel: the project is being checked by another run (it holds ", 0), 0u) << r.err;
+  }
+  EXPECT_FALSE(ts::Exists(g.prj + "backup/hand_PrjParam.txt"));
   g.Go();
   ts::RunResult done = first.Wait();
   EXPECT_EQ(done.code, 0) << done.out << done.err;
