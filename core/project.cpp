@@ -187,8 +187,9 @@ bool WriteTemporaries(ListFiles& files) {
   };
   for (ListFile& f : files) {
     int error = 0;
-    // A folder in a file's place could not be removed to make room for it.
-    if (platform::FolderExists(f.path))
+    // A folder in a file's place could not be removed to make room for it;
+    // a link to one is replaced like any other link.
+    if (platform::FolderStandsAt(f.path))
       failed(f, EISDIR);
     else if (!f.save(f.temporary, &f.seal, &error))
       failed(f, error);

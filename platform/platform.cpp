@@ -231,6 +231,12 @@ bool FolderExists(const std::string& path) {
   return OsPath(path, os) && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool FolderStandsAt(const std::string& path) {
+  std::string os;
+  struct stat st;
+  return OsPath(path, os) && lstat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::string FileIdentity(const std::string& path) {
   std::string os;
   struct stat st;

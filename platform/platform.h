@@ -67,6 +67,9 @@ bool FileExists(const std::string& path);
 // are no input files.
 bool IsRegularFile(const std::string& path);
 bool FolderExists(const std::string& path);
+// True for a folder standing at the path itself, not for a link to one: a
+// file written there replaces the link, but cannot replace a folder.
+bool FolderStandsAt(const std::string& path);
 
 // A text that is the same for every stored path naming the same file (device
 // and inode), so "sub\..\a.txt" and "a.txt" beside it compare equal; "" when

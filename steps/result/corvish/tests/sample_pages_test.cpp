@@ -129,7 +129,8 @@ TEST_F(SamplePages, TheRunEndsNamingTheTopPage) {
 // A snapshot of the project made with "cp -al" (or rsync --link-dest)
 // shares every file of the last run with it; the next run writes each page,
 // picture and list file anew beside the snapshot and leaves it as it was. A
-// FIFO in a page's place is replaced, not opened: the run does not hang.
+// FIFO in a page's place is replaced, not opened: the run does not hang; a
+// link to a folder in a list file's place is replaced as well.
 TEST_F(SamplePages, ARunLeavesHardLinkedSnapshotsAsTheyWereAndReplacesAFifo) {
   namespace fs = std::filesystem;
   const fs::path project = *dir_ / "sample";
@@ -148,6 +149,12 @@ TEST_F(SamplePages, ARunLeavesHardLinkedSnapshotsAsTheyWereAndReplacesAFifo) {
   ASSERT_EQ(kept.count(fifo), 1u);
   fs::remove(project / fifo);
   ASSERT_EQ(mkfifo((project / fifo).c_str(), 0600), 0);
+  // A link to a folder is a link too: replaced, not taken for a folder.
+  const std::string linked = "backup/corvish_ConList.txt";
+  ASSERT_EQ(kept.count(linked), 1u);
+  fs::remove(project / linked);
+  fs::create_directory(snapshot / "elsewhere");
+  fs::create_directory_symlink(snapshot / "elsewhere", project / linked);
 
   ts::Background run(std::string(TARVEX_BIN_DIR) + "/tarvex", {"sample/board.prj"}, dir_->path());
   bool ended = false;
@@ -169,6 +176,7 @@ TEST_F(SamplePages, ARunLeavesHardLinkedSnapshotsAsTheyWereAndReplacesAFifo) {
     EXPECT_EQ(st.st_nlink, 1u);
     EXPECT_EQ(ts::ReadText(project / rel), bytes);
   }
+  EXPECT_TRUE(fs::is_empty(snapshot / "elsewhere"));
 }
 
 TEST_F(SamplePages, TopPageListsTheConnectors) {
