@@ -58,8 +58,12 @@ bool PrefixIsAName(const std::string& program, const std::string& prefix, const 
   // The list files are folder + prefix + name: a prefix that holds a folder
   // ("../../x", or "¥..¥x", which CP932 makes "\..\x") would save them, and
   // remove their older namesakes, in another folder, outside the project too.
-  const std::string fault =
-      prefix.find('/') != std::string::npos ? "a \"/\", a folder separator" : StoredPathFault(prefix);
+  // Each file's seal line names it by its prefix: a line end there would cut
+  // the seal in two, and the next step would refuse the stage as damaged.
+  const std::string fault = prefix.find('/') != std::string::npos ? "a \"/\", a folder separator"
+                            : prefix.find_first_of("\r\n") != std::string::npos
+                                ? "a line end, which the seal line that names each list file cannot hold"
+                                : StoredPathFault(prefix);
   if (fault.empty()) return true;
   ReportArgument(program, what, prefix, fault, "a prefix names the list files in their folder (such as velmora)");
   return false;

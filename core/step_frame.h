@@ -35,8 +35,8 @@ std::string CompletionWord(const std::string& program);
 bool PathKeepsItsName(const std::string& program, const std::string& os_path, const std::string& what);
 
 // True when `prefix` (UTF-8, as the command line gives it) names list files
-// in their folder and nothing else: no "/", and nothing the stored path
-// would change (PathKeepsItsName). Otherwise false after the failure line
+// in their folder and nothing else: no "/", no line end, and nothing the
+// stored path would change (PathKeepsItsName). Otherwise false after the failure line
 // naming the program, `what`, the prefix and the fault.
 bool PrefixIsAName(const std::string& program, const std::string& prefix, const std::string& what);
 

@@ -178,13 +178,15 @@ TEST(ProjectFolder, APageWriterRefusesAFolderOutsideTheProjectThatTheStageNames)
 // The list files are saved as folder + prefix + name, and the older files of
 // that name are removed: a prefix that holds a folder would have a step
 // started by hand save, and remove, outside the project ("¥" is "\" in
-// CP932). Each is refused before anything is read or made.
-TEST(ProjectFolder, AStepStartedByHandRefusesAPrefixThatNamesAFolder) {
+// CP932), and one with a line end would cut the seal lines that name the
+// files. Each is refused before anything is read or made.
+TEST(ProjectFolder, AStepStartedByHandRefusesAPrefixThatNamesAFolderOrCutsItsSeal) {
   ts::TempDir dir;
   const std::string p = dir / "p/";
   RunSample(p, "wextor");
   ts::WriteText(dir / "outside/x_PrjParam.txt", "another project's list file");
   const std::string slash = " holds a \"/\", a folder separator";
+  const std::string line_end = " holds a line end, which the seal line that names each list file cannot hold";
   struct Case {
     const char* program;
     std::vector<std::string> args;
@@ -197,6 +199,9 @@ TEST(ProjectFolder, AStepStartedByHandRefusesAPrefixThatNamesAFolder) {
        "the output prefix \"\\..\\..\\outside\\x\" holds characters that do not come back the same through "
        "CP932 (U+00A5)"},
       {"kibbel", {p, "backup/", "../backup/wextor", "kibbel"}, "the input prefix \"../backup/wextor\"" + slash},
+      // Saved, its stage would be refused by the next step as damaged.
+      {"wextor", {p + "board.prj", "a\nb"}, "the prefix \"a\nb\"" + line_end},
+      {"kibbel", {p, "backup/", "wextor", "a\rb"}, "the output prefix \"a\rb\"" + line_end},
   };
   const auto before = ts::FilesBelow(dir.path());
   for (const Case& c : cases) {
