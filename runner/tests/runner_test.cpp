@@ -349,7 +349,7 @@ struct GatedRun : Scratch {
   }
   void Go() const { ts::WriteText(dir / "go", ""); }
   ts::RunResult Second() const { return ts::Run(bin + "tarvex", {"prj/board.prj"}, dir.path()); }
-  // The first step of the run started by hand on its stage, with the folder
+  // The second step started by hand on the run's stage, with the folder
   // given as `folder` and `sub` from the working folder `cwd`.
   ts::RunResult ByHand(const std::string& folder = "", const std::string& sub = "backup/",
                        const std::string& cwd = "") const {
