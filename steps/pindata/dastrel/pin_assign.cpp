@@ -44,39 +44,28 @@ bool Drive(cObjectList* OL, bool mounted, const ModelTable* model_table, const P
 // as: its rules name a path's far end by them ("o-IC", "-CN").
 struct FamilyLetters {
   const char* family;
-  std::function<bool(const std::string&)> knows;
-  const char* letters;  // for the message
-  std::vector<const char*> taken;
+  const ModelTable* table;  // none: the parallel flashes, known by their database's family names
+  bool connector;           // found as CN; every other family as IC or U
+
+  bool Knows(const std::string& model) const {
+    std::string found;
+    return table ? ModelMatch(found, *table, model) : CfgFlashFamily(found, model);
+  }
+  bool Takes(const std::string& letters) const {
+    return connector ? letters == RT_CN : letters == RT_IC || letters == RT_U;
+  }
+  const char* Letters() const { return connector ? "CN" : "IC or U"; }
 };
 
-bool InTable(const ModelTable& table, const std::string& model) {
-  std::string key;
-  return ModelMatch(key, table, model);
-}
-
-const std::vector<FamilyLetters>& FamiliesWithLetters() {
-  static const std::vector<FamilyLetters> families = {
-      {"voltage regulators", [](const std::string& m) { return InTable(TOREX::ModelTable, m); }, "IC or U",
-       {RT_IC, RT_U}},
-      {"Cyclone III FPGAs", [](const std::string& m) { return InTable(ACycIII::ModelTable, m); }, "IC or U",
-       {RT_IC, RT_U}},
-      {"Spartan-6 FPGAs", [](const std::string& m) { return InTable(XSprtnVI::ModelTable, m); }, "IC or U",
-       {RT_IC, RT_U}},
-      {"SPI serial flashes", [](const std::string& m) { return InTable(MEM::ModelTable, m); }, "IC or U",
-       {RT_IC, RT_U}},
-      {"parallel configuration flashes",
-       [](const std::string& m) {
-         std::string family;
-         return CfgFlashFamily(family, m);
-       },
-       "IC or U", {RT_IC, RT_U}},
-      {"LVDS serializers and deserializers", [](const std::string& m) { return InTable(CL::ModelTable, m); },
-       "IC or U", {RT_IC, RT_U}},
-      {"26-pin LVDS cable connectors", [](const std::string& m) { return InTable(CLCN::ModelTable, m); }, "CN",
-       {RT_CN}},
-  };
-  return families;
-}
+const FamilyLetters kFamiliesWithLetters[] = {
+    {"voltage regulators", &TOREX::ModelTable, false},
+    {"Cyclone III FPGAs", &ACycIII::ModelTable, false},
+    {"Spartan-6 FPGAs", &XSprtnVI::ModelTable, false},
+    {"SPI serial flashes", &MEM::ModelTable, false},
+    {"parallel configuration flashes", nullptr, false},
+    {"LVDS serializers and deserializers", &CL::ModelTable, false},
+    {"26-pin LVDS cable connectors", &CLCN::ModelTable, true},
+};
 
 }  // namespace
 
@@ -96,11 +85,9 @@ void WarnOfUnjudgedLetters(cObjectList* OL) {
       // Without letters the part is no end of any search either: nothing to compare.
       if (letters == NotHit) continue;
       const std::string model = o->attributes->GetData(MODEL);
-      for (const FamilyLetters& f : FamiliesWithLetters()) {
-        if (!f.knows(model)) continue;
-        bool taken = false;
-        for (const char* t : f.taken) taken = taken || letters == t;
-        if (taken) break;
+      for (const FamilyLetters& f : kFamiliesWithLetters) {
+        if (!f.Knows(model)) continue;
+        if (f.Takes(letters)) break;
         auto g = std::find_if(groups.begin(), groups.end(),
                               [&](const Group& x) { return x.family == &f && x.letters == letters; });
         if (g == groups.end()) g = groups.insert(groups.end(), Group{&f, letters, {}});
@@ -112,7 +99,7 @@ void WarnOfUnjudgedLetters(cObjectList* OL) {
       platform::MessageBox(Warning, "[dastrel] parts named " + g.letters + " (" + NamedFew(g.keys) +
                                         ") have models of the built-in table of " + g.family->family +
                                         ", which the device rules find at a path's far end only when "
-                                        "their letters are " + g.family->letters);
+                                        "their letters are " + g.family->Letters());
     }
   } catch (...) {
     platform::ReportFailure("WarnOfUnjudgedLetters(cObjectList* OL)");
