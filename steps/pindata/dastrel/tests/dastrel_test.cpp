@@ -411,6 +411,7 @@ TEST(Letters, AKnownModelUnderLettersItsFamilyIsNotFoundByIsNamedOncePerFamilyAn
       {"J2", "10226-1210VE"},    {"J3", "HDR-EC26LFDT-SL"}, {"J4", "10226-1210VE"},
       {"J5", "10226-1210VE"},    {"F6", "EP3C10E144C8N"},   {"CN7", "EP3C10E144C8N"},
       {"J8", "PJ-102A"},  // a model no table knows
+      {"Q9", "PC28F128P30BF65"},  // a parallel flash, known by its database's family name
   };
   for (const Part& p : parts) {
     cUnit* u = b.Part(p.key, p.model);
@@ -429,7 +430,9 @@ TEST(Letters, AKnownModelUnderLettersItsFamilyIsNotFoundByIsNamedOncePerFamilyAn
             "Warning: [dastrel] parts named F (F6) have models of the built-in table of Cyclone III FPGAs" + tail +
             "IC or U\n"
             "Warning: [dastrel] parts named CN (CN7) have models of the built-in table of Cyclone III FPGAs" +
-            tail + "IC or U\n");
+            tail + "IC or U\n"
+            "Warning: [dastrel] parts named Q (Q9) have models of the built-in table of parallel configuration "
+            "flashes" + tail + "IC or U\n");
 }
 
 }  // namespace
