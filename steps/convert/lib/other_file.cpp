@@ -61,6 +61,26 @@ const char* DerivedPathParam(const cUnit* param) {
   return nullptr;
 }
 
+// Why the pages cannot be written below the ResultPath `path`, or "".
+std::string ResultPathFault(const std::string& path) {
+  // The pages are written below the result folder and the output
+  // preparation removes an earlier top page there: outside the project
+  // folder that would overwrite or delete the user's other files.
+  if (LeavesProjectFolder(path)) return "leaves the project folder; name a folder below it, such as result\\";
+  // A byte that starts a double-byte character and has no second one
+  // ("result\x81") would take the closing separator as that second byte,
+  // and the pages would go to "result\x81\x5CHTML\".
+  std::string os;
+  if (!platform::OsPath(path, os))
+    return "is not CP932 text (a byte that is no character, or the first byte of one without its second); name a "
+           "folder below the project folder, such as result\\";
+  // The list files write an empty text as "NON" and read it back as one:
+  // a folder of that name would become the project folder itself.
+  if (path == NON)
+    return "cannot be kept: the list files read it as an empty path; name another folder, such as result\\";
+  return "";
+}
+
 bool IsTagged(const std::string& line) {
   for (const char* tag : kTags)
     if (StartsWith(line, tag)) return true;
@@ -457,32 +477,12 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     // way, names a file and must stay as written.
     cUnit* param = _MakePrjParam(body(TAG_PARAM));
     for (cInfo* i = param->first->next; i; i = i->next) i->VAL = ListSafeText(i->VAL);
-    // The pages are written below the result folder and the output
-    // preparation removes an earlier top page there: outside the project
-    // folder that would overwrite or delete the user's other files.
-    if (!param->Is(ResultPath, NotHit) && LeavesProjectFolder(param->GetData(ResultPath))) {
-      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) +
-                                               "\" leaves the project folder; name a folder below it, such as "
-                                               "result\\");
-      return false;
-    }
-    // A byte that starts a double-byte character and has no second one
-    // ("result\x81") would take the closing separator as that second byte,
-    // and the pages would go to "result\x81\x5CHTML\".
-    std::string os;
-    if (!param->Is(ResultPath, NotHit) && !platform::OsPath(param->GetData(ResultPath), os)) {
-      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) +
-                                               "\" is not CP932 text (a byte that is no character, or the first "
-                                               "byte of one without its second); name a folder below the project "
-                                               "folder, such as result\\");
-      return false;
-    }
-    // The list files write an empty text as "NON" and read it back as one:
-    // a folder of that name would become the project folder itself.
-    if (param->Is(ResultPath, NON)) {
-      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"NON\" cannot be kept: the list files read it "
-                                                     "as an empty path; name another folder, such as result\\");
-      return false;
+    if (!param->Is(ResultPath, NotHit)) {
+      const std::string fault = ResultPathFault(param->GetData(ResultPath));
+      if (!fault.empty()) {
+        ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) + "\" " + fault);
+        return false;
+      }
     }
     if (const char* derived = DerivedPathParam(param)) {
       ReportLoadFailure(libraries_.back(), where() + derived + " is set by the run from where the project file "
