@@ -246,7 +246,7 @@ bool cOtherFile::LoadOtherFile(const std::string& fn, const std::string& heads) 
   }
 }
 
-bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* library) {
+bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* library, bool report) {
   std::string drive, dir, fname, ext;
   platform::SplitPath(fn, drive, dir, fname, ext);
   *library = ext == LIB_EXT;
@@ -256,7 +256,7 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
   // A folder, a device or a pipe is not read (platform::OpenIn): it is
   // reported like a file that cannot be opened.
   if (!platform::ReadFile(fn, raw)) {
-    platform::ReportUnopenedInput(FileKind(*library), fn);
+    if (report) platform::ReportUnopenedInput(FileKind(*library), fn);
     return false;
   }
   if (!*library) {
@@ -265,8 +265,9 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
   }
   std::string pass = LibPass();
   if (pass.empty()) {
-    ReportLoadFailure(true, platform::ShownPath(fn) + ": no library pass phrase is set (" + LIB_PASS_ENV +
-                                ", or LibPass= in " + LIB_PASS_CONF + " beside the programs)");
+    if (report)
+      ReportLoadFailure(true, platform::ShownPath(fn) + ": no library pass phrase is set (" + LIB_PASS_ENV +
+                                  ", or LibPass= in " + LIB_PASS_CONF + " beside the programs)");
     return false;
   }
   // The scrambled bytes of a line end are no line end: they are known only
@@ -278,7 +279,7 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
 bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& heads) {
   bool library = false;
   std::string text;
-  if (!ReadText(fn, text, &library)) return false;
+  if (!ReadText(fn, text, &library, true)) return false;
 
   // Descrambled with the wrong phrase a library is noise without one tag:
   // taking it as empty would let the step pass without its data. Asked
@@ -325,21 +326,15 @@ std::string cOtherFile::IncludedPath(const std::string& fn, const std::string& b
 }
 
 void cOtherFile::NameParamsIn(const std::string& fn, std::vector<std::string>& seen) {
-  std::string raw;
+  std::string text;
+  bool library = false;
   const std::string id = platform::FileIdentity(fn);
   // What cannot be opened, or is met again, has nothing more to name.
-  if (id.empty() || seen.size() > kMaxIncludeDepth || !platform::ReadFile(fn, raw)) return;
+  if (id.empty() || seen.size() > kMaxIncludeDepth || !ReadText(fn, text, &library, false)) return;
   for (const std::string& open : seen)
     if (open == id) return;
-  std::string drive, dir, fname, ext;
-  platform::SplitPath(fn, drive, dir, fname, ext);
-  if (ext == LIB_EXT) {
-    const std::string pass = LibPass();
-    if (pass.empty()) return;
-    raw = Buf2Enc(raw, pass);
-  }
   seen.push_back(id);
-  ForEachLine(platform::WithLfLineEnds(raw), [&](int line_no, const std::string& line) {
+  ForEachLine(text, [&](int line_no, const std::string& line) {
     if (StartsWith(line, TAG_PARAM))
       platform::MessageBox("Warning", name_included_params_as + " " + Where(fn, line_no) +
                                           "a \"[$]\" line in a file that the project file includes is not read "

@@ -92,7 +92,9 @@ class cOtherFile {
   // Names the "[$]" lines of the file `fn` and of the files it includes;
   // `seen` holds the files being looked into, to stop at a cycle.
   void NameParamsIn(const std::string& fn, std::vector<std::string>& seen);
-  bool ReadText(const std::string& fn, std::string& text, bool* library);
+  // The text of `fn` with LF line ends, descrambled when it is a library
+  // file; false when it cannot be had, after the report when `report`.
+  bool ReadText(const std::string& fn, std::string& text, bool* library, bool report);
   // The files being read, outermost first, by FileIdentity, to catch cycles
   // and to bound the depth of includes; and whether each is a library file.
   std::vector<std::string> reading_;
