@@ -30,8 +30,8 @@ struct RuleFamily {
 };
 
 // The family's part of the list (in the system's CP932): its rows in table
-// order, those no run records last. False with `error` naming the title when a row has no note,
-// or a note no row.
+// order, those no run records last. False with `error` naming the title
+// when a row has no note, or a note no row.
 bool FamilyRuleList(const RuleFamily& family, std::string& list, std::string& error);
 
 // The whole list in Markdown (UTF-8); false with `error` set as above.

@@ -61,6 +61,26 @@ const char* DerivedPathParam(const cUnit* param) {
   return nullptr;
 }
 
+// Why the pages cannot be written below the ResultPath `path`, or "".
+std::string ResultPathFault(const std::string& path) {
+  // The pages are written below the result folder and the output
+  // preparation removes an earlier top page there: outside the project
+  // folder that would overwrite or delete the user's other files.
+  if (LeavesProjectFolder(path)) return "leaves the project folder; name a folder below it, such as result\\";
+  // A byte that starts a double-byte character and has no second one
+  // ("result\x81") would take the closing separator as that second byte,
+  // and the pages would go to "result\x81\x5CHTML\".
+  std::string os;
+  if (!platform::OsPath(path, os))
+    return "is not CP932 text (a byte that is no character, or the first byte of one without its second); name a "
+           "folder below the project folder, such as result\\";
+  // The list files write an empty text as "NON" and read it back as one:
+  // a folder of that name would become the project folder itself.
+  if (path == NON)
+    return "cannot be kept: the list files read it as an empty path; name another folder, such as result\\";
+  return "";
+}
+
 bool IsTagged(const std::string& line) {
   for (const char* tag : kTags)
     if (StartsWith(line, tag)) return true;
@@ -226,7 +246,7 @@ bool cOtherFile::LoadOtherFile(const std::string& fn, const std::string& heads) 
   }
 }
 
-bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* library) {
+bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* library, bool report) {
   std::string drive, dir, fname, ext;
   platform::SplitPath(fn, drive, dir, fname, ext);
   *library = ext == LIB_EXT;
@@ -236,7 +256,7 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
   // A folder, a device or a pipe is not read (platform::OpenIn): it is
   // reported like a file that cannot be opened.
   if (!platform::ReadFile(fn, raw)) {
-    platform::ReportUnopenedInput(FileKind(*library), fn);
+    if (report) platform::ReportUnopenedInput(FileKind(*library), fn);
     return false;
   }
   if (!*library) {
@@ -245,8 +265,9 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
   }
   std::string pass = LibPass();
   if (pass.empty()) {
-    ReportLoadFailure(true, platform::ShownPath(fn) + ": no library pass phrase is set (" + LIB_PASS_ENV +
-                                ", or LibPass= in " + LIB_PASS_CONF + " beside the programs)");
+    if (report)
+      ReportLoadFailure(true, platform::ShownPath(fn) + ": no library pass phrase is set (" + LIB_PASS_ENV +
+                                  ", or LibPass= in " + LIB_PASS_CONF + " beside the programs)");
     return false;
   }
   // The scrambled bytes of a line end are no line end: they are known only
@@ -258,7 +279,7 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
 bool cOtherFile::LoadOtherFile_child(const std::string& fn, const std::string& heads) {
   bool library = false;
   std::string text;
-  if (!ReadText(fn, text, &library)) return false;
+  if (!ReadText(fn, text, &library, true)) return false;
 
   // Descrambled with the wrong phrase a library is noise without one tag:
   // taking it as empty would let the step pass without its data. Asked
@@ -305,21 +326,15 @@ std::string cOtherFile::IncludedPath(const std::string& fn, const std::string& b
 }
 
 void cOtherFile::NameParamsIn(const std::string& fn, std::vector<std::string>& seen) {
-  std::string raw;
+  std::string text;
+  bool library = false;
   const std::string id = platform::FileIdentity(fn);
   // What cannot be opened, or is met again, has nothing more to name.
-  if (id.empty() || seen.size() > kMaxIncludeDepth || !platform::ReadFile(fn, raw)) return;
+  if (id.empty() || seen.size() > kMaxIncludeDepth || !ReadText(fn, text, &library, false)) return;
   for (const std::string& open : seen)
     if (open == id) return;
-  std::string drive, dir, fname, ext;
-  platform::SplitPath(fn, drive, dir, fname, ext);
-  if (ext == LIB_EXT) {
-    const std::string pass = LibPass();
-    if (pass.empty()) return;
-    raw = Buf2Enc(raw, pass);
-  }
   seen.push_back(id);
-  ForEachLine(platform::WithLfLineEnds(raw), [&](int line_no, const std::string& line) {
+  ForEachLine(text, [&](int line_no, const std::string& line) {
     if (StartsWith(line, TAG_PARAM))
       platform::MessageBox("Warning", name_included_params_as + " " + Where(fn, line_no) +
                                           "a \"[$]\" line in a file that the project file includes is not read "
@@ -457,32 +472,12 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     // way, names a file and must stay as written.
     cUnit* param = _MakePrjParam(body(TAG_PARAM));
     for (cInfo* i = param->first->next; i; i = i->next) i->VAL = ListSafeText(i->VAL);
-    // The pages are written below the result folder and the output
-    // preparation removes an earlier top page there: outside the project
-    // folder that would overwrite or delete the user's other files.
-    if (!param->Is(ResultPath, NotHit) && LeavesProjectFolder(param->GetData(ResultPath))) {
-      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) +
-                                               "\" leaves the project folder; name a folder below it, such as "
-                                               "result\\");
-      return false;
-    }
-    // A byte that starts a double-byte character and has no second one
-    // ("result\x81") would take the closing separator as that second byte,
-    // and the pages would go to "result\x81\x5CHTML\".
-    std::string os;
-    if (!param->Is(ResultPath, NotHit) && !platform::OsPath(param->GetData(ResultPath), os)) {
-      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) +
-                                               "\" is not CP932 text (a byte that is no character, or the first "
-                                               "byte of one without its second); name a folder below the project "
-                                               "folder, such as result\\");
-      return false;
-    }
-    // The list files write an empty text as "NON" and read it back as one:
-    // a folder of that name would become the project folder itself.
-    if (param->Is(ResultPath, NON)) {
-      ReportLoadFailure(libraries_.back(), where() + "ResultPath \"NON\" cannot be kept: the list files read it "
-                                                     "as an empty path; name another folder, such as result\\");
-      return false;
+    if (!param->Is(ResultPath, NotHit)) {
+      const std::string fault = ResultPathFault(param->GetData(ResultPath));
+      if (!fault.empty()) {
+        ReportLoadFailure(libraries_.back(), where() + "ResultPath \"" + param->GetData(ResultPath) + "\" " + fault);
+        return false;
+      }
     }
     if (const char* derived = DerivedPathParam(param)) {
       ReportLoadFailure(libraries_.back(), where() + derived + " is set by the run from where the project file "

@@ -62,9 +62,11 @@ class cOtherFile {
   // than 64 files, a connection key or an entry name the list files cannot
   // hold, a file that begins with a UTF-8 byte-order mark, a line of a tag in
   // `heads` with a record that is not closed or behind anything but its tag,
-  // a "[&]" record from which no connection is read, a ResultPath "NON", or a
-  // library file that cannot be descrambled. The failure has been reported
-  // by then. Values of the other bodies are made fit for the list files.
+  // a "[&]" record from which no connection is read, a ResultPath the pages
+  // cannot be written below (outside the project folder, not CP932, "NON"),
+  // a path parameter that the run derives itself, or a library file that
+  // cannot be descrambled. The failure has been reported by then. Values of
+  // the other bodies are made fit for the list files.
   bool LoadOtherFile(const std::string& fn, const std::string& heads);
   // Reads one file into the current members.
   bool LoadOtherFile_child(const std::string& fn, const std::string& heads);
@@ -79,8 +81,8 @@ class cOtherFile {
   std::string _SeparateSysType(std::string& v);
 
  private:
-  // Takes one line; false when the step must end (a failed include, a key
-  // the list files cannot hold, a file entry that is not closed).
+  // Takes one line; false when the step must end on any of the lines that
+  // LoadOtherFile refuses, or a failed include.
   bool Dispatch(const std::string& fn, int line_no, const std::string& line, const std::string& heads);
   bool Include(const std::string& fn, int line_no, const std::string& body, const std::string& heads);
   // The path that an include body names, relative to the including file.
@@ -90,7 +92,9 @@ class cOtherFile {
   // Names the "[$]" lines of the file `fn` and of the files it includes;
   // `seen` holds the files being looked into, to stop at a cycle.
   void NameParamsIn(const std::string& fn, std::vector<std::string>& seen);
-  bool ReadText(const std::string& fn, std::string& text, bool* library);
+  // The text of `fn` with LF line ends, descrambled when it is a library
+  // file; false when it cannot be had, after the report when `report`.
+  bool ReadText(const std::string& fn, std::string& text, bool* library, bool report);
   // The files being read, outermost first, by FileIdentity, to catch cycles
   // and to bound the depth of includes; and whether each is a library file.
   std::vector<std::string> reading_;

@@ -17,6 +17,14 @@
 #include "steps/convert/lib/lib_merge.h"
 #include "steps/convert/lorvane/bom_reader.h"
 
+namespace {
+
+// The prefix of the keys that the netlist and bill-of-materials readers give
+// the parts of a file: its SYMBOL, or its path when the SYMBOL is empty.
+std::string KeyPrefix(const std::string& symbol, const std::string& path) { return symbol.empty() ? path : symbol; }
+
+}  // namespace
+
 bool cLorvane::Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam) {
   cULList* BomList = new cULList;
   if (!_link(FileList, PrjParam, BomList)) return false;
@@ -31,7 +39,7 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
     if (!p->unit->Is(FTYPE, BOM)) continue;
     cPartFile* reader = new cPartFile;
     if (!reader->_LoadBomFile(p->unit, PrjParam)) return false;
-    BomFile bom{reader->path, reader->symbol, reader->symbol.empty() ? reader->path : reader->symbol, {}};
+    BomFile bom{reader->path, reader->symbol, KeyPrefix(reader->symbol, reader->path), {}};
     // Every row holds its key unit first: prefix "." designator.
     for (cUnitList* row = reader->rows->first->next; row; row = row->next) {
       const std::string ref = row->first->next->unit->GetData(KEY).substr(bom.prefix.size() + 1);
@@ -121,8 +129,7 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
     if (!p->unit->Is(FTYPE, NET)) continue;
     const std::string symbol = p->unit->GetData(SYMBOL);
     const std::string path = MakeAbsolutePath(p->unit->GetData(FILEPATH), folder);
-    // The netlist step keys the parts of a netlist without SYMBOL by its path.
-    const std::string prefix = symbol.empty() ? path : symbol;
+    const std::string prefix = KeyPrefix(symbol, path);
     auto parts = refs_by_prefix.find(prefix);
     if (parts == refs_by_prefix.end() || bom_prefixes.count(prefix) || !prefixes_told.insert(prefix).second)
       continue;

@@ -16,7 +16,8 @@ class cLorvane {
   // netlist of its SYMBOL), and a netlist whose SYMBOL no bill of materials
   // has, are named as a Warning, and the run goes on.
   bool Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam);
-  // Appends the rows of every FTYPE "BOM" entry, file after file.
+  // Appends the rows of every FTYPE "BOM" entry, file after file, and keeps
+  // each file's designators for the warnings of Conv.
   bool _link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList);
   // MODEL, MAKER, VALUE and IMP of each Ref unit onto every other unit with
   // its DEVKEY ("NotHit" for a value the part lacks).

@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
     platform::ConsoleErr("wextor: the project file path is empty\nusage: wextor <project file> <prefix>\n");
     return 2;
   }
-  const std::string os_project =
-      !project.empty() && project[0] == '/' ? project : platform::CurrentOsFolder() + "/" + project;
+  const std::string os_project = project[0] == '/' ? project : platform::CurrentOsFolder() + "/" + project;
   if (!PathKeepsItsName("wextor", os_project, "the project file path") ||
       !PathKeepsItsName("wextor", platform::OwnProgramOsPath(), "the program path") ||
       !PrefixIsAName("wextor", argv[2], "the prefix"))

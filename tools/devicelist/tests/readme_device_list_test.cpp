@@ -102,8 +102,9 @@ TEST(ReadmeRuleList, EveryRuleTheSampleRecordsIsListedAsJudged) {
       if (p->unit->Is(R_TITLE, NotHit)) continue;
       ASSERT_TRUE(platform::Cp932ToUtf8(p->unit->GetData(R_CATEGORY), family));
       ASSERT_TRUE(platform::Cp932ToUtf8(p->unit->GetData(R_TITLE), title));
-      if (titles.insert(family + " " + title).second)
+      if (titles.insert(family + " " + title).second) {
         EXPECT_TRUE(ListedAsJudged(list, "`" + family + "`", "`" + title + "`")) << family << " " << title;
+      }
     }
   }
   // Rules of the modes the sample does not declare were recorded too.
