@@ -1,4 +1,5 @@
-// Folder and file utilities of the setup steps, over the platform layer.
+// Folder and file utilities of the setup and page steps, over the platform
+// layer.
 #include "core/folder_utils.h"
 
 #include <vector>

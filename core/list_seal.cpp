@@ -213,16 +213,11 @@ std::string ListSealLine(const cListSeal& seal) {
 }
 
 std::string ListFileName(const std::string& path) {
-  // The second byte of a double-byte character can be 0x5C: no separator.
-  size_t name = 0;
-  for (size_t i = 0; i < path.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(path[i]);
-    if (platform::IsLeadByte(c))
-      ++i;
-    else if (c == '/' || c == '\\')
-      name = i + 1;
-  }
-  return path.substr(name);
+  // Split as every stored path is: the second byte of a double-byte
+  // character can be 0x5C and is no separator.
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(path, drive, dir, fname, ext);
+  return fname + ext;
 }
 
 std::string CheckListSeal(const char* p, size_t n, const std::string& name, cListSeal& seal, size_t& body) {

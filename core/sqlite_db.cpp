@@ -70,7 +70,8 @@ cSqliteDb::cSqliteDb(const std::string& path) : path_(path) {
     return;
   }
   // A plain relative name: a stored name is never read as a "file:" URI that
-  // could change the mode (the one made below escapes every byte of it).
+  // could change the mode (the one made below escapes every byte that a URI
+  // could read as its own).
   if (os.empty() || os[0] != '/') os = "./" + os;
   // Read-only, a database in WAL mode still gets its "-shm" and "-wal"
   // files made beside it, which may lie outside the project or beside the

@@ -36,8 +36,8 @@ bool PathKeepsItsName(const std::string& program, const std::string& os_path, co
 
 // True when `prefix` (UTF-8, as the command line gives it) names list files
 // in their folder and nothing else: no "/", no line end, and nothing the
-// stored path would change (PathKeepsItsName). Otherwise false after the failure line
-// naming the program, `what`, the prefix and the fault.
+// stored path would change (PathKeepsItsName). Otherwise false after the
+// failure line naming the program, `what`, the prefix and the fault.
 bool PrefixIsAName(const std::string& program, const std::string& prefix, const std::string& what);
 
 // True when the stage loaded from `list_folder` (the command line's folder)

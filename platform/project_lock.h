@@ -24,18 +24,20 @@ struct ProjectLock {
   int fd = -1;               // the held descriptor, open until the process ends
   std::string path;          // what is locked (file-system path): the project
                              // folder, ending with "/", or the lock file
-  int error = 0;             // errno when the lock could not be taken
+  int error = 0;             // why the lock could not be taken: errno, or a
+                             // code of this layer that LockFailureText names
   bool made_backup = false;  // the backup folder was made for the lock file
 };
 
 // Takes the project's lock without waiting, for the backup folder
-// `os_backup` (a file-system path ending with "/"): the lock of its parent,
-// the project folder; where that folder cannot be locked for a reason other
-// than another holder, the lock of the file ".lock" in the backup folder,
-// which is made for it when missing. A descriptor handed down by a runner
-// counts only when it is open on this very folder or lock file and holds its
-// lock, so a stray variable cannot let a step past another run. The
-// descriptor is not passed on to programs this one starts.
+// `os_backup` (a file-system path, with or without its closing "/"): the
+// lock of its parent, the project folder; where that folder cannot be
+// locked for a reason other than another holder, the lock of the file
+// ".lock" in the backup folder, which is made for it when missing. A
+// descriptor handed down by a runner counts only when it is open on this
+// very folder or lock file and holds its lock, so a stray variable cannot
+// let a step past another run. The descriptor is not passed on to programs
+// this one starts.
 ProjectLock LockProject(const std::string& os_backup);
 
 // Why the lock was not taken, naming what was locked (file-system form).

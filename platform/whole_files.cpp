@@ -9,7 +9,6 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -331,22 +330,17 @@ void RemoveRegisteredTemporaries() {
 // Writes the bytes to standard error as one line's piece: a line end in them
 // becomes a blank. Without the streams, which may not be made yet.
 void WriteErrorPiece(const char* text) {
-  for (size_t n = strlen(text); n > 0;) {
-    const char* nl = static_cast<const char*>(memchr(text, '\n', n));
-    const char* cr = static_cast<const char*>(memchr(text, '\r', n));
-    const char* stop = !nl ? cr : !cr ? nl : std::min(nl, cr);
-    const size_t piece = stop ? static_cast<size_t>(stop - text) : n;
+  while (*text) {
+    const size_t piece = strcspn(text, "\r\n");
     for (size_t done = 0; done < piece;) {
       const ssize_t w = write(2, text + done, piece - done);
       if (w <= 0) return;
       done += static_cast<size_t>(w);
     }
     text += piece;
-    n -= piece;
-    if (n > 0) {
+    if (*text) {
       if (write(2, " ", 1) != 1) return;
       ++text;
-      --n;
     }
   }
 }

@@ -80,8 +80,9 @@ bool IsProjectFile(const std::string& path) {
 
 // Locks the project before the first step writes into it; the steps work
 // under this lock. The backup folder is left to the first step, which
-// refuses a path before it makes anything. False, after the line that says
-// why, when the project cannot be locked.
+// refuses a path before it makes anything; one made for the lock file goes
+// again when nothing else is put in it (RemoveUnusedBackup). False, after
+// the line that says why, when the project cannot be locked.
 bool LockRun(const std::string& backup, platform::ProjectLock& lock) {
   lock = platform::LockProject(backup);
   if (lock.state == platform::LockState::kHeld) return true;
