@@ -81,7 +81,8 @@ extern const PinOrder PinOrder_EPCS_SO8;
 
 // The part a pin plays on the serial bus between the flash and the FPGA it
 // configures. The pin-definition tables list a single-I/O part's SI and SO
-// both as "IO", so only this tells which way the data goes.
+// both as "IO", and SCLK and nCS both as inputs, so only this tells which
+// way the data goes and which pin takes the clock.
 enum class PinRole { None, DataIn, DataOut, Clock, Select };
 
 struct PinRoleRow {

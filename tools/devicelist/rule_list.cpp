@@ -51,8 +51,12 @@ constexpr RuleNote kCycloneNotes[] = {
     {ACycIII::TITLE_CFG_nCEO, "whether nCEO goes on to the nCE of a further FPGA", false},
     {ACycIII::TITLE_AS_DATA0, "(AS) DATA0 comes from one IC output (`o-IC`)" FROM_FLASH_OUTPUT, true},
     {ACycIII::TITLE_AS_DATA0_DAMPER, "that DATA0 reaches the flash through a 25 ohm damping resistor", false},
-    {ACycIII::TITLE_AS_DCLK, "(AS) DCLK reaches one IC input (`i-IC`): the flash's clock", true},
-    {ACycIII::TITLE_AS_nCSO, "(AS) nCSO reaches one IC input (`i-IC`): the flash's chip select", true},
+    {ACycIII::TITLE_AS_DCLK,
+     "(AS) DCLK reaches one IC input (`i-IC`): the flash's clock; on a flash of the built-in tables, only its SCLK "
+     "and no other pin of it", true},
+    {ACycIII::TITLE_AS_nCSO,
+     "(AS) nCSO reaches one IC input (`i-IC`): the flash's chip select; on a flash of the built-in tables, only its "
+     "nCS and no other pin of it", true},
     {ACycIII::TITLE_AS_ASDO, "(AS) ASDO reaches one IC input (`i-IC`, `io-IC`)" INTO_FLASH_INPUT, true},
     {ACycIII::TITLE_PS_DATA0, "(PS) DATA0 is driven by one IC output (`o-IC`)", true},
     {ACycIII::TITLE_PS_DCLK, "(PS) DCLK is driven by one IC output (`o-IC`)", true},

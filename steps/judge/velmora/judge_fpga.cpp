@@ -28,8 +28,8 @@ struct SchemeRule {
   std::vector<std::string> values;
   std::string expected;
   const char* title;
-  // A data line between the FPGA and its flash: the role the flash's pin at
-  // the far end must have (FlashEndsHaveRole).
+  // A line between the FPGA and its flash: the role the flash's pin at the
+  // far end must have (FlashEndsHaveRole).
   MEM::PinRole flash_pin = MEM::PinRole::None;
 };
 
@@ -63,8 +63,10 @@ const std::vector<SchemeRule>& CycloneSchemeRules() {
   using namespace ACycIII;
   static const std::vector<SchemeRule> rules = {
       {MODE_AS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_AS_DATA0, MEM::PinRole::DataOut},
-      {MODE_AS, NAME, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AS_nCSO},
-      {MODE_AS, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AS_DCLK},
+      // The flash's select and clock are both inputs: only their roles tell
+      // nCSO and DCLK swapped from the right wiring.
+      {MODE_AS, NAME, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AS_nCSO, MEM::PinRole::Select},
+      {MODE_AS, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AS_DCLK, MEM::PinRole::Clock},
       // ASDO's far end takes data in: an input or, as the flash tables list
       // a single-I/O part's SI and a quad part's DQ0, an IO pin.
       {MODE_AS, NAME, {CFG_DATA1_ASDO}, kInputWords, TITLE_AS_ASDO, MEM::PinRole::DataIn},
@@ -155,8 +157,9 @@ void ForEachMatchedPart(cObjectList* objects, const ModelTable& table, const cha
 
 // Whether every end of the pin on a flash that the tables know is on a pin
 // of that role. The tables give a single-I/O part's SI and SO both as "IO",
-// so the words alone would take them swapped, or both together, for one
-// right path. A flash that no table knows leaves the words to decide.
+// and its select and clock both as inputs, so the words alone would take
+// them swapped, or both together, for one right path. A flash that no table
+// knows leaves the words to decide.
 bool FlashEndsHaveRole(const std::vector<PinPathEnd>& ends, MEM::PinRole role) {
   for (const PinPathEnd& end : ends) {
     if (!end.far_part || !end.far_pin || end.own_part) continue;
@@ -167,9 +170,9 @@ bool FlashEndsHaveRole(const std::vector<PinPathEnd>& ends, MEM::PinRole role) {
   return true;
 }
 
-// Judges the pin by the rule's words, and a data line that reaches a known
+// Judges the pin by the rule's words, and a line that reaches a known
 // flash's pin of another role as having no right path at all.
-void AppendDataLineCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
+void AppendFlashLineCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
                          const PinTerms& t, MEM::PinRole flash_pin, const std::string& expected,
                          const std::string& target) {
   const bool right = flash_pin == MEM::PinRole::None || FlashEndsHaveRole(t.ends, flash_pin);
@@ -220,7 +223,7 @@ bool Judge_ACycIII_Part(cObject* part, const cPathIndex& paths, cUnitList* resul
       // Schemes other than these three (or missing) have no pin rules.
       for (const SchemeRule& r : CycloneSchemeRules()) {
         if (mode != r.mode || !Listed(r.values, pin->GetData(r.key))) continue;
-        AppendDataLineCount(results, ACycIII::RuleTable, r.title, pin, t, r.flash_pin, r.expected, target);
+        AppendFlashLineCount(results, ACycIII::RuleTable, r.title, pin, t, r.flash_pin, r.expected, target);
         break;
       }
     });
@@ -252,7 +255,7 @@ bool Judge_XSprtnVI_Part(cObject* part, const cPathIndex& paths, cUnitList* resu
       const std::string name = pin->GetData(NAME);
       for (const ModeRule& r : SpartanModeRules()) {
         if (mode != r.mode || name != r.name) continue;
-        AppendDataLineCount(results, XSprtnVI::RuleTable, r.title, pin, t, r.flash_pin, r.expected, target);
+        AppendFlashLineCount(results, XSprtnVI::RuleTable, r.title, pin, t, r.flash_pin, r.expected, target);
         break;
       }
     });

@@ -277,8 +277,8 @@ std::string FlashIO(const PinDefTable& table, const std::string& name) {
   return NotHit;
 }
 
-// An FPGA pin of a configuration data line, with what makes it one.
-struct DataLine {
+// An FPGA pin of a configuration line to its flash, with what makes it one.
+struct FlashLine {
   const char* model;
   const char* mode_key;
   const char* mode;
@@ -290,24 +290,29 @@ struct DataLine {
   const char* title;
   const char* target;
 };
-const DataLine kASDO = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "6", "DATA1[COMMA] ASDO", "", Judge_ACycIII, 0,
+const FlashLine kASDO = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "6", "DATA1[COMMA] ASDO", "", Judge_ACycIII, 0,
                         "AS：ASDO接続", "U4.6[DATA1[COMMA] ASDO/NotHit]"};
-const DataLine kDATA0 = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "13", "DATA0", "DATA0", Judge_ACycIII, 0,
+const FlashLine kDATA0 = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "13", "DATA0", "DATA0", Judge_ACycIII, 0,
                          "AS：DATA[0]接続", "U4.13[DATA0/DATA0]"};
-const DataLine kMOSI = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial", "64", XSprtnVI::PIN_MOSI, "",
+const FlashLine kDCLK = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "12", "DCLK", "DCLK", Judge_ACycIII, 0,
+                         "AS：DCLK接続", "U4.12[DCLK/DCLK]"};
+const FlashLine kNCSO = {"EP3C10E144C8N", ACycIII_ConfigMode, "AS", "8", "FLASH_nCE[COMMA] nCSO", "", Judge_ACycIII,
+                         0, "AS：nCSO接続", "U4.8[FLASH_nCE[COMMA] nCSO/NotHit]"};
+const FlashLine kMOSI = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial", "64", XSprtnVI::PIN_MOSI, "",
                         Judge_XSprtnVI, 1, "MSerial：MOSIのIC接続", "U4.64[IO_L3N_MOSI_CSI_B_MISO0_2]"};
-const DataLine kDIN = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial", "65", XSprtnVI::PIN_DIN, "",
+const FlashLine kDIN = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial", "65", XSprtnVI::PIN_DIN, "",
                        Judge_XSprtnVI, 1, "MSerial：DINのIC接続", "U4.65[IO_L3P_D0_DIN_MISO_MISO1_2]"};
 
-TEST(FpgaJudges, ConfigurationDataLinesByTheFlashPinsRoles) {
+TEST(FpgaJudges, ConfigurationLinesByTheFlashPinsRoles) {
   // ASDO and MOSI send data into the flash, DATA0 and DIN take it out. The
-  // flash tables give SI and SO (DQ0 and DQ1) alike as "IO": only the pin's
-  // role tells the right end from the swapped one, and a line that reaches
-  // the right pin and another of the same flash is wrong too. A part that no
-  // flash table knows is judged by the words alone.
+  // flash tables give SI and SO (DQ0 and DQ1) alike as "IO", and SCLK and
+  // nCS alike as inputs: only the pin's role tells the right end from the
+  // swapped one, and a line that reaches the right pin and another of the
+  // same flash is wrong too. A part that no flash table knows is judged by
+  // the words alone.
   struct Case {
     const char* wiring;
-    const DataLine* line;
+    const FlashLine* line;
     const PinDefTable* flash_table;
     const char* flash_model;
     std::vector<const char*> flash_pins;  // none leaves the FPGA pin open
@@ -345,6 +350,14 @@ TEST(FpgaJudges, ConfigurationDataLinesByTheFlashPinsRoles) {
        NG, "o-ICなし。異常！"},
       {"DATA0 from a pin named SI of a part no flash table knows", &kDATA0, &MEM::PinDefTable_basic, "XYZ123",
        {MEM::PIN_SI}, false, OK, "o-ICパス１本あり。正常。"},
+      {"DCLK to M25P16 SCLK", &kDCLK, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SCLK}, false, OK,
+       "i-ICパス１本あり。正常。"},
+      {"DCLK to M25P16 nCS", &kDCLK, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_nCS}, false, NG,
+       "i-ICなし。異常！"},
+      {"nCSO to M25P16 nCS", &kNCSO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_nCS}, false, OK,
+       "i-ICパス１本あり。正常。"},
+      {"nCSO to M25P16 SCLK", &kNCSO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SCLK}, false, NG,
+       "i-ICなし。異常！"},
       {"MOSI through 33 ohm to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, true,
        OK, "_R_io-ICパス１本あり。正常。"},
       {"MOSI straight to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, false,

@@ -38,6 +38,8 @@ SampleRun RunEditedSample(const std::function<void(const std::string&)>& edit) {
 
 const char kASDO[] = "AS：ASDO接続:B1.IC4.6[DATA1[COMMA] ASDO/DATA1[COMMA] ASDO]";
 const char kDATA0[] = "AS：DATA[0]接続:B1.IC4.13[DATA0/DATA0]";
+const char kDCLK[] = "AS：DCLK接続:B1.IC4.12[DCLK/DCLK]";
+const char kNCSO[] = "AS：nCSO接続:B1.IC4.8[FLASH_nCE[COMMA] nCSO/FLASH_nCE[COMMA] nCSO]";
 const char kMOSI[] = "MSerial：MOSIのIC接続:B1.IC6.64[IO_L3N_MOSI_CSI_B_MISO0_2]";
 const char kDIN[] = "MSerial：DINのIC接続:B1.IC6.65[IO_L3P_D0_DIN_MISO_MISO1_2]";
 
@@ -56,17 +58,23 @@ std::function<void(const std::string&)> SpartanThroughResistors(const std::strin
   };
 }
 
-TEST(SampleWiring, ConfigurationDataLinesAreJudgedByTheFlashPinsRoles) {
-  // The sample's Cyclone III sends ASDO to its M25P16's SI (pin 5) and takes
-  // DATA0 through R4 from its SO (pin 2); its Spartan-6 wires MOSI and DIN
-  // to the N25Q's SI (5) and SO (2) without the series resistors its rules
-  // ask for.
+TEST(SampleWiring, ConfigurationLinesAreJudgedByTheFlashPinsRoles) {
+  // The sample's Cyclone III sends ASDO to its M25P16's SI (pin 5), DCLK to
+  // its SCLK (6) and nCSO to its nCS (1), and takes DATA0 through R4 from its
+  // SO (2); its Spartan-6 wires MOSI and DIN to the N25Q's SI (5) and SO (2)
+  // without the series resistors its rules ask for.
   struct Case {
     const char* wiring;
     std::function<void(const std::string&)> edit;
     std::map<std::string, std::string> want;
   } cases[] = {
-      {"as drawn", [](const std::string&) {}, {{kASDO, OK}, {kDATA0, OK}}},
+      {"as drawn", [](const std::string&) {}, {{kASDO, OK}, {kDATA0, OK}, {kDCLK, OK}, {kNCSO, OK}}},
+      {"DCLK on nCS, nCSO on SCLK",
+       [](const std::string& s) {
+         ts::Edit(s + "board.net", "DCLK_A; IC4.12 IC5.6\n", "DCLK_A; IC4.12 IC5.1\n");
+         ts::Edit(s + "board.net", "nCSO_A; IC4.8 IC5.1\n", "nCSO_A; IC4.8 IC5.6\n");
+       },
+       {{kDCLK, NG}, {kNCSO, NG}}},
       {"ASDO on SO, DATA0 from SI",
        [](const std::string& s) {
          ts::Edit(s + "board.net", "FLASH_SO_A; R4.2 IC5.2\nnCSO_A; IC4.8 IC5.1\nASDO_A; IC4.6 IC5.5\n",
