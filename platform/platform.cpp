@@ -321,12 +321,6 @@ void OpenIn(std::ifstream& in, const std::string& path) {
   in.open(os, std::ios::in | std::ios::binary);
 }
 
-void OpenOut(std::ofstream& out, const std::string& path, bool append) {
-  std::string os;
-  if (!OsPathOrReport(path, os)) return;
-  out.open(os, std::ios::out | std::ios::binary | (append ? std::ios::app : std::ios::trunc));
-}
-
 bool ReadLine(std::istream& in, std::string& line) {
   line.clear();
   std::istream::sentry ok(in, true);

@@ -101,11 +101,11 @@ struct FolderEntry {
 };
 bool ListEntries(const std::string& path, std::vector<FolderEntry>& entries);
 
-// Opens a stored path for reading or writing in binary mode (line ends are the
-// line reader's business). The stream is not open when the path is bad; for
-// reading also when it names no regular file.
+// Opens a stored path for reading in binary mode (line ends are the line
+// reader's business). The stream is not open when the path is bad or names
+// no regular file. Files are written with OutFile (whole_files.h), which
+// never writes through what stands in the file's place.
 void OpenIn(std::ifstream& in, const std::string& path);
-void OpenOut(std::ofstream& out, const std::string& path, bool append = false);
 
 // Text inputs end their lines in LF, CR LF (made on Windows) or a lone CR
 // (made by older Mac tools, or spreadsheet exports); all three are line ends,

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <unordered_map>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 #include "tools/sqldb/sql_build.h"
 
 namespace {
@@ -346,12 +346,10 @@ void AddInput(Board& b) {
 }
 
 bool WriteText(const std::string& path, const std::string& text, std::string& error) {
-  std::ofstream out;
-  platform::OpenOut(out, path);
-  out << text;
-  out.close();
-  if (out.fail()) error = "cannot write " + platform::ForDisplay(path);
-  return !out.fail();
+  platform::OutFile out;
+  if (out.Open(path, false) && out.Write(text.data(), text.size()) && out.Close()) return true;
+  error = "cannot write " + platform::ForDisplay(path);
+  return false;
 }
 
 std::string ProjectFile(int parts, int channels) {

@@ -3,13 +3,13 @@
 // lines continued over several lines as the design tools write them.
 #include "tools/designgen/design_gen.h"
 
-#include <fstream>
 #include <vector>
 
 #include "core/keys.h"
 #include "core/project.h"
 #include "core/step_frame.h"
 #include "platform/platform.h"
+#include "platform/whole_files.h"
 
 namespace {
 
@@ -22,11 +22,8 @@ std::string Designator(int part) {
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
-  std::ofstream out;
-  platform::OpenOut(out, path);
-  out << text;
-  out.close();
-  return !out.fail();
+  platform::OutFile out;
+  return out.Open(path, false) && out.Write(text.data(), text.size()) && out.Close();
 }
 
 }  // namespace
