@@ -25,7 +25,7 @@ void JudgeHoldOrProtect(cUnitList* results, const cUnit* pin, const PinTerms& t,
                         bool also_pull_down) {
   const std::string target = PinTarget(pin);
   auto judge = [&](const char* rule, const std::string& expected) {
-    AppendPathCount(results, MEM::RuleTable, rule, pin, t.shown, t.counted, expected, target);
+    AppendPathCount(results, MEM::RuleTable, rule, pin, t, expected, target);
   };
   if (Holds(t.counted, DirectH)) {
     judge(title, DirectH);
@@ -50,7 +50,7 @@ void Judge_MEM_Part(cObject* part, const cPathIndex& paths, cUnitList* results) 
       const std::string name = pin->GetData(NAME);
       const std::string target = PinTarget(pin);
       auto judge = [&](const char* title, const std::string& expected) {
-        AppendPathCount(results, MEM::RuleTable, title, pin, t.shown, t.counted, expected, target);
+        AppendPathCount(results, MEM::RuleTable, title, pin, t, expected, target);
       };
       if (name == MEM::PIN_nCS) {
         judge(MEM::TITLE_nCS_IC, kOutputWords);

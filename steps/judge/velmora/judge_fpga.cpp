@@ -131,7 +131,7 @@ void ApplyNameRules(const std::vector<NameRule>& rules, const RuleTable& table, 
   size_t i = 0;
   while (i < rules.size() && name != rules[i].name) ++i;
   for (; i < rules.size() && name == rules[i].name; ++i)
-    AppendPathCount(results, table, rules[i].title, pin, t.shown, t.counted, rules[i].expected, target);
+    AppendPathCount(results, table, rules[i].title, pin, t, rules[i].expected, target);
 }
 
 // The pins in order, each analysed, judged by `rules` and then offered to its

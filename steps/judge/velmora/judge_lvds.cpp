@@ -86,7 +86,7 @@ void Judge_CL_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
       const std::string name = pin->GetData(NAME);
       const std::string target = PinTarget(pin);
       auto judge = [&](const char* title, const std::string& expected) {
-        AppendPathCount(results, CL::RuleTable, title, pin, t.shown, t.counted, expected, target);
+        AppendPathCount(results, CL::RuleTable, title, pin, t, expected, target);
       };
       if (name == CL::PIN_TxIN) {
         judge(CL::TITLE_TxIN_IC, kOutputWords);

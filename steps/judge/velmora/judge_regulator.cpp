@@ -24,8 +24,7 @@ void Judge_TOREX_Part(cObject* part, const cPathIndex& paths, cUnitList* results
       const char* title = name == TOREX::PIN_CE_MODE ? TOREX::TITLE_CEMODE_IC
                           : name == TOREX::PIN_CE    ? TOREX::TITLE_CE_IC
                                                      : nullptr;
-      if (title) AppendPathCount(results, TOREX::RuleTable, title, pin, t.shown, t.counted, kEnableWords,
-                                 PinTarget(pin));
+      if (title) AppendPathCount(results, TOREX::RuleTable, title, pin, t, kEnableWords, PinTarget(pin));
     });
   } catch (const std::exception&) {
     platform::ReportFailure("Judge_TOREX_Part(cObject* ob, cULList* pll, cUnitList* allresult)");

@@ -67,8 +67,8 @@ const RuleRow* RuleRowOf(const RuleTable& table, const char* title) {
 }
 
 void AppendPathCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
-                     const std::string& terms, const std::string& expected, const std::string& target) {
-  AppendPathCount(results, table, title, pin, terms, terms, expected, target);
+                     const PinTerms& t, const std::string& expected, const std::string& target) {
+  AppendPathCount(results, table, title, pin, t.shown, t.counted, expected, target);
 }
 
 void AppendPathCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,

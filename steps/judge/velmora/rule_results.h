@@ -7,6 +7,7 @@
 #include "core/unit.h"
 #include "core/unit_list.h"
 #include "devices/device_table.h"
+#include "steps/judge/velmora/path_ends.h"
 
 // R_CATEGORY, R_TITLE, R_KIKAKU from the rule row, then R_JUDGE, R_JOTAI,
 // R_JOTAI_SHOSAI and R_TARGET, in that order. Not appended anywhere.
@@ -27,10 +28,12 @@ cUnit* JudgePathCount(const cUnit* pin, const RuleRow& row, const std::string& t
 // The path-count record of the rule titled `title`, appended to the results.
 // A title the table lacks is reported and gives no record.
 void AppendPathCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
-                     const std::string& terms, const std::string& expected, const std::string& target);
-void AppendPathCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
                      const std::string& terms, const std::string& counted, const std::string& expected,
                      const std::string& target);
+// The same for the terms of a pin's analysis: its shown words on the page,
+// its counted ones for the verdict.
+void AppendPathCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
+                     const PinTerms& t, const std::string& expected, const std::string& target);
 
 // The targets of pin rules: KEY[NAME].
 std::string PinTarget(const cUnit* pin);

@@ -52,8 +52,8 @@ TEST(JudgePathCount, CountsTheExpectedWordsByTheirText) {
 TEST(AppendPathCount, ATitleMissingFromTheTableAddsNothing) {
   cUnitList results;
   cUnit* pin = ts::unit({{TYPE, Pin}, {KEY, "U1.3"}});
-  AppendPathCount(&results, TOREX::RuleTable, "CEのIC接続", pin, "PU", "PU", "t");
-  AppendPathCount(&results, TOREX::RuleTable, "nothing", pin, "PU", "PU", "t");
+  AppendPathCount(&results, TOREX::RuleTable, "CEのIC接続", pin, "PU", "PU", "PU", "t");
+  AppendPathCount(&results, TOREX::RuleTable, "nothing", pin, "PU", "PU", "PU", "t");
   EXPECT_EQ(results.count, 1);
 }
 
