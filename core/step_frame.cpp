@@ -6,6 +6,7 @@
 #include <map>
 #include <new>
 
+#include "core/folder_utils.h"
 #include "core/keys.h"
 #include "core/project.h"
 #include "platform/platform.h"
@@ -129,7 +130,9 @@ int LoadWorkSave(const std::string& program, const std::string (&args)[5], const
   if (!cPrjCtrl::Load_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
                               m.RuleList, m.AllResultList, folder, args[3]))
     return 1;
-  if (!StageIsOfItsProject(program, m.PrjParam, folder)) return 1;
+  // A backup folder that is a link out of the project would take the save,
+  // and the removal of its older files, outside it.
+  if (!StageIsOfItsProject(program, m.PrjParam, folder) || !cProjectFolderGuard(m.PrjParam).Folder(folder)) return 1;
   int code = work(m);
   if (code != 0) return code;
   const std::string word = CompletionWord(program);

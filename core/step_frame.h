@@ -59,10 +59,11 @@ using AfterSave = std::function<int()>;
 // 2 for too few arguments; 1 when the folder arguments would not come back
 // the same from their stored form, when another run holds the project's lock
 // (a step that a runner started works under the runner's), 1 when a list file
-// cannot be read or written or the stage is another project's (copied, or
-// edited by hand), and 1 when an exception (running out of memory
-// among them) escapes the load, the work, the save or `after_save`: reported
-// on one line naming the step, the work not saved. `after_save`, when given,
+// cannot be read or written, the stage is another project's (copied, or
+// edited by hand) or its folder is a link out of the project, and 1 when an
+// exception (running out of memory among them) escapes the load, the work,
+// the save or `after_save`: reported on one line naming the step, the work
+// not saved. `after_save`, when given,
 // runs only after a save that succeeded.
 int RunFramedStep(const std::string& program, int argc, char** argv, const StepWork& work,
                   const AfterSave& after_save = nullptr);

@@ -136,6 +136,48 @@ TEST(ProjectFolder, AResultFolderLinkedOutOfTheProjectIsRefusedWhereItIsMade) {
   }
 }
 
+// The backup folder as a link: inside the project it is followed like any
+// folder; leading out, the first step, or a step started by hand on a stage
+// whose backup folder was moved out and linked back, stops before it saves
+// or removes a list file there.
+TEST(ProjectFolder, ABackupFolderLinkedOutOfTheProjectIsRefused) {
+  for (const bool leads_out : {true, false}) {
+    SCOPED_TRACE(leads_out);
+    ts::TempDir dir;
+    const std::string p = dir / "p/";
+    ts::CopySample(p);
+    ts::WriteText(dir / "outside/wextor_PrjParam.txt", "another project's list file");
+    ts::WriteText(p + "kept/.keep", "");
+    fs::create_directory_symlink(leads_out ? dir / "outside" : p + "kept", p + "backup");
+    const auto before = ts::FilesBelow(dir.path(), p);
+    ts::RunResult r = ts::Run(kBin + "tarvex", {"--stop-after", "kibbel", "board.prj"}, p);
+    EXPECT_EQ(ts::FilesBelow(dir.path(), p), before);
+    if (!leads_out) {
+      ASSERT_EQ(r.code, 0) << r.out << r.err;
+      EXPECT_TRUE(ts::Exists(p + "kept/kibbel_PrjParam.txt"));
+      continue;
+    }
+    EXPECT_EQ(r.code, 1) << r.out;
+    EXPECT_NE(r.out.find("step 1/18 wextor failed"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Error: folder outside the project folder: " + p + "backup/ (it leads to " +
+                         fs::canonical(dir / "outside").string() + "); a run writes only inside its project folder " +
+                         p),
+              std::string::npos)
+        << r.err;
+  }
+
+  ts::TempDir dir;
+  const std::string p = dir / "p/";
+  RunSample(p, "kibbel");
+  fs::rename(p + "backup", dir / "outside");
+  fs::create_directory_symlink(dir / "outside", p + "backup");
+  const auto before = ts::FilesBelow(dir.path(), p);
+  ts::RunResult r = ts::Run(kBin + "rindle", {p, "backup/", "kibbel", "rindle"}, p);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Error: folder outside the project folder: " + p + "backup/"), std::string::npos) << r.err;
+  EXPECT_EQ(ts::FilesBelow(dir.path(), p), before);
+}
+
 // The page paths come from the stage; one edited by hand and sealed anew to
 // name a folder outside the project is refused by the step that would write
 // there, and a page whose folder leads out through a link is too.

@@ -67,6 +67,9 @@ int Wextor(const std::string& app_path, const std::string& prj_arg, const std::s
   // Checked before the backup folder is made: a refused run leaves nothing.
   if (!PathFitsListFiles(prj, "the project file path") || !PathFitsListFiles(app, "the program path")) return 1;
   SetPathParams(m.PrjParam, app, prj);
+  // A backup folder that is a link out of the project would take every
+  // step's list files outside it.
+  if (!cProjectFolderGuard(m.PrjParam).Folder(ProjectFolder(m.PrjParam) + BACKUP_DIR)) return 1;
   // Locked before anything is made in the project folder; a runner that
   // started this step holds the lock already.
   if (!platform::HoldProjectLock("wextor", ProjectFolder(m.PrjParam) + BACKUP_DIR)) return 1;
