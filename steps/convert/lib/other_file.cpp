@@ -132,19 +132,20 @@ std::string ConnectionFault(const std::string& body) {
     std::string a, b, key, val;
     bool named_a = false, named_b = false;
     ForEachTerminated(record, ',', [&](const std::string& item) {
+      if (!fault.empty()) return;
       SplitItem(item, key, val);
       const std::string name = DeleteSpace(DeleteTab(key));
       if (name != KeyA && name != KeyB) return;
       // Two wires written in one record keep only the last.
       bool& named = name == KeyA ? named_a : named_b;
-      if (fault.empty() && named)
+      if (named)
         fault = "the record \"" + record + "\" names " + name + " twice; each record joins two keys and ends with "
                 "\";\"";
-      named = true;
-      if (fault.empty() && name != key)
+      else if (name != key)
         fault = "the name \"" + key + "\" holds a blank; the names are KeyA and KeyB";
-      if (fault.empty() && val.find(' ') != std::string::npos)
+      else if (val.find(' ') != std::string::npos)
         fault = "the " + name + " \"" + val + "\" holds a blank, which no key of a part or pin holds";
+      named = true;
       (name == KeyA ? a : b) = val;
     });
     if (fault.empty() && (a.empty() || b.empty()))
