@@ -179,19 +179,35 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
 // loses it (the file-list step reads no include), and a "[$]" line there is
 // not read either: both are named, and the run goes on as before.
 TEST(UnreadInputs, IncludeOfAProjectFileAndTheParametersInItAreNamed) {
-  ts::TempDir dir;
-  ts::CopySample(dir / "sample");
-  const std::string prj = dir / "sample/";
-  ts::Edit(prj + "board.prj", "[+]FTYPE:ETC,FILEPATH:lib\\board_lib.txt,;", "[include]FILEPATH:more.prj,;");
-  ts::WriteText(prj + "more.prj", "[+]FTYPE:ETC,FILEPATH:lib\\board_lib.txt,;\n[$]ResultName:More,;\n");
-  ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
-  EXPECT_EQ(r.code, 0) << r.out << r.err;
-  EXPECT_EQ(r.err, "Warning: [kibbel] " + prj + "board.prj line 6: \"[include]\" lines of a project file are not "
-                       "read, so the inputs that " + prj + "more.prj names are left out; write its \"[+]\" lines "
-                       "in the project file\n"
-                       "Warning: [rindle] " + prj + "more.prj line 2: a \"[$]\" line in a file that the project "
-                       "file includes is not read (only the project file's own \"[$]\" lines are); write it there\n");
-  EXPECT_EQ(ts::ReadText(prj + "backup/kibbel_FileList.txt").find("board_lib"), std::string::npos);
+  const std::string not_read = " line 6: \"[include]\" lines of a project file are not read, so the inputs ";
+  const std::string write_here = " are left out; write its \"[+]\" lines in the project file\n";
+  struct Case {
+    const char* line;
+    std::string inputs;  // how the warning names them; <p> is the project folder
+    bool params_named;
+  } cases[] = {
+      {"[include]FILEPATH:more.prj,;", "that <p>more.prj names", true},
+      // Behind a blank the line is lost all the same.
+      {" [include]FILEPATH:more.prj,;", "that <p>more.prj names", true},
+      // Not closed, the record names no file.
+      {"[include]FILEPATH:more.prj,", "of the file it would name", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ts::TempDir dir;
+    ts::CopySample(dir / "sample");
+    const std::string prj = dir / "sample/";
+    ts::Edit(prj + "board.prj", "[+]FTYPE:ETC,FILEPATH:lib\\board_lib.txt,;", c.line);
+    ts::WriteText(prj + "more.prj", "[+]FTYPE:ETC,FILEPATH:lib\\board_lib.txt,;\n[$]ResultName:More,;\n");
+    ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
+    EXPECT_EQ(r.code, 0) << r.out << r.err;
+    std::string err = "Warning: [kibbel] " + prj + "board.prj" + not_read + Replace(c.inputs, "<p>", prj) + write_here;
+    if (c.params_named)
+      err += "Warning: [rindle] " + prj + "more.prj line 2: a \"[$]\" line in a file that the project file includes "
+             "is not read (only the project file's own \"[$]\" lines are); write it there\n";
+    EXPECT_EQ(r.err, err);
+    EXPECT_EQ(ts::ReadText(prj + "backup/kibbel_FileList.txt").find("board_lib"), std::string::npos);
+  }
 }
 
 // No step reads a "[&]" or "[>]" line of the project file, nor a "[$]", "[+]"
@@ -210,6 +226,10 @@ TEST(UnreadInputs, TaggedLineOfATagThatNoStepReadsThereIsNamed) {
       {"board.prj", "[>]MODEL:EP3C10E144C8N,;CONFIG:AS,;", "rindle", "[>]", in_etc},
       {"board.prj", "[os]MODEL:X,;", "rindle", "[os]", "no step reads such lines"},
       {"cable.txt", "[$]ResultPath:elsewhere\\,;", "nostrel", "[$]", in_prj},
+      // Behind blanks, where a tag the step reads is refused, a tag it does
+      // not read is named all the same.
+      {"board.prj", " [&]KeyA:B1.CN3.2,KeyB:B1.CN1.2,;", "rindle", "[&]", in_etc},
+      {"cable.txt", "\t[$]ResultPath:elsewhere\\,;", "nostrel", "[$]", in_prj},
       {"lib/board_lib.txt", "[+]FTYPE:NET,FILEPATH:more.net,;", "nostrel", "[+]", in_prj},
       {"cable.txt", "[index]MODEL:X,;", "nostrel", "[index]", "no step reads such lines"},
       {"cable.txt", "[INCLUDE]FILEPATH:lib\\board_lib.txt,;", "nostrel", "[include]", ""},

@@ -418,15 +418,25 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     return found != nullptr;
   };
   auto where = [&] { return Where(fn, line_no); };
+  // The line from its tag on: a tag this step does not read is named behind
+  // blanks too, since the line is lost either way.
+  const char* lead = nullptr;
+  const size_t leads = LeadingBlanks(line, &lead);
+  const std::string behind = leads > 0 ? line.substr(leads) : std::string();
+  const std::string& tagged = leads > 0 ? behind : line;
   const bool top = reading_.size() == 1;
-  if (top && StartsWith(line, TAG_INCLUDE)) {
-    const std::string child = IncludedPath(fn, body(TAG_INCLUDE));
+  if (top && StartsWith(tagged, TAG_INCLUDE)) {
+    const std::string include = tagged.substr(std::char_traits<char>::length(TAG_INCLUDE));
+    // A record that is not closed names no file.
+    const bool named = !_MakePrjParam(include)->Is(FILEPATH, NotHit);
+    const std::string child = IncludedPath(fn, include);
     if (!name_includes_as.empty())
       platform::MessageBox("Warning", name_includes_as + " " + where() +
-                                          "\"[include]\" lines of a project file are not read, so the inputs that " +
-                                          platform::ShownPath(child) +
-                                          " names are left out; write its \"[+]\" lines in the project file");
-    if (!name_included_params_as.empty()) {
+                                          "\"[include]\" lines of a project file are not read, so the inputs " +
+                                          (named ? "that " + platform::ShownPath(child) + " names"
+                                                 : std::string("of the file it would name")) +
+                                          " are left out; write its \"[+]\" lines in the project file");
+    if (named && !name_included_params_as.empty()) {
       std::vector<std::string> seen = reading_;
       NameParamsIn(child, seen);
     }
@@ -434,9 +444,6 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   // Every line of a tag this step reads is read whole, or the step stops
   // here. A tag starts its line: behind anything else, the line would be
   // passed over as text and what it says with it.
-  const char* lead = nullptr;
-  const size_t leads = LeadingBlanks(line, &lead);
-  const std::string behind = leads > 0 ? line.substr(leads) : std::string();
   for (const char* tag : kTags) {
     if (tag == std::string(TAG_COMMENT) || heads.find(tag) == std::string::npos) continue;
     if (leads > 0 && StartsWith(behind, tag)) {
@@ -448,7 +455,7 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   }
   if (!name_unread_as.empty()) {
     for (const char* tag : kTags) {
-      if (tag == std::string(TAG_COMMENT) || !StartsWith(line, tag) || heads.find(tag) != std::string::npos ||
+      if (tag == std::string(TAG_COMMENT) || !StartsWith(tagged, tag) || heads.find(tag) != std::string::npos ||
           read_by_others.find(tag) != std::string::npos)
         continue;
       platform::MessageBox("Warning", name_unread_as + " " + where() + "this \"" + tag + "\" line is not read: " +
