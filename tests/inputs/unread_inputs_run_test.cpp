@@ -278,6 +278,16 @@ TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
        "Warning: [lorvane] <b>: no netlist has the SYMBOL B2 of this bill of materials (the netlists have B1), so "
        "none of its 40 rows meets a part and every value stays blank; give a netlist and its bill of materials the "
        "same SYMBOL\n"},
+      // A SYMBOL left out, or written empty, is said so, not shown as the
+      // list files' "NotHit" or "NON".
+      {"a bill of materials without a SYMBOL", {{"board_bom.csv,SYMBOL:B1,", "board_bom.csv,"}},
+       "Warning: [lorvane] <b>: no netlist has the SYMBOL (none given) of this bill of materials (the netlists have "
+       "B1), so none of its 40 rows meets a part and every value stays blank; give a netlist and its bill of "
+       "materials the same SYMBOL\n"},
+      {"a bill of materials whose SYMBOL is written empty", {{"board_bom.csv,SYMBOL:B1,", "board_bom.csv,SYMBOL:,"}},
+       "Warning: [lorvane] <b>: no netlist has the SYMBOL (written empty) of this bill of materials (the netlists "
+       "have B1), so none of its 40 rows meets a part and every value stays blank; give a netlist and its bill of "
+       "materials the same SYMBOL\n"},
       // The sample's netlist read a second time, as a board of its own.
       {"a netlist whose SYMBOL no bill of materials has",
        {{"[+]FTYPE:BOM,FILEPATH:board_bom.csv,SYMBOL:B1,;",

@@ -23,6 +23,14 @@ namespace {
 // the parts of a file: its SYMBOL, or its path when the SYMBOL is empty.
 std::string KeyPrefix(const std::string& symbol, const std::string& path) { return symbol.empty() ? path : symbol; }
 
+// A SYMBOL for a message: one the entry lacks, or writes empty, reads as the
+// list files' markers ("NotHit", "NON"), which the user never wrote.
+std::string ShownSymbol(const std::string& symbol) {
+  if (symbol == NotHit) return "(none given)";
+  if (symbol.empty() || symbol == NON) return "(written empty)";
+  return symbol;
+}
+
 }  // namespace
 
 bool cLorvane::Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam) {
@@ -67,15 +75,16 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
     part_keys.insert(key);
   }
   std::vector<std::string> symbols;
-  for (cULPart* p = FileList->first->next; p; p = p->next)
-    if (p->unit->Is(FTYPE, NET) &&
-        std::find(symbols.begin(), symbols.end(), p->unit->GetData(SYMBOL)) == symbols.end())
-      symbols.push_back(p->unit->GetData(SYMBOL));
+  for (cULPart* p = FileList->first->next; p; p = p->next) {
+    if (!p->unit->Is(FTYPE, NET)) continue;
+    const std::string shown = ShownSymbol(p->unit->GetData(SYMBOL));
+    if (std::find(symbols.begin(), symbols.end(), shown) == symbols.end()) symbols.push_back(shown);
+  }
   std::unordered_set<std::string> row_keys, bom_prefixes;
   std::vector<std::string> bom_symbols;
   for (const BomFile& bom : boms_) {
     for (const std::string& ref : bom.refs) row_keys.insert(bom.prefix + "." + ref);
-    if (bom_prefixes.insert(bom.prefix).second) bom_symbols.push_back(bom.symbol);
+    if (bom_prefixes.insert(bom.prefix).second) bom_symbols.push_back(ShownSymbol(bom.symbol));
   }
 
   auto warn = [](const std::string& files, const std::string& text) {
@@ -85,11 +94,12 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
   bool bom_unmet = false;
   for (const BomFile& bom : boms_) {
     if (bom.refs.empty()) continue;
+    const std::string shown = ShownSymbol(bom.symbol);
     auto parts = refs_by_prefix.find(bom.prefix);
     if (parts == refs_by_prefix.end()) {
       bom_unmet = true;
       warn(platform::ShownPath(bom.path),
-           "no netlist has the SYMBOL " + bom.symbol + " of this bill of materials (" +
+           "no netlist has the SYMBOL " + shown + " of this bill of materials (" +
                (symbols.empty() ? std::string("the project names no netlist")
                                 : "the netlists have " + NamedFew(symbols)) +
                "), so none of its " + std::to_string(bom.refs.size()) +
@@ -103,7 +113,7 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
     if (!strays.empty())
       warn(platform::ShownPath(bom.path),
            std::to_string(strays.size()) + (strays.size() == 1 ? " row names a part" : " rows name parts") +
-               " that the netlist of SYMBOL " + bom.symbol + " does not connect (" + NamedFew(strays) + "); " +
+               " that the netlist of SYMBOL " + shown + " does not connect (" + NamedFew(strays) + "); " +
                (strays.size() == 1 ? "its values are" : "their values are") + " not used");
     // Parts without a row are told once per SYMBOL, naming every bill of
     // materials of it: a part may stand in any of them.
@@ -117,7 +127,7 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
       if (other.prefix == bom.prefix) paths.push_back(platform::ShownPath(other.path));
     const bool one = missing.size() == 1;
     warn(NamedFew(paths, paths.size()),
-         std::to_string(missing.size()) + (one ? " part" : " parts") + " of the netlist of SYMBOL " + bom.symbol +
+         std::to_string(missing.size()) + (one ? " part" : " parts") + " of the netlist of SYMBOL " + shown +
              (one ? " has" : " have") + " no row in the bill of materials (" + NamedFew(missing) + "); " +
              (one ? "it keeps" : "they keep") + " the netlist's model, with no value or maker");
   }
@@ -134,8 +144,9 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
     if (parts == refs_by_prefix.end() || bom_prefixes.count(prefix) || !prefixes_told.insert(prefix).second)
       continue;
     warn(platform::ShownPath(path),
-         "no bill of materials has the SYMBOL " + symbol + " of this netlist (the bills of materials have " +
-             NamedFew(bom_symbols) + "), so none of its " + std::to_string(parts->second.size()) +
+         "no bill of materials has the SYMBOL " + ShownSymbol(symbol) +
+             " of this netlist (the bills of materials have " + NamedFew(bom_symbols) + "), so none of its " +
+             std::to_string(parts->second.size()) +
              " parts meets a row and they keep the netlist's model, with no value or maker; give a netlist and "
              "its bill of materials the same SYMBOL");
   }
