@@ -202,9 +202,11 @@ void WarnOfUnknownMode(const cUnit* attributes, const char* attribute, const std
   if (Listed(words, mode)) return;
   std::string allowed;
   for (size_t i = 0; i < words.size(); ++i) allowed += (i ? ", " : "") + words[i];
-  const std::string met = mode == NotHit ? std::string("no configuration mode (") + attribute + ") is set"
-                                         : std::string("the configuration mode (") + attribute + ") \"" + mode +
-                                               "\" is none of its mode words";
+  // Written empty, the mode is kept as the list files' empty marker.
+  const bool unset = mode == NotHit || mode == NON;
+  const std::string met = unset ? std::string("no configuration mode (") + attribute + ") is set"
+                                : std::string("the configuration mode (") + attribute + ") \"" + mode +
+                                      "\" is none of its mode words";
   platform::MessageBox(Warning, "[velmora] " + attributes->GetData(KEY) + " (MODEL " + attributes->GetData(MODEL) +
                                     "): " + met + ", so its configuration pins are not judged; the mode is one of " +
                                     allowed + ", written exactly so");

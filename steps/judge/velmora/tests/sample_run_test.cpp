@@ -81,6 +81,8 @@ TEST(SampleRun, ConfigurationModeMissingOrMiswrittenIsNamed) {
       {"as shipped", "", "", "", true},
       {"Cyclone III without a mode", cyclone_line, "[#]" + cyclone_line.substr(3),
        cyclone + "no configuration mode (ACycIII_ConfigMode) is set" + cyclone_words, false},
+      {"Cyclone III mode written empty", "ACycIII_ConfigMode:AS,", "ACycIII_ConfigMode:,",
+       cyclone + "no configuration mode (ACycIII_ConfigMode) is set" + cyclone_words, false},
       {"Cyclone III mode As", "ACycIII_ConfigMode:AS,", "ACycIII_ConfigMode:As,",
        cyclone + "the configuration mode (ACycIII_ConfigMode) \"As\" is none of its mode words" + cyclone_words,
        false},
