@@ -336,12 +336,14 @@ void cOtherFile::NameParamsIn(const std::string& fn, std::vector<std::string>& s
     if (open == id) return;
   seen.push_back(id);
   ForEachLine(text, [&](int line_no, const std::string& line) {
-    if (StartsWith(line, TAG_PARAM))
+    // Behind blanks too: nothing of these files is read either way.
+    const std::string tagged = line.substr(LeadingBlanks(line));
+    if (StartsWith(tagged, TAG_PARAM))
       platform::MessageBox("Warning", name_included_params_as + " " + Where(fn, line_no) +
                                           "a \"[$]\" line in a file that the project file includes is not read "
                                           "(only the project file's own \"[$]\" lines are); write it there");
-    if (StartsWith(line, TAG_INCLUDE))
-      NameParamsIn(IncludedPath(fn, line.substr(std::char_traits<char>::length(TAG_INCLUDE))), seen);
+    if (StartsWith(tagged, TAG_INCLUDE))
+      NameParamsIn(IncludedPath(fn, tagged.substr(std::char_traits<char>::length(TAG_INCLUDE))), seen);
     return true;
   });
   seen.pop_back();

@@ -204,7 +204,7 @@ TEST(TaggedFile, ParametersOfIncludedFilesAreNamedNotRead) {
   ts::WriteText(dir / "p.prj",
                 "[include]FILEPATH:a.txt,;\n[include]FILEPATH:gone.txt,;\n[$]x:1,;\n[include]FILEPATH:a.txt,;\n");
   ts::WriteText(dir / "a.txt", "[$]y:2,;\n[include]FILEPATH:sub\\b.txt,;\n");
-  ts::WriteText(dir / "sub/b.txt", "[include]FILEPATH:..\\p.prj,;\n[$]z:3,\n");
+  ts::WriteText(dir / "sub/b.txt", "[include]FILEPATH:..\\p.prj,;\n[$]z:3,\n\t[$]w:4,;\n");
   cOtherFile f;
   f.name_included_params_as = "[rindle]";
   testing::internal::CaptureStderr();
@@ -214,6 +214,9 @@ TEST(TaggedFile, ParametersOfIncludedFilesAreNamedNotRead) {
                             "the project file's own \"[$]\" lines are); write it there\n"
                             "Warning: [rindle] " + dir / "sub/b.txt" +
                             " line 2: a \"[$]\" line in a file that the project file includes is not read (only "
+                            "the project file's own \"[$]\" lines are); write it there\n"
+                            "Warning: [rindle] " + dir / "sub/b.txt" +
+                            " line 3: a \"[$]\" line in a file that the project file includes is not read (only "
                             "the project file's own \"[$]\" lines are); write it there\n";
   EXPECT_EQ(testing::internal::GetCapturedStderr(), named + named);
   EXPECT_EQ(Dump(f), "${x='1'}");
