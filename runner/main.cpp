@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
       std::cout << "tarvex " << TARVEX_VERSION << "\n";
       return runner::kDone;
     }
-    if (a == stop_option && i + 1 < argc) {
+    if (a == stop_option && i + 1 < argc && *argv[i + 1]) {
       stop_after = argv[++i];
     } else if (a == stop_option || a == stop_option + "=") {
       return WrongUse(stop_option + " needs the name of a step");

@@ -205,6 +205,7 @@ TEST(Runner, CommandLines) {
        {"tarvex: one project file at a time: prj/board.prj and other.prj\nusage: tarvex"}},
       {{"prj/board.prj", "--stop-after"}, 2, false, {"tarvex: --stop-after needs the name of a step\nusage: tarvex"}},
       {{"--stop-after=", "prj/board.prj"}, 2, false, {"tarvex: --stop-after needs the name of a step\nusage: tarvex"}},
+      {{"--stop-after", "", "prj/board.prj"}, 2, false, {"tarvex: --stop-after needs the name of a step\nusage: tarvex"}},
       {{"--stop-after", "nosuch", "prj/board.prj"}, 2, false, {"tarvex: no step is named nosuch\nusage: tarvex"}},
       // What is not a project file is refused before anything is made.
       {{"prj/missing.prj"}, 2, false, {"the project file cannot be read: prj/missing.prj: No such file"}},
