@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,6 +25,8 @@ namespace {
 constexpr char kLockFile[] = ".lock";
 // The error of a lock file that was replaced each time it was locked.
 constexpr int kLockFileReplaced = -2;
+// The error of a backup folder that is a link leading out of the project.
+constexpr int kBackupLeadsOut = -3;
 
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -89,8 +92,18 @@ bool FolderCannotBeLocked(int error) {
 // as a network file system's lock needs. The file is checked after the lock
 // to be still the one in its place: one removed in between was no lock.
 void LockTheLockFile(ProjectLock& lock, const std::string& backup) {
+  const std::string project = lock.path;
   lock.path = backup + kLockFile;
   const std::string folder = backup.substr(0, backup.size() - 1);
+  // Made through a backup folder that links out of the project, the lock
+  // file would be the run's first write outside it.
+  char real_project[PATH_MAX + 1], real_backup[PATH_MAX + 1];
+  if (realpath(project.c_str(), real_project) && realpath(folder.c_str(), real_backup) &&
+      !IsWithinFolder(real_backup, real_project)) {
+    lock.error = kBackupLeadsOut;
+    lock.path = backup;
+    return;
+  }
   if (mkdir(folder.c_str(), 0777) == 0)
     lock.made_backup = true;
   else if (errno != EEXIST) {
@@ -101,7 +114,8 @@ void LockTheLockFile(ProjectLock& lock, const std::string& backup) {
   for (int tries = 0; tries < 3; ++tries) {
     lock.fd = open(lock.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
     if (lock.fd < 0) {
-      lock.error = errno;
+      // Refused by O_NOFOLLOW: a link stands in the lock file's place.
+      lock.error = errno == ELOOP ? kNotRegularFile : errno;
       return;
     }
     lock.error = !OpenOn(lock.fd, lock.path, false)       ? kNotRegularFile
@@ -167,7 +181,10 @@ std::string LockFailureText(const ProjectLock& lock) {
   if (lock.state == LockState::kBusy)
     return "the project is being checked by another run (it holds " + lock.path + ")";
   return "the project lock cannot be taken: " + lock.path + ": " +
-         (lock.error == kLockFileReplaced ? "the lock file was replaced while it was locked" : ErrorText(lock.error));
+         (lock.error == kLockFileReplaced ? "the lock file was replaced while it was locked"
+          : lock.error == kBackupLeadsOut ? "the backup folder is a link that leads out of the project folder, and a "
+                                            "run writes only inside its project folder"
+                                          : ErrorText(lock.error));
 }
 
 void RemoveUnusedBackup(const ProjectLock& lock) {

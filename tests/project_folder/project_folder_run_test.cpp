@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/keys.h"
 #include "core/text.h"
+#include "platform/project_lock.h"
 #include "runner/runner.h"
 #include "tests/support/testsupport.h"
 
@@ -164,6 +166,23 @@ TEST(ProjectFolder, ABackupFolderLinkedOutOfTheProjectIsRefused) {
                          p),
               std::string::npos)
         << r.err;
+  }
+
+  // Where the folder cannot be locked, the lock file would be made there
+  // first: the lock is refused before it.
+  {
+    ts::TempDir dir;
+    const std::string p = dir / "p/";
+    ts::CopySample(p);
+    fs::create_directory(dir / "outside");
+    fs::create_directory_symlink(dir / "outside", p + "backup");
+    setenv(platform::kFolderLockErrorVariable, std::to_string(ENOLCK).c_str(), 1);
+    ts::RunResult r = ts::Run(kBin + "tarvex", {"board.prj"}, p);
+    unsetenv(platform::kFolderLockErrorVariable);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "tarvex: the project lock cannot be taken: " + p + "backup/: the backup folder is a link that "
+                     "leads out of the project folder, and a run writes only inside its project folder\n");
+    EXPECT_TRUE(fs::is_empty(dir / "outside"));
   }
 
   ts::TempDir dir;
