@@ -8,6 +8,7 @@
 
 #include "core/folder_utils.h"
 #include "core/keys.h"
+#include "core/list_text.h"
 #include "core/project.h"
 #include "platform/platform.h"
 #include "platform/project_lock.h"
@@ -39,11 +40,10 @@ std::string StoredPathFault(const std::string& os_path) {
 
 void ReportArgument(const std::string& program, const std::string& what, const std::string& arg,
                     const std::string& fault, const std::string& advice) {
-  // The text is shown as far as it converts; the characters named are exact.
-  std::string shown;
-  if (!platform::Utf8ToCp932(arg, shown)) shown = arg;
-  platform::MessageBox("Error", "[" + program + "] *** error  " + what + " \"" + shown + "\" holds " + fault +
-                                    "; " + advice);
+  // The text is shown as far as it comes back the same, with its line ends
+  // and TABs written out; the characters named in the fault are exact.
+  platform::MessageBox("Error", "[" + program + "] *** error  " + what + " \"" +
+                                    ShownListText(platform::Cp932Shown(arg)) + "\" holds " + fault + "; " + advice);
 }
 
 }  // namespace

@@ -390,6 +390,17 @@ size_t Utf8SequenceLength(const std::string& text, size_t at) {
 
 }  // namespace
 
+std::string Cp932Shown(const std::string& utf8) {
+  std::string shown, cp, back;
+  for (size_t i = 0; i < utf8.size();) {
+    const size_t n = Utf8SequenceLength(utf8, i);
+    const std::string ch = utf8.substr(i, n ? n : 1);
+    i += ch.size();
+    shown += n && Utf8ToCp932(ch, cp) && Cp932ToUtf8(cp, back) && back == ch ? cp : "?";
+  }
+  return shown;
+}
+
 std::string Cp932Changes(const std::string& utf8) {
   std::string cp, back;
   if (Utf8ToCp932(utf8, cp) && Cp932ToUtf8(cp, back) && back == utf8) return "";

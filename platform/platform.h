@@ -124,6 +124,10 @@ bool ReadFile(const std::string& path, std::string& content);
 // byte that is no UTF-8 as "byte 0xF7") and joined by ", ". "" when the
 // whole text comes back unchanged.
 std::string Cp932Changes(const std::string& utf8);
+// A UTF-8 text in CP932 for a message: each character that does not come
+// back the same ("¥", which CP932 makes a backslash) or cannot be converted,
+// and each byte that is no UTF-8, as "?".
+std::string Cp932Shown(const std::string& utf8);
 
 // The program's own path and the current folder as the system gives them
 // (UTF-8), before any conversion.

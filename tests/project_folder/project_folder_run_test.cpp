@@ -257,12 +257,12 @@ TEST(ProjectFolder, AStepStartedByHandRefusesAPrefixThatNamesAFolderOrCutsItsSea
       {"kibbel", {p, "backup/", "wextor", "../../outside/x"}, "the output prefix \"../../outside/x\"" + slash},
       {"kibbel",
        {p, "backup/", "wextor", u8"¥..¥..¥outside¥x"},
-       "the output prefix \"\\..\\..\\outside\\x\" holds characters that do not come back the same through "
-       "CP932 (U+00A5)"},
+       "the output prefix \"?..?..?outside?x\" holds characters that do not come back the same through CP932 "
+       "(U+00A5)"},
       {"kibbel", {p, "backup/", "../backup/wextor", "kibbel"}, "the input prefix \"../backup/wextor\"" + slash},
       // Saved, its stage would be refused by the next step as damaged.
-      {"wextor", {p + "board.prj", "a\nb"}, "the prefix \"a\nb\"" + line_end},
-      {"kibbel", {p, "backup/", "wextor", "a\rb"}, "the output prefix \"a\rb\"" + line_end},
+      {"wextor", {p + "board.prj", "a\nb"}, "the prefix \"a\\nb\"" + line_end},
+      {"kibbel", {p, "backup/", "wextor", "a\rb"}, "the output prefix \"a\\rb\"" + line_end},
   };
   const auto before = ts::FilesBelow(dir.path());
   for (const Case& c : cases) {
