@@ -295,7 +295,15 @@ double UserSeconds(int who) {
 
 }  // namespace
 
-double CpuSeconds() { return UserSeconds(RUSAGE_SELF); }
+// The kernel splits a running process's time between user and system by
+// sampling at each tick, and never lets either go back: over a piece of work
+// of a few hundredths of a second the user time can stand still for ticks at
+// a time. The thread's own clock counts what it ran, to the nanosecond.
+double CpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 double ChildCpuSeconds() { return UserSeconds(RUSAGE_CHILDREN); }
 

@@ -104,11 +104,10 @@ class Background {
 // UTF-8 test text to CP932, for comparing with what the programs store.
 std::string Cp932(const std::string& utf8);
 
-// User CPU seconds used so far by this process, and by the programs it ran
-// and waited for (Run). Scale tests compare the CPU time of one piece of work
-// on two sizes of board in the same run; unlike seconds on the clock, or the
-// system's time spent on page faults, the ratio hardly moves when other work
-// loads the machine.
+// CPU seconds run so far by the calling thread, and the user CPU seconds of
+// the programs it ran and waited for (Run). Scale tests compare the CPU time
+// of one piece of work on two sizes of board in the same run; unlike seconds
+// on the clock, the ratio hardly moves when other work loads the machine.
 double CpuSeconds();
 double ChildCpuSeconds();
 // How many times the CPU time `work` measures on a board of 4 x `parts` is
