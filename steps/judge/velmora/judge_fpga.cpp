@@ -200,8 +200,6 @@ std::vector<std::string> ModeWords(const std::vector<Rule>& rules) {
 void WarnOfUnknownMode(const cUnit* attributes, const char* attribute, const std::string& mode,
                        const std::vector<std::string>& words) {
   if (Listed(words, mode)) return;
-  std::string allowed;
-  for (size_t i = 0; i < words.size(); ++i) allowed += (i ? ", " : "") + words[i];
   // Written empty, the mode is kept as the list files' empty marker.
   const bool unset = mode == NotHit || mode == NON;
   const std::string met = unset ? std::string("no configuration mode (") + attribute + ") is set"
@@ -209,7 +207,7 @@ void WarnOfUnknownMode(const cUnit* attributes, const char* attribute, const std
                                       "\" is none of its mode words";
   platform::MessageBox(Warning, "[velmora] " + attributes->GetData(KEY) + " (MODEL " + attributes->GetData(MODEL) +
                                     "): " + met + ", so its configuration pins are not judged; the mode is one of " +
-                                    allowed + ", written exactly so");
+                                    NamedFew(words, words.size()) + ", written exactly so");
 }
 
 }  // namespace
