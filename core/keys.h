@@ -111,6 +111,12 @@ inline constexpr char PrjDrive[] = "PrjDrive";
 inline constexpr char PrjDir[] = "PrjDir";
 inline constexpr char PrjFilename[] = "PrjFilename";
 inline constexpr char PrjExt[] = "PrjExt";
+// The path parameters the first step derives from where the programs and the
+// project file lie, and the backup folder it names, in the order it stores
+// them. A project file's "[$]" line may not set them: the run would read its
+// inputs, and write its pages, in another folder.
+inline constexpr const char* kDerivedPathParams[] = {AppPath, AppDrive, AppDir,      AppFilename, AppExt, PrjPath,
+                                                     PrjDrive, PrjDir,  PrjFilename, PrjExt,      BUPath};
 inline constexpr char POW[] = "POW";
 inline constexpr char LVDS[] = "LVDS";
 inline constexpr char NC[] = "NC";

@@ -51,12 +51,9 @@ void SplitItem(const std::string& item, std::string& key, std::string& val) {
   }
 }
 
-// The first parameter of `param` that the first step derives from where the
-// project file and the programs lie, or null. Set by a project file, such a
-// parameter would send the run's inputs and pages to another folder.
+// The first parameter of `param` that the first step derives, or null.
 const char* DerivedPathParam(const cUnit* param) {
-  for (const char* key : {PrjPath, PrjDrive, PrjDir, PrjFilename, PrjExt, AppPath, AppDrive, AppDir, AppFilename,
-                          AppExt, BUPath})
+  for (const char* key : kDerivedPathParams)
     if (param->Find(key)) return key;
   return nullptr;
 }

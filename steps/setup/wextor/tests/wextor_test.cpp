@@ -70,7 +70,14 @@ TEST(WextorProgram, WritesTheSevenListFilesIntoBackupBesideTheProject) {
                          ParamLine(6, "PrjDrive", "") + ParamLine(7, "PrjDir", dir / "prj/") +
                          ParamLine(8, "PrjFilename", "board") + ParamLine(9, "PrjExt", ".prj") +
                          ParamLine(10, "BUPath", "backup\\") + "\n";
-  EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "prj/backup/wextor_PrjParam.txt")), expected);
+  const std::string saved = ts::Unsealed(ts::ReadText(dir / "prj/backup/wextor_PrjParam.txt"));
+  EXPECT_EQ(saved, expected);
+  // Exactly the parameters that a project file may not set, in that order.
+  std::string derived, stored;
+  for (const char* key : kDerivedPathParams) derived += std::string(key) + " ";
+  for (size_t at = saved.find("CAT:"); at != std::string::npos; at = saved.find("CAT:", at + 1))
+    stored += saved.substr(at + 4, saved.find(',', at) - at - 4) + " ";
+  EXPECT_EQ(stored, derived);
   for (const char* f : kListFileNames) {
     if (std::string(f) == "_PrjParam.txt") continue;
     EXPECT_EQ(ts::Unsealed(ts::ReadText(dir / "prj/backup/wextor" + f)), "\n") << f;
