@@ -388,16 +388,28 @@ size_t Utf8SequenceLength(const std::string& text, size_t at) {
   return n;
 }
 
-}  // namespace
-
-std::string Cp932Shown(const std::string& utf8) {
-  std::string shown, cp, back;
+// Calls `each` with every character of the UTF-8 text, its length (0 for a
+// byte that is no UTF-8, passed alone) and its CP932 form when it comes back
+// the same through CP932 (null when it does not, or cannot be converted).
+template <class Each>
+void ForEachCharacterThroughCp932(const std::string& utf8, Each each) {
+  std::string cp, back;
   for (size_t i = 0; i < utf8.size();) {
     const size_t n = Utf8SequenceLength(utf8, i);
     const std::string ch = utf8.substr(i, n ? n : 1);
     i += ch.size();
-    shown += n && Utf8ToCp932(ch, cp) && Cp932ToUtf8(cp, back) && back == ch ? cp : "?";
+    const bool same = n && Utf8ToCp932(ch, cp) && Cp932ToUtf8(cp, back) && back == ch;
+    each(ch, n, same ? &cp : nullptr);
   }
+}
+
+}  // namespace
+
+std::string Cp932Shown(const std::string& utf8) {
+  std::string shown;
+  ForEachCharacterThroughCp932(utf8, [&](const std::string&, size_t, const std::string* cp) {
+    shown += cp ? *cp : "?";
+  });
   return shown;
 }
 
@@ -405,20 +417,16 @@ std::string Cp932Changes(const std::string& utf8) {
   std::string cp, back;
   if (Utf8ToCp932(utf8, cp) && Cp932ToUtf8(cp, back) && back == utf8) return "";
   std::string changes;
-  for (size_t i = 0; i < utf8.size();) {
-    const size_t n = Utf8SequenceLength(utf8, i);
-    const std::string ch = utf8.substr(i, n ? n : 1);
-    i += ch.size();
-    if (n && Utf8ToCp932(ch, cp) && Cp932ToUtf8(cp, back) && back == ch) continue;
+  ForEachCharacterThroughCp932(utf8, [&](const std::string& ch, size_t n, const std::string* same) {
+    if (same) return;
     // The code point, or the byte itself where the text is no UTF-8.
     const unsigned char lead = static_cast<unsigned char>(ch[0]);
     unsigned long code = n <= 1 ? lead : lead & (0xFF >> (n + 1));
     for (size_t k = 1; k < n; ++k) code = code << 6 | (static_cast<unsigned char>(ch[k]) & 0x3F);
     char name[16];
     std::snprintf(name, sizeof name, n ? "U+%04lX" : "byte 0x%02lX", code);
-    if (changes.find(name) != std::string::npos) continue;
-    changes += (changes.empty() ? "" : ", ") + std::string(name);
-  }
+    if (changes.find(name) == std::string::npos) changes += (changes.empty() ? "" : ", ") + std::string(name);
+  });
   return changes;
 }
 
