@@ -323,7 +323,7 @@ std::string cOtherFile::IncludedPath(const std::string& fn, const std::string& b
   return drive + dir + _MakePrjParam(body)->GetData(FILEPATH);
 }
 
-void cOtherFile::NameParamsIn(const std::string& fn, std::vector<std::string>& seen) {
+void cOtherFile::NameParamsIn(const std::string& fn, const std::string& heads, std::vector<std::string>& seen) {
   std::string text;
   bool library = false;
   const std::string id = platform::FileIdentity(fn);
@@ -335,12 +335,14 @@ void cOtherFile::NameParamsIn(const std::string& fn, std::vector<std::string>& s
   ForEachLine(text, [&](int line_no, const std::string& line) {
     // Behind blanks too: nothing of these files is read either way.
     const std::string tagged = line.substr(LeadingBlanks(line));
-    if (StartsWith(tagged, TAG_PARAM))
-      platform::MessageBox("Warning", name_included_params_as + " " + Where(fn, line_no) +
-                                          "a \"[$]\" line in a file that the project file includes is not read "
-                                          "(only the project file's own \"[$]\" lines are); write it there");
+    for (const char* tag : {TAG_PARAM, TAG_TB}) {
+      if (!StartsWith(tagged, tag) || heads.find(tag) == std::string::npos) continue;
+      platform::MessageBox("Warning", name_included_params_as + " " + Where(fn, line_no) + "a \"" + tag +
+                                          "\" line in a file that the project file includes is not read (only the "
+                                          "project file's own \"" + tag + "\" lines are); write it there");
+    }
     if (StartsWith(tagged, TAG_INCLUDE))
-      NameParamsIn(IncludedPath(fn, tagged.substr(std::char_traits<char>::length(TAG_INCLUDE))), seen);
+      NameParamsIn(IncludedPath(fn, tagged.substr(std::char_traits<char>::length(TAG_INCLUDE))), heads, seen);
     return true;
   });
   seen.pop_back();
@@ -437,7 +439,7 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
                                           " are left out; write its \"[+]\" lines in the project file");
     if (named && !name_included_params_as.empty()) {
       std::vector<std::string> seen = reading_;
-      NameParamsIn(child, seen);
+      NameParamsIn(child, heads, seen);
     }
   }
   // Every line of a tag this step reads is read whole, or the step stops

@@ -43,7 +43,8 @@ class cOtherFile {
   // its includes. Set (to the step's name, "[kibbel]"), the reader names each
   // "[include]" line of the top file as a Warning; set for the parameter
   // step, it opens the files that the top file includes only to name each
-  // "[$]" line in them, which would otherwise be lost without a word.
+  // line in them of a tag the step reads ("[$]", "[tb]"), which would
+  // otherwise be lost without a word.
   std::string name_includes_as;
   std::string name_included_params_as;
   // Set (to the step's name), the reader names each line of a tag that it
@@ -89,9 +90,10 @@ class cOtherFile {
   std::string IncludedPath(const std::string& fn, const std::string& body);
   // Whether the line of a tag in `heads` can be read whole; reported if not.
   bool CheckRecords(const std::string& fn, int line_no, const char* tag, const std::string& body);
-  // Names the "[$]" lines of the file `fn` and of the files it includes;
-  // `seen` holds the files being looked into, to stop at a cycle.
-  void NameParamsIn(const std::string& fn, std::vector<std::string>& seen);
+  // Names the "[$]" and "[tb]" lines (those of `heads`) of the file `fn` and
+  // of the files it includes; `seen` holds the files being looked into, to
+  // stop at a cycle.
+  void NameParamsIn(const std::string& fn, const std::string& heads, std::vector<std::string>& seen);
   // The text of `fn` with LF line ends, descrambled when it is a library
   // file; false when it cannot be had, after the report when `report`.
   bool ReadText(const std::string& fn, std::string& text, bool* library, bool report);

@@ -197,7 +197,7 @@ TEST(TaggedFile, NestedRelativeIncludesReadInPlace) {
 }
 
 // The project file's steps follow no include; the parameter step looks
-// into the included files only to name their "[$]" lines, through nested
+// into the included files only to name their "[$]" and "[tb]" lines, through nested
 // includes, past a cycle and a missing file, and fails on none of them.
 TEST(TaggedFile, ParametersOfIncludedFilesAreNamedNotRead) {
   ts::TempDir dir;
@@ -220,6 +220,17 @@ TEST(TaggedFile, ParametersOfIncludedFilesAreNamedNotRead) {
                             "the project file's own \"[$]\" lines are); write it there\n";
   EXPECT_EQ(testing::internal::GetCapturedStderr(), named + named);
   EXPECT_EQ(Dump(f), "${x='1'}");
+  // So are the table lines that the parameter step reads.
+  ts::WriteText(dir / "t.prj", "[include]FILEPATH:t.txt,;\n");
+  ts::WriteText(dir / "t.txt", "[#] tables\n [tb]a:1,;\n");
+  cOtherFile tables;
+  tables.name_included_params_as = "[rindle]";
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(tables.LoadOtherFile(dir / "t.prj", "[$][tb]"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Warning: [rindle] " + dir / "t.txt" +
+                " line 2: a \"[tb]\" line in a file that the project file includes is not read (only the project "
+                "file's own \"[tb]\" lines are); write it there\n");
   // Unset, nothing is named.
   cOtherFile quiet;
   testing::internal::CaptureStderr();
