@@ -58,8 +58,8 @@ std::string CutBetween(const std::string& s, const std::string& a, const std::st
 namespace {
 
 // What can stand before a tag and look like nothing: blanks of every kind,
-// CP932's full-width blank, and the byte-order mark and full-width blank of
-// a file saved as UTF-8.
+// CP932's full-width blank, and the byte-order mark, no-break space and
+// full-width blank of a file saved as UTF-8.
 struct Lead {
   const char* bytes;
   const char* name;
@@ -69,6 +69,7 @@ const Lead kLeads[] = {{" ", "a blank"},
                        {"\v", "a VT"},
                        {"\f", "an FF"},
                        {"\xA0", "the byte 0xA0"},
+                       {"\xC2\xA0", "a no-break space"},
                        {"\x81\x40", "a full-width blank"},
                        {"\xE3\x80\x80", "a full-width blank"},
                        {"\xEF\xBB\xBF", "a byte-order mark"}};
@@ -88,6 +89,14 @@ size_t LeadingBlanks(const std::string& line, const char** first) {
     }
   }
   return n;
+}
+
+size_t FindBlank(const std::string& text, const char** name) {
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (LeadingBlanks(text.substr(at, 3), name) > 0) return at;
+    if (platform::IsLeadByte(static_cast<unsigned char>(text[at]))) ++at;
+  }
+  return std::string::npos;
 }
 
 std::string NamedFew(const std::vector<std::string>& names, size_t shown) {

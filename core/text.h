@@ -26,9 +26,14 @@ std::string CutBetween(const std::string& s, const std::string& a, const std::st
 
 // The length of the run of what looks like nothing at the start of `line`
 // (blanks, TAB, VT, FF, the byte 0xA0, a full-width blank in CP932 or UTF-8,
-// a UTF-8 byte-order mark), 0 when the line starts with anything else; with
+// a UTF-8 no-break space or byte-order mark), 0 when the line starts with anything else; with
 // `first`, the name of the first of them for a message ("a TAB").
 size_t LeadingBlanks(const std::string& line, const char** first = nullptr);
+
+// Where the first blank of those kinds stands in the CP932 text, looked for
+// at each character and never inside a double-byte one; npos for none. With
+// `name`, what it is for a message ("a full-width blank").
+size_t FindBlank(const std::string& text, const char** name = nullptr);
 
 // Names for a message line, up to `shown` of them: "R1, R2, R3 and 4 more".
 std::string NamedFew(const std::vector<std::string>& names, size_t shown = 3);

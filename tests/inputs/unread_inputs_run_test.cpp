@@ -139,6 +139,14 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
        "line 3: in this \"[&]\" line the record \"KeyA:B1.CN3.2,KeyB:B1.CN1.2,KeyA:B1.CN3.3,KeyB:B1.CN1.3,\" names "
        "KeyA twice; each record joins two keys and ends with \";\"" +
            lost},
+      {"[&] with a full-width blank in a key", "cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.2\x81\x40,", "nostrel",
+       "line 3: in this \"[&]\" line the KeyB \"B1.CN1.2\xE3\x80\x80\" holds a full-width blank, which no key of a part or "
+       "pin holds" +
+           lost},
+      {"[&] with a name in other letters", "cable.txt", "KeyB:B1.CN1.2,;", "KeyB:B1.CN1.2,KEYB:B1.CN1.3,;", "nostrel",
+       "line 3: in this \"[&]\" line the name \"KEYB\" is written KeyB, in these letters" + lost},
+      {"[&] behind a UTF-8 no-break space", "cable.txt", "[&]KeyA:B1.CN3.2,", "\xC2\xA0[&]KeyA:B1.CN3.2,", "nostrel",
+       "line 3: a no-break space stands before \"[&]" + behind},
       {"[+] behind a VT", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable", "\v[+]FTYPE:ETC,FILEPATH:cable", "kibbel",
        "line 5: a VT stands before \"[+]" + behind},
       {"[+] behind an FF", "board.prj", "[+]FTYPE:ETC,FILEPATH:cable", "\f[+]FTYPE:ETC,FILEPATH:cable", "kibbel",

@@ -78,6 +78,13 @@ std::string ResultPathFault(const std::string& path) {
   return "";
 }
 
+// Whether the two texts are the same but for the case of their letters.
+bool SameLetters(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
 bool IsTagged(const std::string& line) {
   for (const char* tag : kTags)
     if (StartsWith(line, tag)) return true;
@@ -132,16 +139,24 @@ std::string ConnectionFault(const std::string& body) {
       if (!fault.empty()) return;
       SplitItem(item, key, val);
       const std::string name = DeleteSpace(DeleteTab(key));
-      if (name != KeyA && name != KeyB) return;
-      // Two wires written in one record keep only the last.
+      if (name != KeyA && name != KeyB) {
+        // In other letters the name is passed over, and its wire with it.
+        for (const char* want : {KeyA, KeyB})
+          if (SameLetters(name, want)) fault = "the name \"" + key + "\" is written " + want + ", in these letters";
+        return;
+      }
+      // Two wires written in one record keep only the last. A TAB in a key
+      // is named where every key is checked, as one the list files cannot
+      // keep.
       bool& named = name == KeyA ? named_a : named_b;
+      const char* blank = nullptr;
       if (named)
         fault = "the record \"" + record + "\" names " + name + " twice; each record joins two keys and ends with "
                 "\";\"";
       else if (name != key)
         fault = "the name \"" + key + "\" holds a blank; the names are KeyA and KeyB";
-      else if (val.find(' ') != std::string::npos)
-        fault = "the " + name + " \"" + val + "\" holds a blank, which no key of a part or pin holds";
+      else if (FindBlank(val, &blank) != std::string::npos && val.find('\t') == std::string::npos)
+        fault = "the " + name + " \"" + val + "\" holds " + blank + ", which no key of a part or pin holds";
       named = true;
       (name == KeyA ? a : b) = val;
     });
@@ -463,10 +478,9 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
                                           WhereTagIsRead(tag) + ", so what it says is left out");
     }
     // Tags are compared as written: "[INCLUDE]" or "[Tb]" would pass as text.
-    auto same_letter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (const char* tag : kTags) {
       const size_t n = std::char_traits<char>::length(tag);
-      if (line.size() < n || StartsWith(line, tag) || !std::equal(tag, tag + n, line.begin(), same_letter)) continue;
+      if (StartsWith(line, tag) || !SameLetters(line.substr(0, n), tag)) continue;
       platform::MessageBox("Warning", name_unread_as + " " + where() + "this line begins with \"" +
                                           line.substr(0, n) + "\", which is no tag (tags are written \"" + tag +
                                           "\"), so it is not read");
