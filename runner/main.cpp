@@ -9,6 +9,7 @@
 #include <iostream>
 #include <string>
 
+#include "core/list_text.h"
 #include "platform/platform.h"
 #include "platform/project_lock.h"
 #include "runner/runner.h"
@@ -54,25 +55,28 @@ int WrongUse(const std::string& what) {
 // given here would have the first step make backup/ beside it, and a file
 // that names no input would leave a backup folder and fail later.
 bool IsProjectFile(const std::string& path) {
+  // A line end or TAB in a refused name is written out, so that a name that
+  // looks right on the terminal is seen to hold one.
+  const std::string shown = ShownListText(path);
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) {
-    std::cerr << "tarvex: the project file cannot be read: " << path << ": " << std::strerror(errno) << "\n";
+    std::cerr << "tarvex: the project file cannot be read: " << shown << ": " << std::strerror(errno) << "\n";
     return false;
   }
   if (S_ISDIR(st.st_mode)) {
-    std::cerr << "tarvex: " << path << " is a folder, not a project file\n";
+    std::cerr << "tarvex: " << shown << " is a folder, not a project file\n";
     return false;
   }
   if (!S_ISREG(st.st_mode)) {
-    std::cerr << "tarvex: " << path << " is not a regular file, so not a project file\n";
+    std::cerr << "tarvex: " << shown << " is not a regular file, so not a project file\n";
     return false;
   }
   if (access(path.c_str(), R_OK) != 0) {
-    std::cerr << "tarvex: the project file cannot be read: " << path << ": " << std::strerror(errno) << "\n";
+    std::cerr << "tarvex: the project file cannot be read: " << shown << ": " << std::strerror(errno) << "\n";
     return false;
   }
   if (!runner::NamesAnInput(path)) {
-    std::cerr << "tarvex: " << path << " names no input file (no [+] line), so it is not a project file\n";
+    std::cerr << "tarvex: " << shown << " names no input file (no [+] line), so it is not a project file\n";
     return false;
   }
   return true;
@@ -113,9 +117,9 @@ int main(int argc, char** argv) {
     } else if (a.rfind(stop_option + "=", 0) == 0) {
       stop_after = a.substr(stop_option.size() + 1);
     } else if (a.size() > 1 && a[0] == '-') {
-      return WrongUse("unknown option " + a);
+      return WrongUse("unknown option " + ShownListText(a));
     } else if (!project.empty()) {
-      return WrongUse("one project file at a time: " + project + " and " + a);
+      return WrongUse("one project file at a time: " + ShownListText(project) + " and " + ShownListText(a));
     } else {
       project = a;
     }
@@ -123,7 +127,7 @@ int main(int argc, char** argv) {
   const auto& order = runner::StepOrder();
   if (project.empty()) return WrongUse("the project file is missing");
   if (!stop_after.empty() && std::find(order.begin(), order.end(), stop_after) == order.end())
-    return WrongUse("no step is named " + stop_after);
+    return WrongUse("no step is named " + ShownListText(stop_after));
   if (!IsProjectFile(project)) return runner::kWrongUse;
   if (project[0] != '/') {
     char cwd[4096];

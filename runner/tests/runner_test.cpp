@@ -207,6 +207,10 @@ TEST(Runner, CommandLines) {
       {{"--stop-after=", "prj/board.prj"}, 2, false, {"tarvex: --stop-after needs the name of a step\nusage: tarvex"}},
       {{"--stop-after", "", "prj/board.prj"}, 2, false, {"tarvex: --stop-after needs the name of a step\nusage: tarvex"}},
       {{"--stop-after", "nosuch", "prj/board.prj"}, 2, false, {"tarvex: no step is named nosuch\nusage: tarvex"}},
+      // A line end or TAB in what is refused is written out, never printed.
+      {{"--stop-after", "kibbel\n", "prj/board.prj"}, 2, false, {"tarvex: no step is named kibbel\\n\nusage: tarvex"}},
+      {{"--bo\rgus", "prj/board.prj"}, 2, false, {"tarvex: unknown option --bo\\rgus\nusage: tarvex"}},
+      {{"prj/board.prj\t"}, 2, false, {"the project file cannot be read: prj/board.prj\\t: No such file"}},
       // What is not a project file is refused before anything is made.
       {{"prj/missing.prj"}, 2, false, {"the project file cannot be read: prj/missing.prj: No such file"}},
       {{"prj"}, 2, false, {"prj is a folder, not a project file"}},
