@@ -269,7 +269,8 @@ TEST(UnreadInputs, TaggedLineOfATagThatNoStepReadsThereIsNamed) {
 TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
   struct Case {
     const char* what;
-    std::vector<std::pair<std::string, std::string>> edits;  // of board_bom.csv, or of board.prj for SYMBOL
+    std::vector<std::pair<std::string, std::string>> edits;  // of board_bom.csv, or of board.prj for SYMBOL and
+                                                             // the BOM columns
     std::string err;                                         // <b> is the bill of materials
   } cases[] = {
       {"rows of parts the netlist lacks, and parts without a row",
@@ -296,6 +297,10 @@ TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
        "Warning: [lorvane] <b>: no netlist has the SYMBOL (written empty) of this bill of materials (the netlists "
        "have B1), so none of its 40 rows meets a part and every value stays blank; give a netlist and its bill of "
        "materials the same SYMBOL\n"},
+      // A Ref column past the file's columns: no row names a part.
+      {"a bill of materials whose rows name no part", {{"SetBOMColRef:0,", "SetBOMColRef:9,"}},
+       "Warning: [lorvane] <b>: 40 parts of the netlist of SYMBOL B1 have no row in the bill of materials (CN2, "
+       "IC1, C1 and 37 more); they keep the netlist's model, with no value or maker\n"},
       // The sample's netlist read a second time, as a board of its own.
       {"a netlist whose SYMBOL no bill of materials has",
        {{"[+]FTYPE:BOM,FILEPATH:board_bom.csv,SYMBOL:B1,;",
@@ -309,7 +314,10 @@ TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
     ts::CopySample(dir / "sample");
     const std::string prj = dir / "sample/";
     for (const auto& [from, to] : c.edits)
-      ts::Edit(prj + (from.find("SYMBOL") == std::string::npos ? "board_bom.csv" : "board.prj"), from, to);
+      ts::Edit(prj + (from.find("SYMBOL") == std::string::npos && from.find("SetBOM") == std::string::npos
+                          ? "board_bom.csv"
+                          : "board.prj"),
+               from, to);
     ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "lorvane", "sample/board.prj"}, dir.path());
     EXPECT_EQ(r.code, 0) << c.what << "\n" << r.out << r.err;
     EXPECT_EQ(r.err, Replace(Replace(c.err, "<b>", prj + "board_bom.csv"), "<n>", prj + "board.net")) << c.what;

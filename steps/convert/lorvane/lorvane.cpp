@@ -93,10 +93,12 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
   std::unordered_set<std::string> prefixes_told;
   bool bom_unmet = false;
   for (const BomFile& bom : boms_) {
-    if (bom.refs.empty()) continue;
     const std::string shown = ShownSymbol(bom.symbol);
     auto parts = refs_by_prefix.find(bom.prefix);
     if (parts == refs_by_prefix.end()) {
+      // A file without rows (a header alone, or a Ref column past its
+      // columns) meets nothing; the netlist it was meant for is named below.
+      if (bom.refs.empty()) continue;
       bom_unmet = true;
       warn(platform::ShownPath(bom.path),
            "no netlist has the SYMBOL " + shown + " of this bill of materials (" +
