@@ -66,6 +66,16 @@ int Wextor(const std::string& app_path, const std::string& prj_arg, const std::s
   app.Set_AppPath(app_path);
   // Checked before the backup folder is made: a refused run leaves nothing.
   if (!PathFitsListFiles(prj, "the project file path") || !PathFitsListFiles(app, "the program path")) return 1;
+  // A folder named without its closing "/" would have the backup folder made
+  // beside it, in the folder above. A missing file is named by the next
+  // step, which reads it.
+  if (platform::FileExists(prj.GetPath()) && !platform::IsRegularFile(prj.GetPath())) {
+    platform::MessageBox("Error", "[wextor] *** error  the project file " + platform::ShownPath(prj.GetPath()) +
+                                      (platform::FolderExists(prj.GetPath())
+                                           ? " is a folder, not a project file"
+                                           : " is not a regular file, so not a project file"));
+    return 1;
+  }
   SetPathParams(m.PrjParam, app, prj);
   // A backup folder that is a link out of the project would take every
   // step's list files outside it.

@@ -106,6 +106,24 @@ TEST(WextorProgram, MissingProjectFolderIsReportedAndSavesNothing) {
   EXPECT_FALSE(ts::Exists(dir / "backup"));
 }
 
+// A folder named without its closing "/", or a FIFO, is no project file:
+// the backup folder would be made in the folder that holds it.
+TEST(WextorProgram, ProjectPathThatIsNoFileIsRefusedAndNothingIsMade) {
+  ts::TempDir dir;
+  ts::WriteText(dir / "p/keep", "");
+  ASSERT_EQ(mkfifo((dir / "fifo.prj").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {"p", " is a folder, not a project file"},
+      {"fifo.prj", " is not a regular file, so not a project file"},
+  };
+  for (const auto& [path, says] : cases) {
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/wextor", {dir / path, "wextor"}, dir.path());
+    EXPECT_EQ(r.code, 1) << path;
+    EXPECT_EQ(r.err, "Error: [wextor] *** error  the project file " + dir / path + says + "\n") << path;
+    EXPECT_FALSE(ts::Exists(dir / "backup")) << path;
+  }
+}
+
 TEST(WextorProgram, PathThatTheRunCannotKeepIsRefusedAndNothingIsMade) {
   // Stored as they are, "k,VAL:kk" would send the next step's files into
   // "kk/backup", and "j dir,x" would cut the folder at its comma. A name
