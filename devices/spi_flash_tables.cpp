@@ -3,7 +3,10 @@
 // complete before any code runs. The pin roles are looked up by name.
 #include "devices/spi_flash_tables.h"
 
+#include <cctype>
+
 #include "core/keys.h"
+#include "platform/platform.h"
 
 namespace MEM {
 namespace {
@@ -86,6 +89,26 @@ constexpr PinDefRow kPinDefBasic[] = {
     {PIN_VCC, In, POW, LV_H, EMPTY_TEXT, "Power supply."},
     {PIN_NC, NC, NC, EMPTY_TEXT, EMPTY_TEXT, "No connect."},
 };
+
+// Parallel configuration flash families, tried in this order.
+constexpr const char* kCfgFlashFamilyNames[] = {
+    "JS28F", "JS48F", "PC28F", "PC48F", "PF28F", "PF48F",
+    "RC28F", "RC48F", "RD28F", "RD48F", "TE28F", "TE48F",
+};
+
+// The control pins of a parallel flash as ACycIIIConfig.db names them.
+constexpr PinRoleRow kParallelPinRoles[] = {
+    {"CLK", PinRole::Clock},        {"nCE", PinRole::Select}, {"nOE", PinRole::OutputEnable},
+    {"nADV", PinRole::AddressValid}, {"nRST", PinRole::Reset},
+};
+
+// Whether the name is `letters` and a number after them ("A16", "DQ0").
+bool Numbered(const std::string& name, const std::string& letters) {
+  if (name.size() <= letters.size() || name.compare(0, letters.size(), letters) != 0) return false;
+  for (size_t i = letters.size(); i < name.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
 
 // A quad part's DQ0 and DQ1 are its SI and SO while it runs single-I/O, as
 // it does when an FPGA configures from it.
@@ -194,10 +217,47 @@ extern constexpr PackageTable Packages{kPackages};
 extern constexpr TextList PackageKeys{kPackageKeys};
 extern constexpr TextList PinNames{kPinNames};
 
+const TextList CfgFlashFamilies = kCfgFlashFamilyNames;
+
 PinRole RoleOf(const std::string& name) {
   for (const PinRoleRow& r : PinRoles)
     if (name == r.name) return r.role;
   return PinRole::None;
+}
+
+bool CfgFlashFamily(std::string& family, const std::string& model) {
+  try {
+    for (const char* prefix : CfgFlashFamilies) {
+      if (AsterSplitMatch(model, prefix)) {
+        family = prefix;
+        return true;
+      }
+    }
+  } catch (...) {
+    platform::ReportFailure("CfgFlashFamily(string& family, string model)");
+  }
+  return false;
+}
+
+PinRole ParallelRoleOf(const std::string& name) {
+  for (const PinRoleRow& r : kParallelPinRoles)
+    if (name == r.name) return r.role;
+  if (Numbered(name, "DQ")) return PinRole::Data;
+  if (Numbered(name, "A")) return PinRole::Address;
+  return PinRole::None;
+}
+
+bool FlashPinRole(const std::string& model, const std::string& name, PinRole& role) {
+  std::string found;
+  if (ModelMatch(found, ModelTable, model)) {
+    role = RoleOf(name);
+    return true;
+  }
+  if (CfgFlashFamily(found, model)) {
+    role = ParallelRoleOf(name);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace MEM

@@ -79,11 +79,23 @@ extern const PinOrder PinOrder_MT25Q_SO16;
 extern const PinOrder PinOrder_N25Q_SO16;
 extern const PinOrder PinOrder_EPCS_SO8;
 
-// The part a pin plays on the serial bus between the flash and the FPGA it
-// configures. The pin-definition tables list a single-I/O part's SI and SO
-// both as "IO", and SCLK and nCS both as inputs, so only this tells which
-// way the data goes and which pin takes the clock.
-enum class PinRole { None, DataIn, DataOut, Clock, Select };
+// The part a pin plays on the bus between a configuration flash and the
+// FPGA it configures. The pin-definition tables list a single-I/O part's SI
+// and SO both as "IO", and SCLK and nCS both as inputs, so only this tells
+// which way the data goes and which pin takes the clock; a parallel flash's
+// clock, enables, reset and address pins are all inputs as well.
+enum class PinRole {
+  None,
+  DataIn,   // serial: into the flash
+  DataOut,  // serial: out of the flash
+  Clock,
+  Select,
+  OutputEnable,
+  AddressValid,
+  Reset,
+  Address,
+  Data,  // parallel: either way
+};
 
 struct PinRoleRow {
   const char* name;
@@ -95,6 +107,23 @@ using PinRoleTable = DeviceTable<PinRoleRow>;
 // has none.
 extern const PinRoleTable PinRoles;
 PinRole RoleOf(const std::string& name);
+
+// The parallel configuration flash families, in the order they are tried.
+extern const TextList CfgFlashFamilies;
+
+// True, with `family` set, when MODEL contains one of the configuration flash
+// family prefixes (the first in their fixed order); otherwise false and
+// `family` is untouched.
+bool CfgFlashFamily(std::string& family, const std::string& model);
+
+// The role of a pin of a parallel configuration flash by the name that
+// ACycIIIConfig.db gives it: CLK, nCE, nOE, nADV and nRST, the address pins
+// A1 and on, the data pins DQ0 and on; None for every other name.
+PinRole ParallelRoleOf(const std::string& name);
+
+// True, with `role` set from the pin's name, when `model` is a flash that
+// the tables (ModelTable) or the configuration flash families know.
+bool FlashPinRole(const std::string& model, const std::string& name, PinRole& role);
 
 // Columns of ACycIIIConfig.db: the six pin-definition columns in their order.
 extern const ::DbColumns ACycIIIConfig_DbColumns;

@@ -506,3 +506,40 @@ TEST(LvdsSerializerTables, SharedTssop56ListHoldsVccAtPins1And17) {
 }
 
 }  // namespace
+
+// The role of a flash pin comes from its name: the SPI flashes by their
+// table's names, the parallel flashes by the names their database gives.
+// Every name of a control line stands in the shipped database.
+TEST(SpiFlashTables, FlashPinRolesByTheNamesOfEitherKindOfFlash) {
+  using MEM::PinRole;
+  struct Case {
+    const char* model;
+    const char* name;
+    bool known;
+    PinRole role;
+  } cases[] = {
+      {"M25P16-VMN6TP", MEM::PIN_SI, true, PinRole::DataIn},
+      {"N25Q032A13ESE40F", MEM::PIN_DQ1, true, PinRole::DataOut},
+      {"M25P16-VMN6TP", MEM::PIN_nWP, true, PinRole::None},
+      {"PC28F256P30BFE", "CLK", true, PinRole::Clock},
+      {"PC28F256P30BFE", "nCE", true, PinRole::Select},
+      {"JS28F256P30B95", "nOE", true, PinRole::OutputEnable},
+      {"PC28F256P30BFE", "nADV", true, PinRole::AddressValid},
+      {"PC28F256P30BFE", "nRST", true, PinRole::Reset},
+      {"PC28F256P30BFE", "A16", true, PinRole::Address},
+      {"PC28F256P30BFE", "DQ8", true, PinRole::Data},
+      {"PC28F256P30BFE", "nWE", true, PinRole::None},
+      {"PC28F256P30BFE", "A", true, PinRole::None},
+      {"PC28F256P30BFE", "DQ", true, PinRole::None},
+      {"PC28F256P30BFE", "ADV", true, PinRole::None},
+      {"XYZ123", "CLK", false, PinRole::None},
+  };
+  for (const Case& c : cases) {
+    PinRole role = PinRole::None;
+    EXPECT_EQ(MEM::FlashPinRole(c.model, c.name, role), c.known) << c.model << " " << c.name;
+    EXPECT_EQ(role, c.role) << c.model << " " << c.name;
+  }
+  const std::string sql = ts::ReadText(std::string(TARVEX_SOURCE_DIR) + "/data/devicedb/ACycIIIConfig.sql");
+  for (const char* name : {"CLK", "nCE", "nOE", "nADV", "nRST"})
+    EXPECT_NE(sql.find("'P30_TSOP56', '" + std::string(name) + "',"), std::string::npos) << name;
+}

@@ -91,7 +91,7 @@ bool DeviceList(const std::string& db_folder, std::string& list, std::string& er
   if (!DatabaseModels(db_folder + kXSprtnVIDb, kXSprtnVIDb, out, error)) return false;
   out += "- **SPI serial flashes** (pins from the built-in lists):\n" + Patterns(MEM::ModelTable);
   out += "- **Parallel flashes that configure a Cyclone III**: models containing";
-  for (const char* family : CfgFlashFamilies) out += " " + Code(family);
+  for (const char* family : MEM::CfgFlashFamilies) out += " " + Code(family);
   out += "\n";
   if (!DatabaseModels(db_folder + kCfgFlashDb, kCfgFlashDb, out, error)) return false;
   out += "- **LVDS serializers and deserializers** (pins from the built-in lists):\n" + Patterns(CL::ModelTable);

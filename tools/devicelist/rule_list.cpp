@@ -24,6 +24,7 @@ namespace {
   "; from a flash of the built-in tables, only from its data output (SO, or DQ1 of a quad flash) and no other pin of it"
 #define INTO_FLASH_INPUT \
   "; into a flash of the built-in tables, only to its data input (SI, or DQ0 of a quad flash) and no other pin of it"
+#define ONLY_PARALLEL(pins) "; on a parallel flash of the configuration flash families, only " pins " and no other pin of it"
 #define BANK_RULE \
   "its supply pins carry exactly one voltage, and no pin of the bank that sits on a supply net carries " \
   "another (R_JOTAI lists the voltages found, supplies in brackets)"
@@ -62,15 +63,17 @@ constexpr RuleNote kCycloneNotes[] = {
     {ACycIII::TITLE_PS_DCLK, "(PS) DCLK is driven by one IC output (`o-IC`)", true},
     {ACycIII::TITLE_PS_nCSO, "nCSO in PS mode (the row only notes that the pin is FLASH_nCE then)", false},
     {ACycIII::TITLE_PS_ASDO, "ASDO in PS mode (the row only notes that the pin is DATA1 then)", false},
-    {ACycIII::TITLE_AP_DATA, "(AP) each of DATA0 to DATA15 reaches one IC output (`o-IC`, `io-IC`): the flash's data",
-     true},
-    {ACycIII::TITLE_AP_DCLK, "(AP) DCLK reaches one IC input (`i-IC`): the flash's clock", true},
-    {ACycIII::TITLE_AP_nRESET, "(AP) nRESET reaches one IC input (`i-IC`): the flash's reset", true},
-    {ACycIII::TITLE_AP_FLASH_nCE, "(AP) FLASH_nCE reaches one IC input (`i-IC`): the flash's chip enable", true},
-    {ACycIII::TITLE_AP_nOE, "(AP) nOE reaches one IC input (`i-IC`): the flash's output enable", true},
-    {ACycIII::TITLE_AP_nAVD, "(AP) nAVD reaches one IC input (`i-IC`): the flash's address valid", true},
+    {ACycIII::TITLE_AP_DATA,
+     "(AP) each of DATA0 to DATA15 reaches one IC output (`o-IC`, `io-IC`): the flash's data"
+     ONLY_PARALLEL("its data pins (DQ0 and on)"), true},
+    {ACycIII::TITLE_AP_DCLK, "(AP) DCLK reaches one IC input (`i-IC`): the flash's clock" ONLY_PARALLEL("its CLK"), true},
+    {ACycIII::TITLE_AP_nRESET, "(AP) nRESET reaches one IC input (`i-IC`): the flash's reset" ONLY_PARALLEL("its nRST"), true},
+    {ACycIII::TITLE_AP_FLASH_nCE, "(AP) FLASH_nCE reaches one IC input (`i-IC`): the flash's chip enable" ONLY_PARALLEL("its nCE"), true},
+    {ACycIII::TITLE_AP_nOE, "(AP) nOE reaches one IC input (`i-IC`): the flash's output enable" ONLY_PARALLEL("its nOE"), true},
+    {ACycIII::TITLE_AP_nAVD, "(AP) nAVD reaches one IC input (`i-IC`): the flash's address valid" ONLY_PARALLEL("its nADV"), true},
     {ACycIII::TITLE_AP_nWE, "that nWE reaches the flash's write enable", false},
-    {ACycIII::TITLE_AP_PADD, "(AP) each of PADD0 to PADD23 reaches one IC input (`i-IC`): the flash's address", true},
+    {ACycIII::TITLE_AP_PADD, "(AP) each of PADD0 to PADD23 reaches one IC input (`i-IC`): the flash's address"
+     ONLY_PARALLEL("its address pins (A1 and on)"), true},
     {ACycIII::TITLE_JTAG_TDI_PULLUP, "TDI is pulled up (`PU`)", true},
     {ACycIII::TITLE_JTAG_TMS_PULLUP, "TMS is pulled up (`PU`)", true},
     {ACycIII::TITLE_JTAG_TCK_PULLDOWN, "TCK is pulled down (`PD`)", true},
@@ -203,6 +206,7 @@ constexpr RuleNote kCheckNotes[] = {
 
 #undef FROM_FLASH_OUTPUT
 #undef INTO_FLASH_INPUT
+#undef ONLY_PARALLEL
 #undef BANK_RULE
 
 std::string Item(const RuleNote& note, const char* indent) {

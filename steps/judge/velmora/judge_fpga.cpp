@@ -73,13 +73,15 @@ const std::vector<SchemeRule>& CycloneSchemeRules() {
       {MODE_AS, NAME, {CFG_nCE}, kLowWords, TITLE_CFG_nCE},
       {MODE_PS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_PS_DATA0},
       {MODE_PS, NAME, {CFG_DCLK}, EK_o_IC, TITLE_PS_DCLK},
-      {MODE_AP, CFG_FUNC, Numbered("DATA", 16), kOutputWords, TITLE_AP_DATA},
-      {MODE_AP, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AP_DCLK},
-      {MODE_AP, CFG_FUNC, {CFG_nRESET}, EK_i_IC, TITLE_AP_nRESET},
-      {MODE_AP, CFG_FUNC, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AP_FLASH_nCE},
-      {MODE_AP, CFG_FUNC, {CFG_nOE}, EK_i_IC, TITLE_AP_nOE},
-      {MODE_AP, CFG_FUNC, {CFG_nAVD}, EK_i_IC, TITLE_AP_nAVD},
-      {MODE_AP, CFG_FUNC, Numbered("PADD", 24), EK_i_IC, TITLE_AP_PADD},
+      // A parallel flash's clock, enables, reset and address pins are all
+      // inputs too.
+      {MODE_AP, CFG_FUNC, Numbered("DATA", 16), kOutputWords, TITLE_AP_DATA, MEM::PinRole::Data},
+      {MODE_AP, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AP_DCLK, MEM::PinRole::Clock},
+      {MODE_AP, CFG_FUNC, {CFG_nRESET}, EK_i_IC, TITLE_AP_nRESET, MEM::PinRole::Reset},
+      {MODE_AP, CFG_FUNC, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AP_FLASH_nCE, MEM::PinRole::Select},
+      {MODE_AP, CFG_FUNC, {CFG_nOE}, EK_i_IC, TITLE_AP_nOE, MEM::PinRole::OutputEnable},
+      {MODE_AP, CFG_FUNC, {CFG_nAVD}, EK_i_IC, TITLE_AP_nAVD, MEM::PinRole::AddressValid},
+      {MODE_AP, CFG_FUNC, Numbered("PADD", 24), EK_i_IC, TITLE_AP_PADD, MEM::PinRole::Address},
   };
   return rules;
 }
@@ -155,17 +157,18 @@ void ForEachMatchedPart(cObjectList* objects, const ModelTable& table, const cha
   });
 }
 
-// Whether every end of the pin on a flash that the tables know is on a pin
-// of that role. The tables give a single-I/O part's SI and SO both as "IO",
-// and its select and clock both as inputs, so the words alone would take
-// them swapped, or both together, for one right path. A flash that no table
-// knows leaves the words to decide.
+// Whether every end of the pin on a flash that the tables or the
+// configuration flash families know is on a pin of that role. The tables
+// give a single-I/O part's SI and SO both as "IO", and its select and clock
+// both as inputs, so the words alone would take them swapped, or both
+// together, for one right path. A flash that none knows leaves the words to
+// decide.
 bool FlashEndsHaveRole(const std::vector<PinPathEnd>& ends, MEM::PinRole role) {
   for (const PinPathEnd& end : ends) {
     if (!end.far_part || !end.far_pin || end.own_part) continue;
-    std::string package;
-    if (!ModelMatch(package, MEM::ModelTable, end.far_part->GetData(MODEL))) continue;
-    if (MEM::RoleOf(end.far_pin->GetData(NAME)) != role) return false;
+    MEM::PinRole far_role = MEM::PinRole::None;
+    if (!MEM::FlashPinRole(end.far_part->GetData(MODEL), end.far_pin->GetData(NAME), far_role)) continue;
+    if (far_role != role) return false;
   }
   return true;
 }

@@ -17,12 +17,6 @@
 
 namespace {
 
-// Parallel configuration flash families, tried in this order.
-constexpr const char* kCfgFlashFamilyNames[] = {
-    "JS28F", "JS48F", "PC28F", "PC48F", "PF28F", "PF48F",
-    "RC28F", "RC48F", "RD28F", "RD48F", "TE28F", "TE48F",
-};
-
 std::string Col(const char* table, const char* column) { return std::string(table) + "." + column; }
 
 // Every pin row of the library models whose design models contain the bound
@@ -58,8 +52,6 @@ void AssignFpgaPart(cObject* part, cUnitList* UA, cDeviceDB& db) {
 }
 
 }  // namespace
-
-const TextList CfgFlashFamilies = kCfgFlashFamilyNames;
 
 cDeviceDB::cDeviceDB(const std::string& path, const DbColumns& columns)
     : path_(path), columns_(columns) {}
@@ -157,7 +149,7 @@ void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db) {
   try {
     const std::string model = part->attributes->GetData(MODEL);
     std::string family;
-    if (!CfgFlashFamily(family, model)) return;
+    if (!MEM::CfgFlashFamily(family, model)) return;
     part->attributes->SetData(stDBHIT, OK);
     // The pins are looked up under the family, so one database row serves
     // every device of the family; they keep the part's own MODEL.
@@ -172,20 +164,6 @@ void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db) {
   } catch (...) {
     platform::ReportFailure("Assign_CfgFlash_Part(cObject* o, cUnitList* UA)");
   }
-}
-
-bool CfgFlashFamily(std::string& family, const std::string& model) {
-  try {
-    for (const char* prefix : CfgFlashFamilies) {
-      if (AsterSplitMatch(model, prefix)) {
-        family = prefix;
-        return true;
-      }
-    }
-  } catch (...) {
-    platform::ReportFailure("CfgFlashFamily(string& family, string model)");
-  }
-  return false;
 }
 
 void _DevDB2PinUnit(cUnit* pin, cDeviceDB& db) {

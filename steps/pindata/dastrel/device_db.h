@@ -79,14 +79,6 @@ void Assign_ACycIII_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
 void Assign_XSprtnVI_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
 void Assign_CfgFlash_Part(cObject* part, cUnitList* UA, cDeviceDB& db);
 
-// The parallel configuration flash families, in the order they are tried.
-extern const TextList CfgFlashFamilies;
-
-// True, with `family` set, when MODEL contains one of the configuration flash
-// family prefixes (the first in their fixed order); otherwise false and
-// `family` is untouched.
-bool CfgFlashFamily(std::string& family, const std::string& model);
-
 // Fills one Pin unit from the database by its own MODEL and PIN.
 void _DevDB2PinUnit(cUnit* pin, cDeviceDB& db);
 // Names the part on standard error when the database lists pins of `model`

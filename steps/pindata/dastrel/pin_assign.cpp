@@ -49,7 +49,7 @@ struct FamilyLetters {
 
   bool Knows(const std::string& model) const {
     std::string found;
-    return table ? ModelMatch(found, *table, model) : CfgFlashFamily(found, model);
+    return table ? ModelMatch(found, *table, model) : MEM::CfgFlashFamily(found, model);
   }
   bool Takes(const std::string& letters) const {
     return connector ? letters == RT_CN : letters == RT_IC || letters == RT_U;

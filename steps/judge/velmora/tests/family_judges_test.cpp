@@ -303,6 +303,23 @@ const FlashLine kMOSI = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial"
 const FlashLine kDIN = {"XC6SLX9-2TQG144C", XSprtnVI_ConfigMode, "MasterSerial", "65", XSprtnVI::PIN_DIN, "",
                        Judge_XSprtnVI, 1, "MSerial：DINのIC接続", "U4.65[IO_L3P_D0_DIN_MISO_MISO1_2]"};
 
+// The pins of a parallel flash as the configuration flash database names
+// them: its clock, enables, reset and address pins are all inputs.
+constexpr PinDefRow kParallelFlashRows[] = {
+    {"CLK", In, SIG, "", "", ""}, {"nCE", In, SIG, "", "", ""},  {"nOE", In, SIG, "", "", ""},
+    {"nADV", In, SIG, "", "", ""}, {"nRST", In, SIG, "", "", ""}, {"A1", In, SIG, "", "", ""},
+    {"DQ0", IO, SIG, "", "", ""},
+};
+constexpr PinDefTable kParallelFlash{kParallelFlashRows};
+const FlashLine kAPDCLK = {"EP3C10E144C8N", ACycIII_ConfigMode, "AP", "12", "DCLK", "DCLK", Judge_ACycIII, 0,
+                           "AP：DCLK接続", "U4.12[DCLK/DCLK]"};
+const FlashLine kAPnCE = {"EP3C10E144C8N", ACycIII_ConfigMode, "AP", "8", "IO", "FLASH_nCE[COMMA] nCSO",
+                          Judge_ACycIII, 0, "AP：FLASH_nCE接続", "U4.8[IO/FLASH_nCE[COMMA] nCSO]"};
+const FlashLine kAPPADD = {"EP3C10E144C8N", ACycIII_ConfigMode, "AP", "30", "IO", "PADD3", Judge_ACycIII, 0,
+                           "AP：PADD[*]接続", "U4.30[IO/PADD3]"};
+const FlashLine kAPDATA = {"EP3C10E144C8N", ACycIII_ConfigMode, "AP", "31", "IO", "DATA3", Judge_ACycIII, 0,
+                           "AP：DATA[*]接続", "U4.31[IO/DATA3]"};
+
 TEST(FpgaJudges, ConfigurationLinesByTheFlashPinsRoles) {
   // ASDO and MOSI send data into the flash, DATA0 and DIN take it out. The
   // flash tables give SI and SO (DQ0 and DQ1) alike as "IO", and SCLK and
@@ -368,6 +385,23 @@ TEST(FpgaJudges, ConfigurationLinesByTheFlashPinsRoles) {
        OK, "_R_io-ICパス１本あり。正常。"},
       {"DIN through 33 ohm from M25P16 SI", &kDIN, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, true,
        NG, "_R_io-IC|_R_o-IC異常！"},
+      // In AP mode, of a parallel flash that the configuration flash
+      // families know, and of a part they do not.
+      {"AP DCLK to PC28F CLK", &kAPDCLK, &kParallelFlash, "PC28F256P30BFE", {"CLK"}, false, OK,
+       "i-ICパス１本あり。正常。"},
+      {"AP DCLK to PC28F nCE", &kAPDCLK, &kParallelFlash, "PC28F256P30BFE", {"nCE"}, false, NG, "i-ICなし。異常！"},
+      {"AP DCLK to a pin named nCE of a part the families do not know", &kAPDCLK, &kParallelFlash, "XYZ123", {"nCE"},
+       false, OK, "i-ICパス１本あり。正常。"},
+      {"AP FLASH_nCE to PC28F nCE", &kAPnCE, &kParallelFlash, "PC28F256P30BFE", {"nCE"}, false, OK,
+       "i-ICパス１本あり。正常。"},
+      {"AP FLASH_nCE to PC28F nOE", &kAPnCE, &kParallelFlash, "PC28F256P30BFE", {"nOE"}, false, NG,
+       "i-ICなし。異常！"},
+      {"AP PADD3 to PC28F A1", &kAPPADD, &kParallelFlash, "PC28F256P30BFE", {"A1"}, false, OK,
+       "i-ICパス１本あり。正常。"},
+      {"AP PADD3 to PC28F nADV", &kAPPADD, &kParallelFlash, "PC28F256P30BFE", {"nADV"}, false, NG,
+       "i-ICなし。異常！"},
+      {"AP DATA3 to PC28F DQ0", &kAPDATA, &kParallelFlash, "PC28F256P30BFE", {"DQ0"}, false, OK,
+       "io-ICパス１本あり。正常。"},
   };
   for (const Case& c : cases) {
     Fpga f;

@@ -177,7 +177,7 @@ TEST(CfgFlashFamily, FirstPrefixInListOrderAnywhereInTheModel) {
   };
   for (const Case& c : cases) {
     std::string family = "untouched";
-    EXPECT_EQ(CfgFlashFamily(family, c.model), *c.family != '\0') << c.model;
+    EXPECT_EQ(MEM::CfgFlashFamily(family, c.model), *c.family != '\0') << c.model;
     EXPECT_EQ(family, *c.family ? c.family : "untouched") << c.model;
   }
 }
