@@ -27,6 +27,8 @@ constexpr char kLockFile[] = ".lock";
 constexpr int kLockFileReplaced = -2;
 // The error of a backup folder that is a link leading out of the project.
 constexpr int kBackupLeadsOut = -3;
+// The error of a backup folder that is a link to nothing.
+constexpr int kBackupLeadsNowhere = -4;
 
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -98,8 +100,16 @@ void LockTheLockFile(ProjectLock& lock, const std::string& backup) {
   // Made through a backup folder that links out of the project, the lock
   // file would be the run's first write outside it.
   char real_project[PATH_MAX + 1], real_backup[PATH_MAX + 1];
-  if (realpath(project.c_str(), real_project) && realpath(folder.c_str(), real_backup) &&
-      !IsWithinFolder(real_backup, real_project)) {
+  const bool found = realpath(folder.c_str(), real_backup) != nullptr;
+  struct stat link {};
+  // A link to nothing: where a folder made through it would stand cannot be
+  // told, and no lock file can be made in it.
+  if (!found && lstat(folder.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    lock.error = kBackupLeadsNowhere;
+    lock.path = backup;
+    return;
+  }
+  if (found && realpath(project.c_str(), real_project) && !IsWithinFolder(real_backup, real_project)) {
     lock.error = kBackupLeadsOut;
     lock.path = backup;
     return;
@@ -184,7 +194,8 @@ std::string LockFailureText(const ProjectLock& lock) {
          (lock.error == kLockFileReplaced ? "the lock file was replaced while it was locked"
           : lock.error == kBackupLeadsOut ? "the backup folder is a link that leads out of the project folder, and a "
                                             "run writes only inside its project folder"
-                                          : ErrorText(lock.error));
+          : lock.error == kBackupLeadsNowhere ? "the backup folder is a link to a folder that does not exist"
+                                              : ErrorText(lock.error));
 }
 
 void RemoveUnusedBackup(const ProjectLock& lock) {

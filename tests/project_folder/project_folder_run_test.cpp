@@ -183,6 +183,16 @@ TEST(ProjectFolder, ABackupFolderLinkedOutOfTheProjectIsRefused) {
     EXPECT_EQ(r.err, "tarvex: the project lock cannot be taken: " + p + "backup/: the backup folder is a link that "
                      "leads out of the project folder, and a run writes only inside its project folder\n");
     EXPECT_TRUE(fs::is_empty(dir / "outside"));
+    // A link to nothing is named as one.
+    fs::remove(p + "backup");
+    fs::create_directory_symlink(dir / "outside/gone", p + "backup");
+    setenv(platform::kFolderLockErrorVariable, std::to_string(ENOLCK).c_str(), 1);
+    r = ts::Run(kBin + "tarvex", {"board.prj"}, p);
+    unsetenv(platform::kFolderLockErrorVariable);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "tarvex: the project lock cannot be taken: " + p +
+                         "backup/: the backup folder is a link to a folder that does not exist\n");
+    EXPECT_TRUE(fs::is_empty(dir / "outside"));
   }
 
   ts::TempDir dir;
