@@ -307,10 +307,15 @@ double CpuSeconds() {
 
 double ChildCpuSeconds() { return UserSeconds(RUSAGE_CHILDREN); }
 
-double FourfoldGrowth(int parts, const std::function<double(int parts)>& work) {
-  // The least of three tries: the one other load disturbed least.
-  const double small = std::min({work(parts), work(parts), work(parts)});
-  const double large = std::min({work(4 * parts), work(4 * parts), work(4 * parts)});
+double EightfoldGrowth(int parts, const std::function<double(int parts)>& work) {
+  // The least of five tries each, the two sizes taken in turn so that both
+  // meet the same spells of other load: the tries other load disturbed least.
+  double small = work(parts);
+  double large = work(8 * parts);
+  for (int i = 1; i < 5; ++i) {
+    small = std::min(small, work(parts));
+    large = std::min(large, work(8 * parts));
+  }
   return large / small;
 }
 

@@ -110,12 +110,16 @@ std::string Cp932(const std::string& utf8);
 // on the clock, the ratio hardly moves when other work loads the machine.
 double CpuSeconds();
 double ChildCpuSeconds();
-// How many times the CPU time `work` measures on a board of 4 x `parts` is
-// that on a board of `parts` (the least of three tries each, the larger board
-// last). Work that grows with the board comes out near 4; a walk of the board
-// per pin or per unit makes it near 16. Scale tests hold it under
-// kLinearGrowth, far from both.
-double FourfoldGrowth(int parts, const std::function<double(int parts)>& work);
-inline constexpr double kLinearGrowth = 8.0;
+// How many times the CPU time `work` measures on a board of 8 x `parts` is
+// that on a board of `parts` (the least of five tries each, the two sizes in
+// turn). Work that grows with the board comes out near 8; a walk of the board
+// per pin or per unit makes it near 64. A loaded machine stretches the larger
+// board's time more than the smaller's (its data no longer stays in the
+// caches other processes share): growth of about 3 x the linear has been seen
+// at 4 x the parts under twenty busy processes on eight cores. Scale tests
+// hold it under kLinearGrowth, half of the square's, so neither a busy
+// machine nor a walk per pin can cross the line the other way.
+double EightfoldGrowth(int parts, const std::function<double(int parts)>& work);
+inline constexpr double kLinearGrowth = 32.0;
 
 }  // namespace ts

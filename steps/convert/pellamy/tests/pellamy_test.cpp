@@ -266,9 +266,9 @@ struct LargeBoard {
   }
 };
 
-// The step's work and the program (load, work, save) on boards of 1,250 and
+// The step's work and the program (load, work, save) on boards of 625 and
 // 5,000 parts: without a walk of the unit array per unit the larger takes
-// about four times the CPU time of the smaller.
+// about eight times the CPU time of the smaller, not sixty-four.
 TEST(UserDBScale, CompletionGrowsWithTheBoardNotItsSquare) {
   int hits = 0;
   std::string last_setumei;
@@ -281,7 +281,7 @@ TEST(UserDBScale, CompletionGrowsWithTheBoardNotItsSquare) {
     last_setumei = b.m.UA->last->unit->GetData("PINSETUMEI");
     return seconds;
   };
-  EXPECT_LT(ts::FourfoldGrowth(1250, work), ts::kLinearGrowth);
+  EXPECT_LT(ts::EightfoldGrowth(625, work), ts::kLinearGrowth);
   EXPECT_EQ(hits, 3800 * 11);  // DEV0 to DEV299 of every 400 parts, each with its ten pins
   EXPECT_EQ(last_setumei, "pin P10");
 }
@@ -300,7 +300,7 @@ TEST(UserDBScale, ProgramGrowsWithTheBoardNotItsSquare) {
     saved = ts::ReadText(b.dir / "backup/out_UnitList.txt");
     return seconds;
   };
-  EXPECT_LT(ts::FourfoldGrowth(1250, program), ts::kLinearGrowth);
+  EXPECT_LT(ts::EightfoldGrowth(625, program), ts::kLinearGrowth);
   EXPECT_EQ(Count(saved, "CAT:stDBHIT,VAL:OK,"), 3800 * 11);
 }
 

@@ -115,8 +115,8 @@ TEST_F(Program, MissingListFileEndsTheStepWithoutSaving) {
 
 // The generated board with every tenth part of each of the seven families
 // (pins 1 to 10 each): at 5,000 parts and 50,000 pins, about 173,000 pins
-// to add. Without a walk of the unit array per pin, it takes about four times
-// the CPU time of a board of 1,250 parts.
+// to add. Without a walk of the unit array per pin, it takes about eight times
+// the CPU time of a board of 625 parts, not sixty-four.
 TEST(Scale, LargeBoardIsAssignedWithoutAWalkPerPin) {
   ts::TempDir dir;
   dastrel_test::BuildDeviceDBs(dir.path(), "");
@@ -133,7 +133,7 @@ TEST(Scale, LargeBoardIsAssignedWithoutAWalkPerPin) {
     added = m.UA->count - before;
     return seconds;
   };
-  EXPECT_LT(ts::FourfoldGrowth(1250, work), ts::kLinearGrowth);
+  EXPECT_LT(ts::EightfoldGrowth(625, work), ts::kLinearGrowth);
   EXPECT_EQ(added, 500 * (134 + 134 + 0 + 0 + 46 + 16 + 16));
 }
 
