@@ -69,12 +69,31 @@ double ReadNumber(const std::string& text) {
   return ScanNumber(text, i, end) ? ScannedValue(text, i, end) : 0;
 }
 
-bool ReadQuantity(const std::string& text, const std::string& unit, double& value) {
+bool ReadVoltage(const std::string& text, double& volts) {
+  const size_t n = text.size();
   size_t end = 0;
   if (!ScanNumber(text, 0, end)) return false;
-  if (text.compare(end, std::string::npos, unit) != 0 && end != text.size()) return false;
-  value = ScannedValue(text, 0, end);
+  const auto unit_at = [&](size_t i) { return i < n && (text[i] == 'V' || text[i] == 'v'); };
+  size_t at = end;
+  while (at < n && text[at] == ' ') ++at;
+  if (end == n || (unit_at(at) && at + 1 == n)) {
+    volts = ScannedValue(text, 0, end);
+    return true;
+  }
+  // "3V3": only a sign and whole digits before the unit, digits after it.
+  if (at != end || !unit_at(end) || text.find_first_of(".eE") < end) return false;
+  size_t frac = end + 1;
+  while (frac < n && IsDigit(text[frac])) ++frac;
+  if (frac == end + 1 || frac != n) return false;
+  const std::string written = text.substr(0, end) + "." + text.substr(end + 1);
+  volts = ScannedValue(written, 0, written.size());
   return true;
+}
+
+bool SameVoltage(const std::string& a, const std::string& b) {
+  double va = 0, vb = 0;
+  if (ReadVoltage(a, va) && ReadVoltage(b, vb)) return va == vb;
+  return a == b;
 }
 
 std::string FormatNumber(double v) {

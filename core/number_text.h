@@ -29,10 +29,19 @@ int StringNumCompare(const std::string& me, const std::string& you);
 // begin with a number (a missing value reads "NotHit").
 double ReadNumber(const std::string& text);
 
-// A whole text as a number, alone or followed by exactly `unit` ("5",
-// "5.0V" for "V"), read as ReadNumber reads it; false for any other text,
-// blanks included, and `value` unchanged.
-bool ReadQuantity(const std::string& text, const std::string& unit, double& value);
+// A whole text as a voltage, the ways people write one: a number alone or
+// followed by "V" or "v" ("5", "5.0V", "+3.3v"), with blanks before the unit
+// ("3.30 V"), or with the unit standing for the decimal point of a whole
+// number ("3V3", "1V8"). False for any other text, and `volts` unchanged: a
+// blank before the number or after the unit, a TAB or another control byte
+// anywhere, another unit ("3300mV"). Such a text is no voltage to compare
+// as a number, and a voltage read out of a part of it would be a guess.
+bool ReadVoltage(const std::string& text, double& volts);
+
+// Whether two voltage texts name one voltage: as numbers where both read as
+// voltages ("3V3", "3.30 V" and "3.3" are one; "5V" is no part of "1.5V"),
+// else as whole texts, byte for byte.
+bool SameVoltage(const std::string& a, const std::string& b);
 
 // Six significant digits in the shorter of plain and exponent notation, with
 // a signed three-digit exponent: 4700, 0.5, 1e+006, 1e-005.

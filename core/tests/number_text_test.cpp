@@ -86,21 +86,44 @@ TEST(NumberText, CompareSign) {
   }
 }
 
-TEST(NumberText, QuantityIsAWholeNumberWithItsUnit) {
+TEST(NumberText, VoltageIsReadWholeAsPeopleWriteIt) {
   struct Case {
     const char* text;
     bool read;
     double value;
   } cases[] = {
-      {"5", true, 5},      {"5V", true, 5},    {"5.0V", true, 5},   {"1.5V", true, 1.5}, {"+3.3V", true, 3.3},
-      {".5V", true, 0.5},  {"V", false, 0},    {"", false, 0},      {"5 V", false, 0},   {" 5V", false, 0},
-      {"5VV", false, 0},   {"5mV", false, 0},  {"3V3", false, 0},   {"inf", false, 0},   {"0x1V", false, 0},
-      {"[5V]", false, 0},
+      {"5", true, 5},        {"5V", true, 5},        {"5.0V", true, 5},     {"1.5V", true, 1.5},
+      {"+3.3V", true, 3.3},  {".5V", true, 0.5},     {"3.3v", true, 3.3},   {"3.30 V", true, 3.3},
+      {"5  v", true, 5},     {"3V3", true, 3.3},     {"1v8", true, 1.8},    {"+3V3", true, 3.3},
+      {"1V05", true, 1.05},  {"12V0", true, 12},     {"-5V", true, -5},
+      // Anything else is no voltage, so it is compared as it stands.
+      {"V", false, 0},       {"", false, 0},         {" 5V", false, 0},     {"5V ", false, 0},
+      {"5 ", false, 0},      {"5\tV", false, 0},     {"5\vV", false, 0},    {"3\tV3", false, 0},
+      {"5VV", false, 0},     {"5mV", false, 0},      {"3V3V", false, 0},    {"3.3V3", false, 0},
+      {"3 V3", false, 0},    {"3V 3", false, 0},     {"V3", false, 0},      {"1e3V3", false, 0},
+      {"inf", false, 0},     {"0x1V", false, 0},     {"[5V]", false, 0},    {"3,3V", false, 0},
   };
   for (const Case& c : cases) {
     double value = -1;
-    EXPECT_EQ(ReadQuantity(c.text, "V", value), c.read) << c.text;
+    EXPECT_EQ(ReadVoltage(c.text, value), c.read) << c.text;
     EXPECT_EQ(value, c.read ? c.value : -1) << c.text;
+  }
+}
+
+TEST(NumberText, SameVoltageByNumberElseByWholeText) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"3V3", "3.3V", true},   {"3.30 V", "3.3", true},  {"5V", "5.0V", true},    {"+3V3", "3.3v", true},
+      {"1V8", "1.8V", true},   {"NotHit", "NotHit", true}, {"VCC", "VCC", true},
+      {"3V3", "3V", false},    {"5V", "1.5V", false},    {"1.2", "1.25", false},  {"3.3V", "3.3V ", false},
+      {"VCC", "vcc", false},   {"3V3V", "3V3", false},   {"GND", "0V", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SameVoltage(c.a, c.b), c.same) << c.a << " " << c.b;
+    EXPECT_EQ(SameVoltage(c.b, c.a), c.same) << c.b << " " << c.a;
   }
 }
 

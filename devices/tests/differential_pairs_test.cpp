@@ -21,11 +21,25 @@ TEST(NamesPairUp, OnlyNamesApartByOnePolarityMarker) {
       {"X0+", "X0-", true},          {"SerTC-", "SerTC+", true},       {"IO_L47P_1", "IO_L47N_1", true},
       {"DIFFIO_L4p", "DIFFIO_L4n", true}, {"1Y", "1Z", true},           {"1A", "1B", true},
       {"IO_L4A", "IO_L4B", true},    {"DIFFIO_L4P", "DIFFIO_L4n", false}, {"TxOUT0-", "TxOUT1+", false},
-      {"1y", "1z", false},           {"1a", "1b", false},              {"1Y", "2Z", false},
+      {"1y", "1z", true},            {"in1a", "in1b", true},           {"1Y", "2Z", false},
       {"Y0+", "Z0-", false},         {"1A", "1Z", false},              {"X0+", "X0+", false},
       {"X0+", "X0-A", false},        {"PN", "NP", false},              {"", "", false},
+      {"Q0", "nQ0", true},           {"CLK0", "CLK0#", true},          {"CLK0_T", "CLK0_C", true},
+      // Each new marker only as written: upper case n, a leading "#" or a
+      // closing "n", lower case t/c, mixed cases, or two markers at once.
+      {"Q0", "NQ0", false},          {"CLK0", "#CLK0", false},         {"Q0", "Q0n", false},
+      {"CLK0_t", "CLK0_c", false},   {"in1a", "in1B", false},          {"1y", "1Z", false},
+      {"Q0", "nQ1", false},          {"CLK0#", "CLK1", false},         {"n", "", false},
+      {"#", "", false},              {"Q0", "nnQ0", false},            {"Q0#", "nQ0", false},
+      // CP932: names are compared by characters. "ア" and "ィ" differ only
+      // in a second byte, "A" against "B"; "信号ア" and "信号ア#" do pair.
+      {"信号ア", "信号ィ", false},   {"信号+", "信号-", true},         {"信号ア", "信号ア#", true},
+      {"信号ア", "n信号ア", true},   {"\x83", "\x83#", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(NamesPairUp(c.a, c.b), c.pair) << c.a << " " << c.b;
+  for (const Case& c : cases) {
+    EXPECT_EQ(NamesPairUp(c.a, c.b), c.pair) << c.a << " " << c.b;
+    EXPECT_EQ(NamesPairUp(c.b, c.a), c.pair) << c.b << " " << c.a;
+  }
 }
 
 cUnit* Half(const std::string& part, const std::string& number, const std::string& name, const char* sig,
@@ -49,6 +63,7 @@ TEST(ArePairHalves, NamesOrTheGenericConnectorsTablePairThePinsOfOnePart) {
     const char* b_sig;
     const char* model;
     bool pair;
+    const char* b_model = nullptr;  // the second pin's, where the two differ
   } cases[] = {
       {"named halves", "1", "1Y", LVDS_P, "U1", "2", "1Z", LVDS_N, "PAIRTEST", true},
       {"named halves of two parts", "1", "1Y", LVDS_P, "U2", "2", "1Z", LVDS_N, "PAIRTEST", false},
@@ -63,10 +78,23 @@ TEST(ArePairHalves, NamesOrTheGenericConnectorsTablePairThePinsOfOnePart) {
        false},
       {"generic names on a part no table knows", "7", "LVDS+", LVDS_P, "U1", "2", "LVDS-", LVDS_N, "PAIRTEST", true},
       {"a named configuration pairs by names", "2", "X0-", LVDS_N, "U1", "15", "X0+", LVDS_P, "10226-1210VE", true},
+      // A pin number is read whole.
+      {"generic connector, a pin 20x", "7", "LVDS+", LVDS_P, "U1", "20x", "LVDS-", LVDS_N, "10226-1210VE", false},
+      {"generic connector, a pin written 020", "7", "LVDS+", LVDS_P, "U1", "020", "LVDS-", LVDS_N, "10226-1210VE",
+       true},
+      {"generic connector, a pin written +20", "7", "LVDS+", LVDS_P, "U1", "+20", "LVDS-", LVDS_N, "10226-1210VE",
+       false},
+      // Either pin's model makes the part a connector of the family.
+      {"generic connector, two pairs, one pin's model known", "7", "LVDS+", LVDS_P, "U1", "2", "LVDS-", LVDS_N,
+       "10226-1210VE", false, "CONN26"},
+      {"generic connector, two pairs, one pin without a model", "7", "LVDS+", LVDS_P, "U1", "2", "LVDS-", LVDS_N,
+       NotHit, false, "10226-1210VE"},
+      {"generic connector, one pair, one pin's model known", "7", "LVDS+", LVDS_P, "U1", "20", "LVDS-", LVDS_N,
+       "CONN26", true, "10226-1210VE"},
   };
   for (const Case& c : cases) {
     const cUnit* a = Half("U1", c.a_pin, c.a_name, c.a_sig, c.model);
-    const cUnit* b = Half(c.b_part, c.b_pin, c.b_name, c.b_sig, c.model);
+    const cUnit* b = Half(c.b_part, c.b_pin, c.b_name, c.b_sig, c.b_model ? c.b_model : c.model);
     EXPECT_EQ(ArePairHalves(a, b), c.pair) << c.what;
     EXPECT_EQ(ArePairHalves(b, a), c.pair) << c.what;
   }

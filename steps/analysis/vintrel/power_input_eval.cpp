@@ -2,6 +2,7 @@
 #include "steps/analysis/vintrel/power_input_eval.h"
 
 #include "core/keys.h"
+#include "core/number_text.h"
 #include "platform/platform.h"
 
 namespace {
@@ -22,12 +23,14 @@ bool _Evaluate_PowObjects(cObject* o) {
     for (cULPart* p = o->units->first->next; p; p = p->next) {
       cUnit* u = p->unit;
       if (!IsPowerInput(u)) continue;
-      // Missing values read "NotHit" on both sides and so count as equal.
+      // Missing values read "NotHit" on both sides and so count as equal. A
+      // voltage is compared as the number it is: the device data's 3.3V and
+      // a supply declared as 3V3 are one voltage.
       const std::string volt = u->GetData(VOLT), jvolt = u->GetData(jVOLT);
       const char* logic = u->GetData(LOGIC) == u->GetData(jLOGIC) ? kLogicOK : kLogicNG;
       part_text += logic;
       std::string text = logic;
-      text += volt == jvolt ? kVoltOK : kVoltNG;
+      text += SameVoltage(volt, jvolt) ? kVoltOK : kVoltNG;
       text += "(C:" + volt + "/J:" + jvolt + ")";
       u->SetData(stPOWLOGIC, text);
     }

@@ -1,6 +1,8 @@
 // Gathering and judging the voltages of an FPGA's I/O banks.
 #include "steps/judge/velmora/bank_voltage.h"
 
+#include <algorithm>
+
 #include "core/html_fragments.h"
 #include "core/keys.h"
 #include "core/number_text.h"
@@ -19,42 +21,22 @@ bool Contains(const std::vector<std::string>& v, const std::string& s) {
   return false;
 }
 
-bool IsSupplyWord(const std::string& word) { return word.size() >= 2 && word.front() == '[' && word.back() == ']'; }
-
-// The voltage of a word: a supply word's text inside its brackets, a plain
-// word as it stands.
-std::string VoltageText(const std::string& word) {
-  return IsSupplyWord(word) ? word.substr(1, word.size() - 2) : word;
-}
-
-// Whether two voltage texts name one voltage: as numbers where both are
-// numbers ("5V", "5.0V" and "5" are one), else as whole texts. A voltage is
-// never found inside another: "5V" is not "1.5V", nor "1.2" "1.25".
-bool SameVoltage(const std::string& a, const std::string& b) {
-  double va = 0, vb = 0;
-  if (ReadQuantity(a, "V", va) && ReadQuantity(b, "V", vb)) return va == vb;
-  return a == b;
-}
-
-// The list without the plain words that the supply word absorbs (those of
-// its voltage): a signal of the supply's voltage is the same whether its pin
-// came before the supply pin or after it.
-std::string DropAbsorbedWords(const std::string& list, const std::string& supply) {
-  std::string kept;
-  for (const std::string& w : SplitAll(list, ' ')) {
-    if (w.empty()) continue;
-    if (!IsSupplyWord(w) && SameVoltage(w, VoltageText(supply))) continue;
-    kept = AddWord(kept, w);
-  }
-  return kept;
+// Drops from the list the plain words that the supply word absorbs (those
+// of its voltage): a signal of the supply's voltage is the same whether its
+// pin came before the supply pin or after it.
+void DropAbsorbedWords(BankList& list, const BankWord& supply) {
+  BankList kept;
+  for (BankWord& w : list)
+    if (w.supply || !SameVoltage(w.volt, supply.volt)) kept.push_back(std::move(w));
+  list = std::move(kept);
 }
 
 // Whether the list already holds the word: a word of its kind and voltage,
 // or, for a plain word, the supply of its voltage, which absorbs it.
-bool HoldsWord(const std::string& list, const std::string& word) {
-  for (const std::string& w : SplitAll(list, ' ')) {
-    if (w.empty() || (IsSupplyWord(word) && !IsSupplyWord(w))) continue;
-    if (SameVoltage(VoltageText(w), VoltageText(word))) return true;
+bool HoldsWord(const BankList& list, const BankWord& word) {
+  for (const BankWord& w : list) {
+    if (word.supply && !w.supply) continue;
+    if (SameVoltage(w.volt, word.volt)) return true;
   }
   return false;
 }
@@ -95,8 +77,17 @@ BankFamily Spartan6Banks(const std::string& model) {
 
 BankLists EmptyBankLists(const BankFamily& family) {
   BankLists lists;
-  for (int b : family.banks) lists[b] = "";
+  for (int b : family.banks) lists[b] = {};
   return lists;
+}
+
+std::string BankListText(const BankList& list) {
+  std::string text;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i) text += ' ';
+    text += list[i].supply ? "[" + list[i].volt + "]" : list[i].volt;
+  }
+  return text;
 }
 
 void AddPinBankVoltage(const BankFamily& family, const cUnit* pin, BankLists& lists) {
@@ -111,13 +102,13 @@ void AddPinBankVoltage(const BankFamily& family, const cUnit* pin, BankLists& li
   if (!ReadLeadingInt(family.letter_before_number ? bank.substr(bank.empty() ? 0 : 1) : bank, number)) return;
   const std::string volt = pin->GetData(jVOLT);
   if (volt == NotHit || volt == GND) return;
-  const std::string word = pin->Is(SIG, POW) ? "[" + volt + "]" : volt;
+  const BankWord word{volt, pin->Is(SIG, POW)};
   auto it = lists.find(number);
   if (it == lists.end()) return;
   // A signal of the supply's voltage met after the supply pin is absorbed,
   // as is one met before it.
-  if (IsSupplyWord(word)) it->second = DropAbsorbedWords(it->second, word);
-  if (!HoldsWord(it->second, word)) it->second = AddWord(it->second, word);
+  if (word.supply) DropAbsorbedWords(it->second, word);
+  if (!HoldsWord(it->second, word)) it->second.push_back(word);
 }
 
 void JudgeBankVoltages(const BankFamily& family, cObject* part, const BankLists& lists,
@@ -131,24 +122,23 @@ void JudgeBankVoltages(const BankFamily& family, cObject* part, const BankLists&
       platform::ReportFailure("JudgeBankVoltages: no rule row for BANK" + Int2String(bank));
       return;
     }
-    const std::string list = lists.at(bank);
+    const BankList& words = lists.at(bank);
+    const std::string list = BankListText(words);
     const std::string target = "BANK" + Int2String(bank);
     summary += target + ":" + list + " ";
-    const int supplies = CountStr(list, "[");
+    // Counted by the words' kinds, not by the brackets of the text: a blank,
+    // a TAB or a bracket inside a voltage never makes or hides a word.
+    const auto supplies = std::count_if(words.begin(), words.end(), [](const BankWord& w) { return w.supply; });
     std::string judge = NG, details;
     if (supplies == 0) {
       details = family.no_supply;
     } else if (supplies >= 2) {
       details = family.many_supplies;
+    } else if (static_cast<size_t>(supplies) == words.size()) {
+      judge = OK;
+      details = family.agree;
     } else {
-      std::string rest = list;
-      while (rest.find('[') != std::string::npos) rest = CutBetween(rest, "[", "]");
-      if (trim(rest).empty()) {
-        judge = OK;
-        details = family.agree;
-      } else {
-        details = target + family.other_signal;
-      }
+      details = target + family.other_signal;
     }
     results->Add(MakeResultUnit((*family.rules)[row], judge, HtmlEscape(list), details, target));
     ++row;

@@ -29,9 +29,20 @@ BankFamily CycloneIIIBanks();
 // Six banks when the MODEL holds "676" or "900" anywhere, else four.
 BankFamily Spartan6Banks(const std::string& model);
 
-// Bank number -> voltage words, blank-separated; every bank starts empty.
-using BankLists = std::map<int, std::string>;
+// One voltage word of a bank, kept whole: a voltage may be written with a
+// blank in it ("3.30 V"), so a list joined by blanks cannot be cut up again.
+struct BankWord {
+  std::string volt;  // the pin's jVOLT as it stands
+  bool supply;       // a supply pin's, shown in brackets
+};
+using BankList = std::vector<BankWord>;
+// Bank number -> its words in the order met; every bank starts empty.
+using BankLists = std::map<int, BankList>;
 BankLists EmptyBankLists(const BankFamily& family);
+
+// A bank's list as the records and the pages show it: the words joined by
+// one blank, a supply's in brackets ("[3.3V] 1.8V").
+std::string BankListText(const BankList& list);
 
 void AddPinBankVoltage(const BankFamily& family, const cUnit* pin, BankLists& lists);
 

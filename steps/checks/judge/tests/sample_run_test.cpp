@@ -136,6 +136,8 @@ struct NamedPair {
   bool terminated;
   // Through the base connectors CN22 and CN23 and the cable between them.
   bool cable;
+  // Names that only look like a pair's: the resistor across them is a load.
+  bool apart = false;
 };
 constexpr NamedPair kNamedPairs[] = {
     {"D1+", "D1-", true, false},
@@ -150,6 +152,21 @@ constexpr NamedPair kNamedPairs[] = {
     {"8Y", "8Z", true, true},
     {"9Y", "9Z", false, true},
     {"10Y", "10Z", false, true},
+    // More namings of a pair, each beside a naming that is none.
+    {"Q0", "nQ0", true, false},
+    {"Q1", "NQ1", true, false, true},
+    {"CLK0", "CLK0#", true, false},
+    {"CLK1", "#CLK1", true, false, true},
+    {"CLK2_T", "CLK2_C", true, false},
+    {"CLK3_t", "CLK3_c", true, false, true},
+    {"in1a", "in1b", true, false},
+    {"in2a", "in2B", true, false, true},
+    {"17y", "17z", true, false},
+    {"18y", "18Z", true, false, true},
+    // Compared by characters: "ア" and "ィ" differ only in their second
+    // bytes, "A" and "B" (the database holds UTF-8, the model CP932).
+    {u8"信号+", u8"信号-", true, false},
+    {u8"信号ア", u8"信号ィ", true, false, true},
 };
 constexpr int kPairs = sizeof(kNamedPairs) / sizeof(kNamedPairs[0]);
 
@@ -171,11 +188,14 @@ std::string PairPartsSql() {
   return sql;
 }
 
-// The sample with the pair parts, and a connector CN20 of the generic list
-// (no CLTYPE: the board library sets one only for other models), whose
+// The sample with the pair parts, and two connectors of the generic list
+// (no CLTYPE: the board library sets one only for other models). CN20's
 // pins 7 and 20 are one pair, terminated by R30, and 8 and 22 halves of two
-// pairs, joined by R31. With `wired`, the halves of every pair terminated
-// at the receiver also share one net.
+// pairs, joined by R31. CN21's pin 7 is joined by R32 to a pin "20x", which
+// is no pin 20; its 8 and 22 by R33, and its 11 and 24, one pair, by R34,
+// where pins 8 and 11 carry a model of their own, as a library line can set
+// on a pin. With `wired`, the halves of every pair terminated at the
+// receiver also share one net.
 void RunPairsBoard(const ts::TempDir& dir, const std::string& name, bool wired) {
   const std::string folder = dir / (name + "/");
   ts::CopySample(dir / name);
@@ -183,15 +203,23 @@ void RunPairsBoard(const ts::TempDir& dir, const std::string& name, bool wired) 
   ASSERT_TRUE(BuildSqliteDb(folder + "user_device.db", ts::ReadText(folder + "user_device.sql") + PairPartsSql(),
                             error))
       << error;
-  std::string packages = "SO16!PAIRTEST-DRV; IC20\nSO16!PAIRTEST-RCV; IC21\nMDR26!HDR-EA26; CN20\n";
-  std::string bom = "IC20,,PAIRTEST-DRV,,1\nIC21,,PAIRTEST-RCV,,1\nCN20,,HDR-EA26,,1\n";
+  std::string packages = "SO16!PAIRTEST-DRV; IC20\nSO16!PAIRTEST-RCV; IC21\n";
+  std::string bom = "IC20,,PAIRTEST-DRV,,1\nIC21,,PAIRTEST-RCV,,1\n";
+  for (const char* cn : {"CN20", "CN21"}) {
+    packages += std::string("MDR26!HDR-EA26; ") + cn + "\n";
+    bom += std::string(cn) + ",,HDR-EA26,,1\n";
+  }
   for (const char* cn : {"CN22", "CN23"}) {
     packages += std::string("MDR26!HDR-EC26LFDT-SL; ") + cn + "\n";
     bom += std::string(cn) + ",,HDR-EC26LFDT-SL,HIROSE,1\n";
   }
-  for (const char* r : {"R21", "R22", "R23", "R24", "R25", "R26", "R28", "R29", "R30", "R31"}) {
-    packages += std::string("R1005!RK73H1ETTP1000F; ") + r + "\n";
-    bom += std::string(r) + ",100,RK73H1ETTP1000F,KOA,1\n";
+  // Pair k's termination is R(100 + k).
+  std::vector<std::string> resistors = {"R26", "R29", "R30", "R31", "R32", "R33", "R34"};
+  for (int k = 1; k <= kPairs; ++k)
+    if (kNamedPairs[k - 1].terminated) resistors.push_back("R" + std::to_string(100 + k));
+  for (const std::string& r : resistors) {
+    packages += "R1005!RK73H1ETTP1000F; " + r + "\n";
+    bom += r + ",100,RK73H1ETTP1000F,KOA,1\n";
   }
   // Per pair, the pins on the driver's side of each half and on the
   // receiver's; the two sides are one net unless a cable lies between.
@@ -201,7 +229,7 @@ void RunPairsBoard(const ts::TempDir& dir, const std::string& name, bool wired) 
     const std::string n = std::to_string(k);
     const std::string plus = std::to_string(2 * k - 1), minus = std::to_string(2 * k);
     std::string drv_p = "IC20." + plus, drv_n = "IC20." + minus, rcv_p = "IC21." + plus, rcv_n = "IC21." + minus;
-    const std::string r = "R" + std::to_string(20 + k);
+    const std::string r = "R" + std::to_string(100 + k);
     if (pair.terminated) {
       rcv_p += " " + r + ".1";
       rcv_n += " " + r + ".2";
@@ -222,6 +250,12 @@ void RunPairsBoard(const ts::TempDir& dir, const std::string& name, bool wired) 
     nets += "PAIR" + n + "P; " + drv_p + " " + rcv_p + "\nPAIR" + n + "N; " + drv_n + " " + rcv_n + "\n";
   }
   nets += "GC7; CN20.7 R30.1\nGC20; CN20.20 R30.2\nGC8; CN20.8 R31.1\nGC22; CN20.22 R31.2\n";
+  nets += "GD7; CN21.7 R32.1\nGD20; CN21.20x R32.2\nGD8; CN21.8 R33.1\nGD22; CN21.22 R33.2\n";
+  nets += "GD11; CN21.11 R34.1\nGD24; CN21.24 R34.2\n";
+  std::string library = ts::ReadText(folder + "lib/board_lib.txt");
+  for (const char* pin : {"8", "11"})
+    library += std::string("[>][sFilter]KEY:B1.CN21.") + pin + ",;[sAddTo]MODEL:CONN26,;\n";
+  ts::WriteText(folder + "lib/board_lib.txt", library);
   const std::string packages_then_nets = packages + "$NETS\n", nets_then_end = nets + "$END";
   EditNetlist(folder, {{"$NETS\n", packages_then_nets.c_str()}, {"$END", nets_then_end.c_str()}});
   ts::WriteText(folder + "board_bom.csv", ts::ReadText(folder + "board_bom.csv") + bom);
@@ -244,11 +278,13 @@ TEST(SampleRun, PairsOfEveryNamingAreTerminatedAndOnlyResistorsBetweenPairsColli
   };
   // A half collides where a resistor joins it to a half of another pair
   // (6Y and 7Z, 9Y and 10Z), or a wire to its own other half.
+  // A resistor across two halves whose names pair nothing is a load too.
   for (int k = 1; k <= kPairs; ++k) {
     const NamedPair& p = kNamedPairs[k - 1];
     const bool own_wire = p.terminated && !p.cable;
-    EXPECT_EQ(listed(terminated, "IC20." + std::to_string(2 * k - 1)), k == 6 || k == 9) << p.plus;
-    EXPECT_EQ(listed(terminated, "IC20." + std::to_string(2 * k)), k == 7 || k == 10) << p.minus;
+    const bool load = p.terminated && p.apart;
+    EXPECT_EQ(listed(terminated, "IC20." + std::to_string(2 * k - 1)), load || k == 6 || k == 9) << p.plus;
+    EXPECT_EQ(listed(terminated, "IC20." + std::to_string(2 * k)), load || k == 7 || k == 10) << p.minus;
     EXPECT_EQ(listed(wired, "IC20." + std::to_string(2 * k - 1)), own_wire || k == 6 || k == 9) << p.plus;
     EXPECT_EQ(listed(wired, "IC20." + std::to_string(2 * k)), own_wire || k == 7 || k == 10) << p.minus;
   }
@@ -265,6 +301,15 @@ TEST(SampleRun, PairsOfEveryNamingAreTerminatedAndOnlyResistorsBetweenPairsColli
       {"CN20.20", false, NotHit},
       {"CN20.8", true, "_R_o-CN|B1.CN20.22[LVDS+]"},
       {"CN20.22", true, "_R_o-CN|B1.CN20.8[LVDS-]"},
+      // A pin number is read whole.
+      {"CN21.7", true, "_R_o-CN|B1.CN21.20x[LVDS-]"},
+      {"CN21.20x", true, "_R_o-CN|B1.CN21.7[LVDS+]"},
+      // Either pin's model makes the part a connector of the family, seen
+      // from either half.
+      {"CN21.8", true, "_R_o-CN|B1.CN21.22[LVDS+]"},
+      {"CN21.22", true, "_R_o-CN|B1.CN21.8[LVDS-]"},
+      {"CN21.11", false, NotHit},
+      {"CN21.24", false, NotHit},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(listed(terminated, c.pin), c.collides) << c.pin;

@@ -1,6 +1,8 @@
 // Gathering pin voltages into FPGA banks and judging every bank.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/keys.h"
@@ -21,10 +23,17 @@ cUnit* MakePin(const BankPin& p) {
   return u;
 }
 
-BankLists Gather(const BankFamily& f, const std::vector<BankPin>& pins) {
+BankLists GatherLists(const BankFamily& f, const std::vector<BankPin>& pins) {
   BankLists lists = EmptyBankLists(f);
   for (const BankPin& p : pins) AddPinBankVoltage(f, MakePin(p), lists);
   return lists;
+}
+
+// Each bank's list as the records show it.
+std::map<int, std::string> Gather(const BankFamily& f, const std::vector<BankPin>& pins) {
+  std::map<int, std::string> texts;
+  for (const auto& [bank, list] : GatherLists(f, pins)) texts[bank] = BankListText(list);
+  return texts;
 }
 
 TEST(BankGathering, CycloneIIIListsOfThePartsOwnExamples) {
@@ -44,6 +53,14 @@ TEST(BankGathering, CycloneIIIListsOfThePartsOwnExamples) {
        "[3.3]"},
       {"texts that are no voltage compare whole", {{"B8", "VCCIO8", "NON", POW}, {"B8", "IO", "NO", SIG}}, 8,
        "[NON] NO"},
+      // Voltages as people write them are read as the numbers they are; a
+      // blank inside one never splits it into two words.
+      {"one supply written with a blank, on two pins", {{"B7", "VCCIO7", "3.30 V", POW}, {"B7", "VCCIO7", "3.30 V", POW}},
+       7, "[3.30 V]"},
+      {"a 3V3 signal and a 3.3V supply", {{"B7", "IO", "3V3", SIG}, {"B7", "VCCIO7", "3.3V", POW}}, 7, "[3.3V]"},
+      {"a 1V8 signal is another voltage", {{"B7", "VCCIO7", "3v3", POW}, {"B7", "IO", "1V8", SIG}}, 7, "[3v3] 1V8"},
+      {"a word that reads as no voltage stays", {{"B7", "VCCIO7", "3.3V", POW}, {"B7", "IO", "3V3V", SIG}}, 7,
+       "[3.3V] 3V3V"},
       {"B3 goes to bank 3", {{"B3", "IO", "2.5", SIG}}, 3, "2.5"},
       {"GND and missing voltages are never gathered", {{"B4", "IO", "GND", SIG}, {"B4", "IO", "", SIG}}, 4, ""},
       {"pins without BANK are never gathered", {{"", "IO", "3.3", SIG}}, 1, ""},
@@ -58,7 +75,7 @@ TEST(BankGathering, CycloneIIIListsOfThePartsOwnExamples) {
 
   // Banks past the family's numbers, and BANK texts without a number or with
   // one too large to read.
-  BankLists none = Gather(f, {{"B9", "IO", "3.3", SIG},
+  std::map<int, std::string> none = Gather(f, {{"B9", "IO", "3.3", SIG},
                               {"B0", "IO", "3.3", SIG},
                               {"BX", "IO", "3.3", SIG},
                               {"B4294967297", "IO", "3.3", SIG},
@@ -78,7 +95,7 @@ TEST(BankGathering, Spartan6BankCountAndSkippedBanks) {
   // Numbers too large to read name no bank; read unchecked they came out as 0.
   for (const char* overflow : {"99999999999", "4294967296", "-99999999999"})
     pins.push_back({overflow, "IO", "1.2", SIG});
-  BankLists four = Gather(Spartan6Banks("XC6SLX9"), pins);
+  std::map<int, std::string> four = Gather(Spartan6Banks("XC6SLX9"), pins);
   EXPECT_EQ(four.count(4), 0u);
   EXPECT_EQ(four.at(0), "1.8");
   for (int b : {1, 2, 3}) EXPECT_EQ(four.at(b), "");
@@ -88,18 +105,27 @@ TEST(BankGathering, Spartan6BankCountAndSkippedBanks) {
 TEST(BankJudgment, VerdictPerBankAndTheSummary) {
   struct Case {
     const char* what;
+    BankList words;
     std::string list, judge, details;
   } cases[] = {
-      {"one supply, nothing else", "[3.3]", "OK", "異常なし。"},
-      {"no supply", "", "NG", "BANK電源に供給がありません"},
-      {"two supplies", "[3.3] [2.5] 3.3", "NG", "BANK電源に複数電圧の供給があります"},
-      {"a signal of another voltage", "[3.3] 1.8", "NG", "BANK1に属するIO端子に電圧の違う信号あり。"},
+      {"one supply, nothing else", {{"3.3", true}}, "[3.3]", "OK", "異常なし。"},
+      {"no supply", {}, "", "NG", "BANK電源に供給がありません"},
+      {"two supplies", {{"3.3", true}, {"2.5", true}, {"3.3", false}}, "[3.3] [2.5] 3.3", "NG",
+       "BANK電源に複数電圧の供給があります"},
+      {"a signal of another voltage", {{"3.3", true}, {"1.8", false}}, "[3.3] 1.8", "NG",
+       "BANK1に属するIO端子に電圧の違う信号あり。"},
+      // Words are counted by kind, never read back out of the text.
+      {"a supply with a blank in it", {{"3.30 V", true}}, "[3.30 V]", "OK", "異常なし。"},
+      {"a signal voltage that is a TAB is not trimmed away", {{"3.3", true}, {"\t", false}}, "[3.3] \t", "NG",
+       "BANK1に属するIO端子に電圧の違う信号あり。"},
+      {"brackets in a signal's voltage make no supply", {{"[3.3]", false}}, "[3.3]", "NG",
+       "BANK電源に供給がありません"},
   };
   const BankFamily f = CycloneIIIBanks();
   for (const Case& c : cases) {
     BankLists lists = EmptyBankLists(f);
-    lists[1] = c.list;
-    lists[2] = "[2.5]";
+    lists[1] = c.words;
+    lists[2] = {{"2.5", true}};
     cObject part;
     cUnitList results;
     JudgeBankVoltages(f, &part, lists, &results);
@@ -118,11 +144,11 @@ TEST(BankJudgment, VerdictPerBankAndTheSummary) {
 // the bank's list and verdict.
 std::pair<std::string, std::string> GatherAndJudge(const std::vector<BankPin>& pins) {
   const BankFamily f = Spartan6Banks("XC6SLX9");
-  BankLists lists = Gather(f, pins);
+  BankLists lists = GatherLists(f, pins);
   cObject part;
   cUnitList results;
   JudgeBankVoltages(f, &part, lists, &results);
-  return {lists.at(2), jb::Record(&results, 2)->GetData(R_JUDGE)};
+  return {BankListText(lists.at(2)), jb::Record(&results, 2)->GetData(R_JUDGE)};
 }
 
 TEST(BankJudgment, VerdictDoesNotDependOnThePinOrder) {

@@ -12,6 +12,7 @@
 #include "core/list_files.h"
 #include "devices/cyclone3_tables.h"
 #include "devices/spartan6_tables.h"
+#include "platform/platform.h"
 #include "tests/support/testsupport.h"
 
 namespace {
@@ -113,6 +114,89 @@ TEST(SampleRun, ConfigurationModeMissingOrMiswrittenIsNamed) {
     // has none.
     EXPECT_TRUE(has(std::string(XSprtnVI::TITLE_CONFIG_MODE) + ":Warning:B1.IC6")) << c.what;
     EXPECT_FALSE(has(std::string(ACycIII::TITLE_CONFIG_MODE) + ":Warning:B1.IC4")) << c.what;
+  }
+}
+
+// Every record of the device judging as title, target, verdict and words.
+std::vector<std::string> JudgedRecords(const std::string& backup) {
+  std::vector<std::string> records;
+  cUnitList* results = cUL2File::Load(backup + "velmora_AllResultList.txt");
+  for (cULPart* p = results->first->next; p; p = p->next)
+    records.push_back(p->unit->GetData(R_TITLE) + ":" + p->unit->GetData(R_TARGET) + ":" +
+                      p->unit->GetData(R_JUDGE) + ":" + p->unit->GetData(R_JOTAI_SHOSAI));
+  return records;
+}
+
+// The records that differ from those wanted, one "wanted -> got" line each,
+// readable on a console.
+std::string Changed(const std::vector<std::string>& got, const std::vector<std::string>& wanted) {
+  if (got.size() != wanted.size())
+    return std::to_string(got.size()) + " records where " + std::to_string(wanted.size()) + " were wanted";
+  std::string changed;
+  for (size_t i = 0; i < got.size(); ++i)
+    if (got[i] != wanted[i]) changed += platform::ForDisplay(wanted[i] + " -> " + got[i]) + "\n";
+  return changed;
+}
+
+TEST(SampleRun, SupplyVoltagesAreReadAsTheNumbersTheyAreWritten) {
+  // The sample with the Cyclone III's bank 1 and bank 3 supplies (VCCIO1 on
+  // pin 17, VCCIO3 on pins 40 and 47) and the Spartan-6's bank 2 supply
+  // (VCCO_2 on pins 42 and 63) moved to a 3.3 V rail of their own, which a
+  // second jack CN9 brings and the board library declares with the voltage
+  // written as the case says. An I/O pin of Cyclone III bank 1 (pin 1) and
+  // of Spartan-6 bank 2 (pin 43) is tied to the regulator's 3.3V rail, so
+  // those banks have a supply and a signal written apart, and each bank two
+  // or more supply pins written alike. VCCIO1 is given the device data's
+  // voltage 3.3V, so the power-input text compares it too.
+  struct Case {
+    const char* volt;
+    bool is_3v3;
+  } cases[] = {
+      {"3.3V", true},  // the sample's own way: the board the others must match
+      {"3V3", true},  {"+3V3", true},  {"3.3v", true},    {"3.30 V", true},
+      {"1V8", false}, {"3V3V", false}, {"3.3 0V", false},
+  };
+  std::vector<std::string> reference;
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    ts::CopySample(dir / "sample");
+    const std::string folder = dir / "sample/";
+    ts::Edit(folder + "board.net", "DCJACK!PJ-102A; CN2\n", "DCJACK!PJ-102A; CN2\nDCJACK!PJ-102A; CN9\n");
+    ts::Edit(folder + "board.net", " IC4.17 IC4.26 IC4.40 IC4.47 ", " IC4.1 IC4.26 ");
+    ts::Edit(folder + "board.net", " IC6.42 IC6.63 ", " IC6.43 ");
+    ts::Edit(folder + "board.net", "$END", "+3V3_IO; CN9.1 IC4.17 IC4.40 IC4.47 IC6.42 IC6.63\n$END");
+    ts::WriteText(folder + "board_bom.csv", ts::ReadText(folder + "board_bom.csv") + "CN9,3.3V IN,PJ-102A,CUI,1\n");
+    ts::WriteText(folder + "lib/board_lib.txt",
+                  ts::ReadText(folder + "lib/board_lib.txt") + "[>][sFilter]KEY:B1.CN9.1,;[sAddTo]jIO:Out,jSIG:POW," +
+                      "jLOGIC:H,jVOLT:" + c.volt + ",;\n[>][sFilter]KEY:B1.IC4.17,;[sAddTo]VOLT:3.3V,;\n");
+    ts::RunResult r = ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex",
+                              {"--stop-after", "velmora", "sample/board.prj"}, dir.path());
+    ASSERT_EQ(r.code, 0) << c.volt << r.out << r.err;
+
+    std::vector<std::string> records = JudgedRecords(folder + "backup/");
+    cUnitList* ua = cUL2File::Load(folder + "backup/velmora_UnitList.txt");
+    const std::string power_text = ua->SearchUnit(KEY, "B1.IC4.17")->GetData(stPOWLOGIC);
+    const std::string written = std::string("(C:3.3V/J:") + c.volt + ")";
+    if (reference.empty()) {
+      reference = records;
+      for (const char* bank : {"BANK1電圧判定:BANK1:OK:異常なし。", "BANK3電圧判定:BANK2:OK:正常"})
+        EXPECT_NE(std::find(reference.begin(), reference.end(), bank), reference.end()) << bank;
+    }
+    if (c.is_3v3) {
+      EXPECT_EQ(Changed(records, reference), "") << c.volt;
+      EXPECT_EQ(power_text, "[LOGIC]:OK [VOLT]:OK " + written) << c.volt;
+      continue;
+    }
+    // Another voltage, or a word that reads as no number and is compared
+    // whole: the tied signals are of another voltage, and nothing else
+    // moves. Two supply pins stay one supply word however it is written.
+    std::vector<std::string> expected = reference;
+    std::replace(expected.begin(), expected.end(), std::string("BANK1電圧判定:BANK1:OK:異常なし。"),
+                 std::string("BANK1電圧判定:BANK1:NG:BANK1に属するIO端子に電圧の違う信号あり。"));
+    std::replace(expected.begin(), expected.end(), std::string("BANK3電圧判定:BANK2:OK:正常"),
+                 std::string("BANK3電圧判定:BANK2:NG:BANK2に属するIO端子などで別の電圧の信号が入っています。異常！"));
+    EXPECT_EQ(Changed(records, expected), "") << c.volt;
+    EXPECT_EQ(power_text, "[LOGIC]:OK [VOLT]:x " + written) << c.volt;
   }
 }
 
