@@ -21,9 +21,19 @@ namespace {
 
 std::string Code(const std::string& s) { return "`" + s + "`"; }
 
+// A package's pins by number as its pin list names them ("1 VIN, 2 VSS"), so
+// that a netlist can be checked against the list the family will give.
+std::string PinNumbers(const PackageRow& package) {
+  std::string out;
+  for (size_t i = 0; i < package.pins.size(); ++i)
+    out += (i ? ", " : "") + std::to_string(i + 1) + " " + package.pins[i];
+  return out;
+}
+
 // The table's patterns, one line per package key in the order the keys are
 // first met; a key whose patterns are all compared from the start says so.
-std::string Patterns(const ModelTable& table) {
+// With `packages`, each key also names its package and pins.
+std::string Patterns(const ModelTable& table, const PackageTable* packages = nullptr) {
   std::vector<std::string> keys;
   std::map<std::string, std::vector<const ModelRow*>> rows;
   for (const ModelRow& r : table) {
@@ -33,7 +43,10 @@ std::string Patterns(const ModelTable& table) {
   std::string out;
   for (const std::string& key : keys) {
     bool from_start = true;
-    std::string line = "  - " + key + ":";
+    std::string line = "  - " + key;
+    if (const PackageRow* package = packages ? FindPackage(key, *packages) : nullptr)
+      line += std::string(" (") + package->package + ": " + PinNumbers(*package) + ")";
+    line += ":";
     for (const ModelRow* r : rows[key]) {
       line += " " + Code(r->pattern);
       from_start = from_start && std::string(r->mode) == AsterCount0;
@@ -82,9 +95,10 @@ bool DeviceList(const std::string& db_folder, std::string& list, std::string& er
       "model's first character, each `*` standing for exactly one character, and the model may go\n"
       "on after it. The text before each list of patterns names the package, and with it the pin\n"
       "list, that the family gives a matching part.\n\n";
-  out += "- **Voltage regulators** (pins from the built-in lists; the output voltage is read from the\n"
-         "  model's code):\n" +
-         Patterns(TOREX::ModelTable);
+  out += "- **Voltage regulators** (package and pins by number from the built-in lists; the output\n"
+         "  voltage is read from the model's code and drives the net of VOUT, of LX on an XCL module;\n"
+         "  the VOUT of an XC6120 voltage detector is a signal output, high):\n" +
+         Patterns(TOREX::ModelTable, &TOREX::Packages);
   out += "- **Cyclone III FPGAs**:\n" + Patterns(ACycIII::ModelTable);
   if (!DatabaseModels(db_folder + kACycIIIDb, kACycIIIDb, out, error)) return false;
   out += "- **Spartan-6 FPGAs**:\n" + Patterns(XSprtnVI::ModelTable);

@@ -25,6 +25,8 @@ namespace {
 #define INTO_FLASH_INPUT \
   "; into a flash of the built-in tables, only to its data input (SI, or DQ0 of a quad flash) and no other pin of it"
 #define ONLY_PARALLEL(pins) "; on a parallel flash of the configuration flash families, only " pins " and no other pin of it"
+#define DAMPING \
+  ": a series resistor damps the fast data line, so a direct wire is NG"
 #define BANK_RULE \
   "its supply pins carry exactly one voltage, and no pin of the bank that sits on a supply net carries " \
   "another (R_JOTAI lists the voltages found, supplies in brackets)"
@@ -47,7 +49,10 @@ constexpr RuleNote kCycloneNotes[] = {
     {ACycIII::TITLE_BANK8_VOLT, "the same for bank 8", true},
     {ACycIII::TITLE_CFG_nSTATUS_PULLUP, "nSTATUS is pulled up (`PU`; to which supply is not checked)", true},
     {ACycIII::TITLE_CFG_CONF_DONE_PULLUP, "CONF_DONE is pulled up (`PU`)", true},
-    {ACycIII::TITLE_CFG_nCONFIG_PULLUP, "nCONFIG is pulled up (`PU`)", true},
+    {ACycIII::TITLE_CFG_nCONFIG_PULLUP,
+     "nCONFIG is pulled up (`PU`) through a resistor, so that a programming cable or a reset can pull it low to "
+     "start the configuration again: a direct tie to VCCIO (`DirectH`) is NG",
+     true},
     {ACycIII::TITLE_CFG_nCE, "(AS) nCE is tied to ground, directly (`DirectL`) or through a resistor (`PD`)", true},
     {ACycIII::TITLE_CFG_nCEO, "whether nCEO goes on to the nCE of a further FPGA", false},
     {ACycIII::TITLE_AS_DATA0, "(AS) DATA0 comes from one IC output (`o-IC`)" FROM_FLASH_OUTPUT, true},
@@ -74,7 +79,7 @@ constexpr RuleNote kCycloneNotes[] = {
     {ACycIII::TITLE_AP_nWE, "that nWE reaches the flash's write enable", false},
     {ACycIII::TITLE_AP_PADD, "(AP) each of PADD0 to PADD23 reaches one IC input (`i-IC`): the flash's address"
      ONLY_PARALLEL("its address pins (A1 and on)"), true},
-    {ACycIII::TITLE_JTAG_TDI_PULLUP, "TDI is pulled up (`PU`)", true},
+    {ACycIII::TITLE_JTAG_TDI_PULLUP, "TDI is pulled up (`PU`); where TDI comes from (a header, a chain) is not judged", true},
     {ACycIII::TITLE_JTAG_TMS_PULLUP, "TMS is pulled up (`PU`)", true},
     {ACycIII::TITLE_JTAG_TCK_PULLDOWN, "TCK is pulled down (`PD`)", true},
     {ACycIII::TITLE_CONFIG_MODE, "the declared configuration mode, left to the designer", false},
@@ -94,8 +99,12 @@ constexpr RuleNote kSpartanNotes[] = {
     {XSprtnVI::TITLE_BANK6_VOLT, "the same for bank 5, only for a model whose name holds 676 or 900", true},
     {XSprtnVI::TITLE_BANK7_VOLT, "a seventh bank, which no model is given", false},
     {XSprtnVI::TITLE_BANK8_VOLT, "an eighth bank, which no model is given", false},
-    {XSprtnVI::TITLE_CCLK_PU, "CCLK is pulled up (`PU`)", true},
-    {XSprtnVI::TITLE_CCLK_PD, "CCLK is pulled down (`PD`); both CCLK rows are judged on every part", true},
+    {XSprtnVI::TITLE_CCLK_PU,
+     "CCLK is pulled up (`PU`): with the pull-down of the next row, one termination at the end of the clock line, as "
+     "the vendor's layout guide draws it, so a CCLK without both resistors is NG",
+     true},
+    {XSprtnVI::TITLE_CCLK_PD, "CCLK is pulled down (`PD`), the other half of that termination; both CCLK rows are "
+     "judged on every part, whatever its mode", true},
     {XSprtnVI::TITLE_CCLK_IC, "that CCLK reaches an IC output", false},
     {XSprtnVI::TITLE_INIT_B_PU, "INIT_B is pulled up (`PU`)", true},
     {XSprtnVI::TITLE_PROGRAM_B_PU, "PROGRAM_B is pulled up (`PU`)", true},
@@ -105,22 +114,31 @@ constexpr RuleNote kSpartanNotes[] = {
     {XSprtnVI::TITLE_SUSPEND_IC, "that SUSPEND reaches an IC output (SUSPENDのDirectL接続 judges that)", false},
     {XSprtnVI::TITLE_SUSPEND_PD, "that SUSPEND is pulled down", false},
     {XSprtnVI::TITLE_HSWAPEN_DIRECTL,
-     "HSWAPEN is tied to ground (`DirectL`) or driven by one IC output (`o-IC`, `io-IC`)", true},
+     "HSWAPEN is tied to ground (`DirectL`) or driven by one IC output (`o-IC`, `io-IC`): it chooses whether the I/O "
+     "pins have pull-ups during configuration, and this rule wants that set on purpose, so a pull-down resistor "
+     "(`PD`) or an open pin is NG",
+     true},
     {XSprtnVI::TITLE_HSWAPEN_IC, "that HSWAPEN reaches an IC output (HSWAPENのDirectL接続 judges that)", false},
     {XSprtnVI::TITLE_HSWAPEN_PD, "that HSWAPEN is pulled down", false},
-    {XSprtnVI::TITLE_JTAG_TDI_CN, "TDI reaches one connector pin (`-CN`): a JTAG header", true},
+    {XSprtnVI::TITLE_JTAG_TDI_CN,
+     "TDI reaches one connector pin (`-CN`): each FPGA has a JTAG header of its own, so a JTAG chain, where TDI "
+     "comes from another device's TDO, is NG, and so is a header whose designator is not CN",
+     true},
     {XSprtnVI::TITLE_JTAG_TMS_CN, "TMS reaches one connector pin (`-CN`)", true},
     {XSprtnVI::TITLE_JTAG_TCK_CN, "TCK reaches one connector pin (`-CN`)", true},
     {XSprtnVI::TITLE_JTAG_TDO_CN, "TDO reaches one connector pin (`-CN`)", true},
     {XSprtnVI::TITLE_MSERIAL_DIN_IC,
-     "(MasterSerial) DIN comes from one IC output through a series resistor (`_R_o-IC`, `_R_io-IC`)" FROM_FLASH_OUTPUT,
+     "(MasterSerial) DIN comes from one IC output through a series resistor (`_R_o-IC`, `_R_io-IC`)" DAMPING
+     FROM_FLASH_OUTPUT,
      true},
     {XSprtnVI::TITLE_MSERIAL_MOSI_IC,
-     "(MasterSerial) MOSI reaches one IC pin through a series resistor (`_R_o-IC`, `_R_io-IC`)" INTO_FLASH_INPUT, true},
+     "(MasterSerial) MOSI reaches one IC pin through a series resistor (`_R_o-IC`, `_R_io-IC`)" DAMPING
+     INTO_FLASH_INPUT,
+     true},
     {XSprtnVI::TITLE_MSELMAP_DONE_IC, "(MasterSelectMAP) DONE reaches one IC input (`i-IC`, `io-IC`)", true},
     {XSprtnVI::TITLE_MSELMAP_INIT_B_IC, "(MasterSelectMAP) INIT_B reaches one IC input (`i-IC`, `io-IC`)", true},
     {XSprtnVI::TITLE_SSERIAL_DIN_IC,
-     "(SlaveSerial) DIN comes from one IC output through a series resistor (`_R_o-IC`, `_R_io-IC`)", true},
+     "(SlaveSerial) DIN comes from one IC output through a series resistor (`_R_o-IC`, `_R_io-IC`)" DAMPING, true},
     {XSprtnVI::TITLE_SSERIAL_DONE_IC, "(SlaveSerial) DONE reaches one IC input (`i-IC`, `io-IC`)", true},
     {XSprtnVI::TITLE_SSERIAL_INIT_B_IC, "(SlaveSerial) INIT_B reaches one IC input (`i-IC`, `io-IC`)", true},
     {XSprtnVI::TITLE_SSELMAP_DONE_IC, "(SlaveSelectMAP) DONE reaches one IC input (`i-IC`, `io-IC`)", true},
@@ -137,11 +155,17 @@ constexpr RuleNote kFlashNotes[] = {
     {MEM::TITLE_SI_IC, "SI is driven by one IC output (`o-IC`, `io-IC`)", true},
     {MEM::TITLE_SO_IC, "SO reaches one IC input (`i-IC`, `io-IC`)", true},
     {MEM::TITLE_nCS_IC, "nCS is driven by one IC output (`o-IC`, `io-IC`)", true},
-    {MEM::TITLE_nCS_PULLUP, "nCS is also pulled up (`PU`); not for an EPCS", true},
+    {MEM::TITLE_nCS_PULLUP,
+     "nCS is also pulled up (`PU`), so that the flash stays deselected while the IC that drives nCS does not drive "
+     "it yet; not for an EPCS",
+     true},
     {MEM::TITLE_nHOLD_IC,
      "nHOLD is tied high (`DirectH`), else pulled up (`PU`), else driven by one IC output (`o-IC`, `io-IC`)", true},
     {MEM::TITLE_nHOLD_PULLUP, "that nHOLD is pulled up (nHOLDのIC接続 takes a pull-up)", false},
-    {MEM::TITLE_nWP_PULLDOWN, "recorded only when nWP is neither tied high nor pulled up: nWP is also pulled down (`PD`)",
+    {MEM::TITLE_nWP_PULLDOWN,
+     "recorded only when nWP is neither tied high nor pulled up: nWP is also pulled down (`PD`), so that the flash "
+     "stays write-protected while the IC that drives nWP does not drive it yet (an FPGA before its configuration); a "
+     "driven nWP without a pull-down is NG",
      true},
     {MEM::TITLE_nWP_IC, "nWP is tied high (`DirectH`), else pulled up (`PU`), else driven by one IC output", true},
 };
@@ -171,8 +195,12 @@ constexpr RuleNote kConnectorNotes[] = {
     {CLCN::TITLE_SERTFGM_IC, "SerTFG- is driven by one IC output", true},
     {CLCN::TITLE_SERTCP_IC, "SerTC+ reaches one IC input (`i-IC`, `io-IC`)", true},
     {CLCN::TITLE_SERTCM_IC, "SerTC- reaches one IC input (`i-IC`, `io-IC`)", true},
-    {CLCN::TITLE_CCxP_IC, "each of CC1+ to CC4+ is driven by one IC output", true},
-    {CLCN::TITLE_CCxM_IC, "each of CC1- to CC4- is driven by one IC output", true},
+    {CLCN::TITLE_CCxP_IC,
+     "each of CC1+ to CC4+ is driven by one IC output: the table takes the camera-control lines as driven from this "
+     "board, as it takes the video lines, so on a camera, where they come in from the cable to a receiver's inputs, "
+     "these records are NG",
+     true},
+    {CLCN::TITLE_CCxM_IC, "each of CC1- to CC4- is driven by one IC output, as for CC1+ to CC4+", true},
     {CLCN::TITLE_100OHM_TERM,
      "each of 100OHM1 and 100OHM2 reaches one bidirectional connector pin through a resistor (`_R_io-CN`)", true},
 };
@@ -207,6 +235,7 @@ constexpr RuleNote kCheckNotes[] = {
 #undef FROM_FLASH_OUTPUT
 #undef INTO_FLASH_INPUT
 #undef ONLY_PARALLEL
+#undef DAMPING
 #undef BANK_RULE
 
 std::string Item(const RuleNote& note, const char* indent) {

@@ -27,7 +27,8 @@ TEST(ReadmeDeviceList, ListNamesEveryFamilyAndTheDatabaseModels) {
   std::string list, error;
   ASSERT_TRUE(DeviceList(std::string(TARVEX_BIN_DIR) + "/", list, error)) << error;
   for (const char* word : {"XC6220****M", "`EP3C`", "`XC6SLX`", "M25P*MN", "`PC28F`", "DS90CR285*MT",
-                           "HDR-EC26", "XC6SLX9-2TQG144C", "ACycIII.db", "ACycIIIConfig.db"})
+                           "HDR-EC26", "XC6SLX9-2TQG144C", "ACycIII.db", "ACycIIIConfig.db",
+                           "XCL62xx_M (SOT-25: 1 VIN, 2 VSS, 3 CE, 4 NC, 5 VOUT)"})
     EXPECT_NE(list.find(word), std::string::npos) << word << "\n" << list;
   std::string out;
   EXPECT_FALSE(ReplaceDeviceList("no markers", list, out));
