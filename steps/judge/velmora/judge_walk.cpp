@@ -6,6 +6,6 @@
 void WarnOfUnfitted(const char* family, const std::vector<std::string>& keys) {
   if (keys.empty()) return;
   platform::MessageBox(Warning, std::string("[velmora] ") + family + " not fitted (" + NamedFew(keys) +
-                                    ") are not judged: the bill of materials gives them IMP 0; give a part "
-                                    "that is fitted another IMP to have it judged");
+                                    ") are not judged: the bill of materials gives them IMP 0; where one is "
+                                    "fitted, correct its IMP there");
 }
