@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/keys.h"
@@ -194,26 +195,29 @@ TEST(SampleWiring, AKnownModelUnderLettersItsTableDoesNotTakeIsNamed) {
       << run.err;
 }
 
-// A second footprint of the flash on the same four lines, a common second
-// source: `imp` "0" leaves it unfitted.
-SampleEdit CycloneFlashTwin(const char* imp) {
+// A second footprint `twin` of the flash on the same four lines, a common
+// second source, each net line of `nets` getting the twin's pin at its end:
+// `imp` "0" leaves it unfitted.
+SampleEdit FlashTwin(const std::string& twin, const std::string& package, const std::string& bom_row,
+                     const std::vector<std::pair<std::string, std::string>>& nets, const char* imp) {
   return [=](const std::string& s) {
-    AddPart(s, "SO8!M25P16-VMN6TP; IC10", std::string("IC10,16Mbit,M25P16-VMN6TP,MICRON,") + imp);
-    ts::Edit(s + "board.net", "DCLK_A; IC4.12 IC5.6\n", "DCLK_A; IC4.12 IC5.6 IC10.6\n");
-    ts::Edit(s + "board.net", "FLASH_SO_A; R4.2 IC5.2\n", "FLASH_SO_A; R4.2 IC5.2 IC10.2\n");
-    ts::Edit(s + "board.net", "nCSO_A; IC4.8 IC5.1\n", "nCSO_A; IC4.8 IC5.1 IC10.1\n");
-    ts::Edit(s + "board.net", "ASDO_A; IC4.6 IC5.5\n", "ASDO_A; IC4.6 IC5.5 IC10.5\n");
+    AddPart(s, package + "; " + twin, bom_row + "," + imp);
+    for (const auto& [net, pin] : nets) ts::Edit(s + "board.net", net + "\n", net + " " + twin + "." + pin + "\n");
   };
 }
 
+SampleEdit CycloneFlashTwin(const char* imp) {
+  return FlashTwin("IC10", "SO8!M25P16-VMN6TP", "IC10,16Mbit,M25P16-VMN6TP,MICRON",
+                   {{"DCLK_A; IC4.12 IC5.6", "6"}, {"FLASH_SO_A; R4.2 IC5.2", "2"}, {"nCSO_A; IC4.8 IC5.1", "1"},
+                    {"ASDO_A; IC4.6 IC5.5", "5"}},
+                   imp);
+}
+
 SampleEdit SpartanFlashTwin(const char* imp) {
-  return [=](const std::string& s) {
-    AddPart(s, "SO8!N25Q032A13ESE40F; IC11", std::string("IC11,32Mbit,N25Q032A13ESE40F,MICRON,") + imp);
-    ts::Edit(s + "board.net", "CCLK_B; IC6.70 IC7.6\n", "CCLK_B; IC6.70 IC7.6 IC11.6\n");
-    ts::Edit(s + "board.net", "CSO_B; IC6.38 IC7.1\n", "CSO_B; IC6.38 IC7.1 IC11.1\n");
-    ts::Edit(s + "board.net", "MOSI_F; R90.2 IC7.5\n", "MOSI_F; R90.2 IC7.5 IC11.5\n");
-    ts::Edit(s + "board.net", "DIN_F; R91.2 IC7.2\n", "DIN_F; R91.2 IC7.2 IC11.2\n");
-  };
+  return FlashTwin("IC11", "SO8!N25Q032A13ESE40F", "IC11,32Mbit,N25Q032A13ESE40F,MICRON",
+                   {{"CCLK_B; IC6.70 IC7.6", "6"}, {"CSO_B; IC6.38 IC7.1", "1"}, {"MOSI_F; R90.2 IC7.5", "5"},
+                    {"DIN_F; R91.2 IC7.2", "2"}},
+                   imp);
 }
 
 TEST(SampleWiring, AFlashFootprintNotFittedTurnsNoVerdict) {
@@ -345,26 +349,31 @@ TEST(SampleWiring, ActiveParallelLinesTakeOnlyAParallelFlash) {
 
 TEST(SampleWiring, AnFpgaWhosePinsNoDatabaseNamesGetsNoPinRecords) {
   struct Case {
+    const char* part;
+    const char* drawn_model;
     const char* model;
+    const char* family;
     bool known;
   } cases[] = {
-      {"XC6SLX9-2TQG144C", true},
-      {"XC6SLX9-TQ144", false},
-      {"XC6SLX-TQ144", false},
+      {"B1.IC6", "XC6SLX9-2TQG144C", "XC6SLX9-2TQG144C", "XSprtnVI", true},
+      {"B1.IC6", "XC6SLX9-2TQG144C", "XC6SLX9-TQ144", "XSprtnVI", false},
+      {"B1.IC6", "XC6SLX9-2TQG144C", "XC6SLX-TQ144", "XSprtnVI", false},
+      {"B1.IC4", "EP3C10E144C8N", "EP3C10E144C8N", "ACycIII", true},
+      {"B1.IC4", "EP3C10E144C8N", "EP3C10-E144", "ACycIII", false},
   };
   for (const Case& c : cases) {
     SampleRun run = RunEditedSample([&](const std::string& s) {
       for (const char* file : {"board.net", "board_bom.csv", "lib/board_lib.txt"})
-        ts::Edit(s + file, "XC6SLX9-2TQG144C", c.model);
+        ts::Edit(s + file, c.drawn_model, c.model);
     });
-    // The mode record rests on the part's attributes, every other on pins.
-    EXPECT_EQ(run.verdicts.count("コンフィグモード:B1.IC6"), 1u) << c.model;
-    EXPECT_EQ(run.per_family["XSprtnVI"] > 1, c.known) << c.model;
-    const std::string warning = std::string("Warning: [velmora] B1.IC6 (MODEL ") + c.model +
+    // The Spartan-6 mode record rests on the part's attributes, every other
+    // record on pins.
+    const int mode_records = c.family == std::string("XSprtnVI") ? 1 : 0;
+    EXPECT_EQ(run.per_family[c.family] > mode_records, c.known) << c.model;
+    EXPECT_EQ(run.verdicts.count(std::string("コンフィグモード:") + c.part), size_t(mode_records)) << c.model;
+    const std::string warning = std::string("Warning: [velmora] ") + c.part + " (MODEL " + c.model +
                                 "): no device database names the pins of this model";
     EXPECT_EQ(run.err.find(warning) != std::string::npos, !c.known) << c.model << "\n" << run.err;
-    // The Cyclone III beside it is judged as ever.
-    EXPECT_EQ(run.verdicts[kASDO], OK) << c.model;
   }
 }
 
