@@ -13,6 +13,8 @@ inline constexpr char PKG_HDR_TX[] = "HDR_TX";
 inline constexpr char PKG_3M_TX[] = "3M_TX";
 
 inline constexpr char FamilyKey[] = "CLCN";
+// The family as the warnings name it.
+inline constexpr char FamilyName[] = "26-pin LVDS cable connectors";
 
 inline constexpr char TITLE_XxP_IC[] = "XxPのIC接続";
 inline constexpr char TITLE_XxM_IC[] = "XxMのIC接続";

@@ -8,6 +8,8 @@
 namespace ACycIII {
 
 inline constexpr char FamilyKey[] = "ACycIII";
+// The family as the warnings name it.
+inline constexpr char FamilyName[] = "Cyclone III FPGAs";
 inline constexpr char PKG_EP3C[] = "EP3C";
 
 // Rule titles, one per RuleTable row, in row order. The colon is the

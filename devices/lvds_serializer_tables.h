@@ -18,6 +18,8 @@ inline constexpr char PKG_DS90CR285_7_FBGA64_TX[] = "DS90CR285_7_FBGA64_TX";
 inline constexpr char PKG_DS90CR286_8_FBGA64_RX[] = "DS90CR286_8_FBGA64_RX";
 
 inline constexpr char FamilyKey[] = "CL";
+// The family as the warnings name it.
+inline constexpr char FamilyName[] = "LVDS serializers and deserializers";
 
 // The titles write the pins without blank or slash; the pin names keep them.
 inline constexpr char TITLE_TxIN_IC[] = "TxINのIC接続";

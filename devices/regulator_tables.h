@@ -9,6 +9,8 @@
 namespace TOREX {
 
 inline constexpr char FamilyKey[] = "TOREX";
+// The family as the warnings name it.
+inline constexpr char FamilyName[] = "voltage regulators";
 
 inline constexpr char TITLE_CE_IC[] = "CEのIC接続";
 inline constexpr char TITLE_CEMODE_IC[] = "CEMODEのIC接続";

@@ -10,6 +10,8 @@ namespace XSprtnVI {
 
 inline constexpr char PKG_XC6SLX[] = "XC6SLX";
 inline constexpr char FamilyKey[] = "XSprtnVI";
+// The family as the warnings name it.
+inline constexpr char FamilyName[] = "Spartan-6 FPGAs";
 
 // Rule titles, one per RuleTable row, in row order. Some equal Cyclone III
 // titles; they are still this family's own, and their rows carry this

@@ -103,7 +103,7 @@ constexpr PinRoleRow kParallelPinRoles[] = {
 };
 
 // Whether the name is `letters` and a number after them ("A16", "DQ0").
-bool Numbered(const std::string& name, const std::string& letters) {
+bool IsNumberedName(const std::string& name, const std::string& letters) {
   if (name.size() <= letters.size() || name.compare(0, letters.size(), letters) != 0) return false;
   for (size_t i = letters.size(); i < name.size(); ++i)
     if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
@@ -242,22 +242,28 @@ bool CfgFlashFamily(std::string& family, const std::string& model) {
 PinRole ParallelRoleOf(const std::string& name) {
   for (const PinRoleRow& r : kParallelPinRoles)
     if (name == r.name) return r.role;
-  if (Numbered(name, "DQ")) return PinRole::Data;
-  if (Numbered(name, "A")) return PinRole::Address;
+  if (IsNumberedName(name, "DQ")) return PinRole::Data;
+  if (IsNumberedName(name, "A")) return PinRole::Address;
   return PinRole::None;
 }
 
-bool FlashPinRole(const std::string& model, const std::string& name, PinRole& role) {
+FlashKind KindOf(const std::string& model) {
   std::string found;
-  if (ModelMatch(found, ModelTable, model)) {
-    role = RoleOf(name);
-    return true;
+  if (ModelMatch(found, ModelTable, model)) return FlashKind::Serial;
+  if (CfgFlashFamily(found, model)) return FlashKind::Parallel;
+  return FlashKind::None;
+}
+
+PinRole RoleOf(FlashKind kind, const std::string& name) {
+  switch (kind) {
+    case FlashKind::Serial:
+      return RoleOf(name);
+    case FlashKind::Parallel:
+      return ParallelRoleOf(name);
+    case FlashKind::None:
+      break;
   }
-  if (CfgFlashFamily(found, model)) {
-    role = ParallelRoleOf(name);
-    return true;
-  }
-  return false;
+  return PinRole::None;
 }
 
 }  // namespace MEM

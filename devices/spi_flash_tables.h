@@ -9,6 +9,9 @@
 namespace MEM {
 
 inline constexpr char FamilyKey[] = "MEM";
+// The families as the warnings name them.
+inline constexpr char FamilyName[] = "SPI serial flashes";
+inline constexpr char ParallelFamilyName[] = "parallel configuration flashes";
 
 // Rule titles, one per RuleTable row, in row order.
 inline constexpr char TITLE_SCLK_IC[] = "SCLKのIC接続";
@@ -97,14 +100,20 @@ enum class PinRole {
   Data,  // parallel: either way
 };
 
+// The two kinds of configuration flash: an FPGA's serial schemes read an
+// SPI flash of ModelTable, its parallel scheme a flash of the configuration
+// flash families. A pin of one kind never plays a part of the other's bus,
+// even where the two share a role's name (both have a clock and a select).
+enum class FlashKind { None, Serial, Parallel };
+
 struct PinRoleRow {
   const char* name;
   PinRole role;
 };
 using PinRoleTable = DeviceTable<PinRoleRow>;
 
-// The pins of the pin-definition tables that have a role; every other pin
-// has none.
+// The pins of the SPI flashes' pin-definition tables that have a role;
+// every other pin has none.
 extern const PinRoleTable PinRoles;
 PinRole RoleOf(const std::string& name);
 
@@ -121,9 +130,11 @@ bool CfgFlashFamily(std::string& family, const std::string& model);
 // A1 and on, the data pins DQ0 and on; None for every other name.
 PinRole ParallelRoleOf(const std::string& name);
 
-// True, with `role` set from the pin's name, when `model` is a flash that
-// the tables (ModelTable) or the configuration flash families know.
-bool FlashPinRole(const std::string& model, const std::string& name, PinRole& role);
+// Which kind of configuration flash the model is, if either.
+FlashKind KindOf(const std::string& model);
+
+// The role of the named pin on a flash of that kind.
+PinRole RoleOf(FlashKind kind, const std::string& name);
 
 // Columns of ACycIIIConfig.db: the six pin-definition columns in their order.
 extern const ::DbColumns ACycIIIConfig_DbColumns;

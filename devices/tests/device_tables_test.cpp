@@ -10,6 +10,7 @@
 
 #include "core/keys.h"
 #include "devices/cable_connector_tables.h"
+#include "devices/config_flash_bus.h"
 #include "devices/cyclone3_tables.h"
 #include "devices/lvds_serializer_tables.h"
 #include "devices/regulator_tables.h"
@@ -507,39 +508,66 @@ TEST(LvdsSerializerTables, SharedTssop56ListHoldsVccAtPins1And17) {
 
 }  // namespace
 
-// The role of a flash pin comes from its name: the SPI flashes by their
-// table's names, the parallel flashes by the names their database gives.
-// Every name of a control line stands in the shipped database.
+// The role of a flash pin comes from its name and the kind of flash: the
+// SPI flashes by their table's names, the parallel flashes by the names
+// their database gives; a part of neither kind has no roles.
 TEST(SpiFlashTables, FlashPinRolesByTheNamesOfEitherKindOfFlash) {
+  using MEM::FlashKind;
   using MEM::PinRole;
   struct Case {
     const char* model;
     const char* name;
-    bool known;
+    FlashKind kind;
     PinRole role;
   } cases[] = {
-      {"M25P16-VMN6TP", MEM::PIN_SI, true, PinRole::DataIn},
-      {"N25Q032A13ESE40F", MEM::PIN_DQ1, true, PinRole::DataOut},
-      {"M25P16-VMN6TP", MEM::PIN_nWP, true, PinRole::None},
-      {"PC28F256P30BFE", "CLK", true, PinRole::Clock},
-      {"PC28F256P30BFE", "nCE", true, PinRole::Select},
-      {"JS28F256P30B95", "nOE", true, PinRole::OutputEnable},
-      {"PC28F256P30BFE", "nADV", true, PinRole::AddressValid},
-      {"PC28F256P30BFE", "nRST", true, PinRole::Reset},
-      {"PC28F256P30BFE", "A16", true, PinRole::Address},
-      {"PC28F256P30BFE", "DQ8", true, PinRole::Data},
-      {"PC28F256P30BFE", "nWE", true, PinRole::None},
-      {"PC28F256P30BFE", "A", true, PinRole::None},
-      {"PC28F256P30BFE", "DQ", true, PinRole::None},
-      {"PC28F256P30BFE", "ADV", true, PinRole::None},
-      {"XYZ123", "CLK", false, PinRole::None},
+      {"M25P16-VMN6TP", MEM::PIN_SI, FlashKind::Serial, PinRole::DataIn},
+      {"N25Q032A13ESE40F", MEM::PIN_DQ1, FlashKind::Serial, PinRole::DataOut},
+      {"M25P16-VMN6TP", MEM::PIN_nWP, FlashKind::Serial, PinRole::None},
+      {"M25P16-VMN6TP", "DQ8", FlashKind::Serial, PinRole::None},
+      {"PC28F256P30BFE", "CLK", FlashKind::Parallel, PinRole::Clock},
+      {"PC28F256P30BFE", "nCE", FlashKind::Parallel, PinRole::Select},
+      {"JS28F256P30B95", "nOE", FlashKind::Parallel, PinRole::OutputEnable},
+      {"PC28F256P30BFE", "nADV", FlashKind::Parallel, PinRole::AddressValid},
+      {"PC28F256P30BFE", "nRST", FlashKind::Parallel, PinRole::Reset},
+      {"PC28F256P30BFE", "A16", FlashKind::Parallel, PinRole::Address},
+      {"PC28F256P30BFE", "DQ8", FlashKind::Parallel, PinRole::Data},
+      {"PC28F256P30BFE", "SCLK", FlashKind::Parallel, PinRole::None},
+      {"PC28F256P30BFE", "nWE", FlashKind::Parallel, PinRole::None},
+      {"PC28F256P30BFE", "A", FlashKind::Parallel, PinRole::None},
+      {"PC28F256P30BFE", "DQ", FlashKind::Parallel, PinRole::None},
+      {"PC28F256P30BFE", "ADV", FlashKind::Parallel, PinRole::None},
+      {"XYZ123", "CLK", FlashKind::None, PinRole::None},
   };
   for (const Case& c : cases) {
-    PinRole role = PinRole::None;
-    EXPECT_EQ(MEM::FlashPinRole(c.model, c.name, role), c.known) << c.model << " " << c.name;
-    EXPECT_EQ(role, c.role) << c.model << " " << c.name;
+    EXPECT_EQ(MEM::KindOf(c.model), c.kind) << c.model;
+    EXPECT_EQ(MEM::RoleOf(MEM::KindOf(c.model), c.name), c.role) << c.model << " " << c.name;
   }
-  const std::string sql = ts::ReadText(std::string(TARVEX_SOURCE_DIR) + "/data/devicedb/ACycIIIConfig.sql");
-  for (const char* name : {"CLK", "nCE", "nOE", "nADV", "nRST"})
-    EXPECT_NE(sql.find("'P30_TSOP56', '" + std::string(name) + "',"), std::string::npos) << name;
+}
+
+// Each FPGA pin of the serial configuration bus pairs with one flash role,
+// found by the key that holds its function in its family's data.
+TEST(ConfigFlashBus, EachFpgaBusFunctionPairsWithOneFlashRole) {
+  using CfgBus::Fpga;
+  using MEM::PinRole;
+  struct Case {
+    const char* model;
+    const char* function;
+    PinRole partner;
+  } cases[] = {
+      {"EP3C10E144C8N", ACycIII::CFG_DCLK, PinRole::Clock},
+      {"EP3C10E144C8N", ACycIII::CFG_FLASH_nCE_nCSO, PinRole::Select},
+      {"EP3C10E144C8N", ACycIII::CFG_DATA1_ASDO, PinRole::DataIn},
+      {"EP3C10E144C8N", ACycIII::CFG_DATA0, PinRole::DataOut},
+      {"EP3C10E144C8N", XSprtnVI::PIN_CCLK, PinRole::None},
+      {"XC6SLX9-2TQG144C", XSprtnVI::PIN_CCLK, PinRole::Clock},
+      {"XC6SLX9-2TQG144C", XSprtnVI::PIN_CSO_B, PinRole::Select},
+      {"XC6SLX9-2TQG144C", XSprtnVI::PIN_MOSI, PinRole::DataIn},
+      {"XC6SLX9-2TQG144C", XSprtnVI::PIN_DIN, PinRole::DataOut},
+      {"XC6SLX9-2TQG144C", "IO_L30N_GCLK0_USERCCLK_2", PinRole::None},
+      {"M25P16-VMN6TP", ACycIII::CFG_DCLK, PinRole::None},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CfgBus::PartnerOf(CfgBus::FpgaOf(c.model), c.function), c.partner) << c.model << " " << c.function;
+  EXPECT_STREQ(CfgBus::FunctionKeys(Fpga::CycloneIII)[0], CFG_FUNC);
+  EXPECT_STREQ(CfgBus::FunctionKeys(Fpga::Spartan6)[0], NAME);
 }

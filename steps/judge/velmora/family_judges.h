@@ -1,7 +1,8 @@
 // The six family judges of the device judging, in the order the step runs
 // them. Each walks the object list, takes the parts of its family, analyses
 // the paths of all their pins and appends a rule-result record per rule and
-// pin to the all-results list.
+// pin to the all-results list. A part not fitted is no device on the board:
+// each walk passes over it and names it on standard error.
 #pragma once
 
 #include "core/object.h"

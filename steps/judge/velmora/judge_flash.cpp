@@ -4,6 +4,7 @@
 
 #include "devices/spi_flash_tables.h"
 #include "steps/judge/velmora/family_judges.h"
+#include "steps/judge/velmora/flash_lines.h"
 #include "steps/judge/velmora/judge_walk.h"
 #include "steps/judge/velmora/rule_results.h"
 
@@ -17,6 +18,12 @@ RuleSet RuleSetOf(const std::string& package) {
                         MEM::PKG_N25Q_14_4x6, MEM::PKG_GD25_SO8})
     if (package == k) return RuleSet::Full;
   return package == MEM::PKG_EPCS_SO8 ? RuleSet::FourPin : RuleSet::None;
+}
+
+RuleSet RuleSetOfModel(const std::string& model) {
+  std::string package;
+  if (!ModelMatch(package, MEM::ModelTable, model)) return RuleSet::None;
+  return RuleSetOf(package);
 }
 
 // nHOLD and nWP: tied high or pulled up is enough; otherwise an IC must drive
@@ -41,26 +48,28 @@ void JudgeHoldOrProtect(cUnitList* results, const cUnit* pin, const PinTerms& t,
 
 void Judge_MEM_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
   try {
-    std::string package;
-    if (!ModelMatch(package, MEM::ModelTable, part->attributes->GetData(MODEL))) return;
-    const RuleSet set = RuleSetOf(package);
+    const RuleSet set = RuleSetOfModel(part->attributes->GetData(MODEL));
     if (set == RuleSet::None) return;
     const bool full = set == RuleSet::Full;
     ForEachAnalysedPin(part, paths, [&](cUnit* pin, const PinTerms& t) {
       const std::string name = pin->GetData(NAME);
       const std::string target = PinTarget(pin);
-      auto judge = [&](const char* title, const std::string& expected) {
-        AppendPathCount(results, MEM::RuleTable, title, pin, t, expected, target);
+      // The four bus lines count an end on an FPGA only at the pin of the
+      // partner function: the FPGA's clock and select are both IO pins, so
+      // the words alone take the two swapped for the right wiring.
+      auto line = [&](const char* title, const std::string& expected) {
+        AppendLineCount(results, MEM::RuleTable, title, pin, t, FpgaEndsOfLine(t.ends, MEM::RoleOf(name)),
+                        expected, target);
       };
       if (name == MEM::PIN_nCS) {
-        judge(MEM::TITLE_nCS_IC, kOutputWords);
-        if (full) judge(MEM::TITLE_nCS_PULLUP, PU);
+        line(MEM::TITLE_nCS_IC, kOutputWords);
+        if (full) AppendPathCount(results, MEM::RuleTable, MEM::TITLE_nCS_PULLUP, pin, t, PU, target);
       } else if (name == MEM::PIN_SCLK) {
-        judge(MEM::TITLE_SCLK_IC, kOutputWords);
+        line(MEM::TITLE_SCLK_IC, kOutputWords);
       } else if (name == MEM::PIN_SI) {
-        judge(MEM::TITLE_SI_IC, kOutputWords);
+        line(MEM::TITLE_SI_IC, kOutputWords);
       } else if (name == MEM::PIN_SO) {
-        judge(MEM::TITLE_SO_IC, kInputWords);
+        line(MEM::TITLE_SO_IC, kInputWords);
       } else if (name == MEM::PIN_nHOLD && full) {
         JudgeHoldOrProtect(results, pin, t, MEM::TITLE_nHOLD_IC, false);
       } else if (name == MEM::PIN_nWP && full) {
@@ -73,6 +82,8 @@ void Judge_MEM_Part(cObject* part, const cPathIndex& paths, cUnitList* results) 
 }
 
 void Judge_MEM(cObjectList* objects, const cPathIndex& paths, cUnitList* results) {
-  ForEachPart(objects, "Judge_MEM(cObjectList* ol, cULList* pll, cUnitList* allresult)",
-              [&](cObject* o) { Judge_MEM_Part(o, paths, results); });
+  ForEachFamilyPart(
+      objects, MEM::FamilyName, "Judge_MEM(cObjectList* ol, cULList* pll, cUnitList* allresult)",
+      [](const cUnit* attributes) { return RuleSetOfModel(attributes->GetData(MODEL)) != RuleSet::None; },
+      [&](cObject* o) { Judge_MEM_Part(o, paths, results); });
 }

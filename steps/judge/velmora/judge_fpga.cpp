@@ -5,11 +5,13 @@
 
 #include "core/html_fragments.h"
 #include "core/text.h"
+#include "devices/config_flash_bus.h"
 #include "devices/cyclone3_tables.h"
 #include "devices/spartan6_tables.h"
 #include "devices/spi_flash_tables.h"
 #include "steps/judge/velmora/bank_voltage.h"
 #include "steps/judge/velmora/family_judges.h"
+#include "steps/judge/velmora/flash_lines.h"
 #include "steps/judge/velmora/judge_walk.h"
 #include "steps/judge/velmora/rule_results.h"
 
@@ -28,9 +30,8 @@ struct SchemeRule {
   std::vector<std::string> values;
   std::string expected;
   const char* title;
-  // A line between the FPGA and its flash: the role the flash's pin at the
-  // far end must have (FlashEndsHaveRole).
-  MEM::PinRole flash_pin = MEM::PinRole::None;
+  // A line between the FPGA and its flash: the flash pin at its far end.
+  FlashPin flash_pin = {};
 };
 
 struct ModeRule {
@@ -38,10 +39,11 @@ struct ModeRule {
   const char* name;
   std::string expected;
   const char* title;
-  MEM::PinRole flash_pin = MEM::PinRole::None;
+  FlashPin flash_pin = {};
 };
 
-std::vector<std::string> Numbered(const char* prefix, int count) {
+// "DATA0" to "DATA15": the values of one rule's numbered pins.
+std::vector<std::string> NumberedNames(const char* prefix, int count) {
   std::vector<std::string> v;
   for (int i = 0; i < count; ++i) v.push_back(prefix + Int2String(i));
   return v;
@@ -59,29 +61,39 @@ const std::vector<NameRule>& CycloneNameRules() {
   return rules;
 }
 
+// The SPI flash pin that the FPGA pin of this configuration function drives
+// or reads.
+FlashPin SerialPartner(CfgBus::Fpga fpga, const char* function) {
+  return {MEM::FlashKind::Serial, CfgBus::PartnerOf(fpga, function)};
+}
+
+FlashPin ParallelPin(MEM::PinRole role) { return {MEM::FlashKind::Parallel, role}; }
+
 const std::vector<SchemeRule>& CycloneSchemeRules() {
   using namespace ACycIII;
+  using MEM::PinRole;
+  const CfgBus::Fpga c3 = CfgBus::Fpga::CycloneIII;
   static const std::vector<SchemeRule> rules = {
-      {MODE_AS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_AS_DATA0, MEM::PinRole::DataOut},
+      {MODE_AS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_AS_DATA0, SerialPartner(c3, CFG_DATA0)},
       // The flash's select and clock are both inputs: only their roles tell
       // nCSO and DCLK swapped from the right wiring.
-      {MODE_AS, NAME, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AS_nCSO, MEM::PinRole::Select},
-      {MODE_AS, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AS_DCLK, MEM::PinRole::Clock},
+      {MODE_AS, NAME, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AS_nCSO, SerialPartner(c3, CFG_FLASH_nCE_nCSO)},
+      {MODE_AS, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AS_DCLK, SerialPartner(c3, CFG_DCLK)},
       // ASDO's far end takes data in: an input or, as the flash tables list
       // a single-I/O part's SI and a quad part's DQ0, an IO pin.
-      {MODE_AS, NAME, {CFG_DATA1_ASDO}, kInputWords, TITLE_AS_ASDO, MEM::PinRole::DataIn},
+      {MODE_AS, NAME, {CFG_DATA1_ASDO}, kInputWords, TITLE_AS_ASDO, SerialPartner(c3, CFG_DATA1_ASDO)},
       {MODE_AS, NAME, {CFG_nCE}, kLowWords, TITLE_CFG_nCE},
       {MODE_PS, CFG_FUNC, {CFG_DATA0}, EK_o_IC, TITLE_PS_DATA0},
       {MODE_PS, NAME, {CFG_DCLK}, EK_o_IC, TITLE_PS_DCLK},
       // A parallel flash's clock, enables, reset and address pins are all
       // inputs too.
-      {MODE_AP, CFG_FUNC, Numbered("DATA", 16), kOutputWords, TITLE_AP_DATA, MEM::PinRole::Data},
-      {MODE_AP, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AP_DCLK, MEM::PinRole::Clock},
-      {MODE_AP, CFG_FUNC, {CFG_nRESET}, EK_i_IC, TITLE_AP_nRESET, MEM::PinRole::Reset},
-      {MODE_AP, CFG_FUNC, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AP_FLASH_nCE, MEM::PinRole::Select},
-      {MODE_AP, CFG_FUNC, {CFG_nOE}, EK_i_IC, TITLE_AP_nOE, MEM::PinRole::OutputEnable},
-      {MODE_AP, CFG_FUNC, {CFG_nAVD}, EK_i_IC, TITLE_AP_nAVD, MEM::PinRole::AddressValid},
-      {MODE_AP, CFG_FUNC, Numbered("PADD", 24), EK_i_IC, TITLE_AP_PADD, MEM::PinRole::Address},
+      {MODE_AP, CFG_FUNC, NumberedNames("DATA", 16), kOutputWords, TITLE_AP_DATA, ParallelPin(PinRole::Data)},
+      {MODE_AP, NAME, {CFG_DCLK}, EK_i_IC, TITLE_AP_DCLK, ParallelPin(PinRole::Clock)},
+      {MODE_AP, CFG_FUNC, {CFG_nRESET}, EK_i_IC, TITLE_AP_nRESET, ParallelPin(PinRole::Reset)},
+      {MODE_AP, CFG_FUNC, {CFG_FLASH_nCE_nCSO}, EK_i_IC, TITLE_AP_FLASH_nCE, ParallelPin(PinRole::Select)},
+      {MODE_AP, CFG_FUNC, {CFG_nOE}, EK_i_IC, TITLE_AP_nOE, ParallelPin(PinRole::OutputEnable)},
+      {MODE_AP, CFG_FUNC, {CFG_nAVD}, EK_i_IC, TITLE_AP_nAVD, ParallelPin(PinRole::AddressValid)},
+      {MODE_AP, CFG_FUNC, NumberedNames("PADD", 24), EK_i_IC, TITLE_AP_PADD, ParallelPin(PinRole::Address)},
   };
   return rules;
 }
@@ -112,9 +124,10 @@ const std::vector<NameRule>& SpartanNameRules() {
 
 const std::vector<ModeRule>& SpartanModeRules() {
   using namespace XSprtnVI;
+  const CfgBus::Fpga s6 = CfgBus::Fpga::Spartan6;
   static const std::vector<ModeRule> rules = {
-      {MODE_MasterSerial, PIN_DIN, kResistorOutputWords, TITLE_MSERIAL_DIN_IC, MEM::PinRole::DataOut},
-      {MODE_MasterSerial, PIN_MOSI, kResistorOutputWords, TITLE_MSERIAL_MOSI_IC, MEM::PinRole::DataIn},
+      {MODE_MasterSerial, PIN_DIN, kResistorOutputWords, TITLE_MSERIAL_DIN_IC, SerialPartner(s6, PIN_DIN)},
+      {MODE_MasterSerial, PIN_MOSI, kResistorOutputWords, TITLE_MSERIAL_MOSI_IC, SerialPartner(s6, PIN_MOSI)},
       {MODE_MasterSelectMAP, PIN_DONE, kInputWords, TITLE_MSELMAP_DONE_IC},
       {MODE_MasterSelectMAP, PIN_INIT_B, kInputWords, TITLE_MSELMAP_INIT_B_IC},
       {MODE_SlaveSerial, PIN_DIN, kResistorOutputWords, TITLE_SSERIAL_DIN_IC},
@@ -149,37 +162,32 @@ void JudgeWithBanks(cObject* part, const cPathIndex& paths, cUnitList* results, 
   JudgeBankVoltages(banks, part, lists, results);
 }
 
-template <class Judge>
-void ForEachMatchedPart(cObjectList* objects, const ModelTable& table, const char* signature, Judge judge) {
-  ForEachPart(objects, signature, [&](cObject* o) {
-    std::string package;
-    if (ModelMatch(package, table, o->attributes->GetData(MODEL))) judge(o);
-  });
-}
-
-// Whether every end of the pin on a flash that the tables or the
-// configuration flash families know is on a pin of that role. The tables
-// give a single-I/O part's SI and SO both as "IO", and its select and clock
-// both as inputs, so the words alone would take them swapped, or both
-// together, for one right path. A flash that none knows leaves the words to
-// decide.
-bool FlashEndsHaveRole(const std::vector<PinPathEnd>& ends, MEM::PinRole role) {
-  for (const PinPathEnd& end : ends) {
-    if (!end.far_part || !end.far_pin || end.own_part) continue;
-    MEM::PinRole far_role = MEM::PinRole::None;
-    if (!MEM::FlashPinRole(end.far_part->GetData(MODEL), end.far_pin->GetData(NAME), far_role)) continue;
-    if (far_role != role) return false;
-  }
-  return true;
-}
-
-// Judges the pin by the rule's words, and a line that reaches a known
-// flash's pin of another role as having no right path at all.
+// Judges the pin by the rule's words, and by the roles of the flash pins
+// its line reaches.
 void AppendFlashLineCount(cUnitList* results, const RuleTable& table, const char* title, const cUnit* pin,
-                         const PinTerms& t, MEM::PinRole flash_pin, const std::string& expected,
-                         const std::string& target) {
-  const bool right = flash_pin == MEM::PinRole::None || FlashEndsHaveRole(t.ends, flash_pin);
-  AppendPathCount(results, table, title, pin, t.shown, right ? t.counted : std::string(), expected, target);
+                          const PinTerms& t, const FlashPin& flash_pin, const std::string& expected,
+                          const std::string& target) {
+  AppendLineCount(results, table, title, pin, t, FlashEndsOfLine(t.ends, flash_pin), expected, target);
+}
+
+// Whether the device data names any pin of the part. A package that no
+// database knows leaves every pin unnamed: its pin rules would find no pin
+// and its banks no supply, a fault of the data, not of the board.
+bool HasPinData(const cObject* part) {
+  for (const cULPart* p = part->units->first->next; p; p = p->next)
+    if (p->unit->Is(TYPE, Pin) && IsGiven(p->unit->GetData(NAME))) return true;
+  return false;
+}
+
+// Gives the pins of such a part their words for the pages, and says why
+// nothing else shows.
+void PassOverUnknownPins(cObject* part, const cPathIndex& paths) {
+  platform::MessageBox(Warning, "[velmora] " + part->attributes->GetData(KEY) + " (MODEL " +
+                                    part->attributes->GetData(MODEL) +
+                                    "): no device database names the pins of this model, so its pins and "
+                                    "banks are not judged; write the model as the README's list of devices "
+                                    "gives it");
+  ForEachAnalysedPin(part, paths, [](cUnit*, const PinTerms&) {});
 }
 
 bool Listed(const std::vector<std::string>& values, const std::string& v) {
@@ -203,8 +211,7 @@ std::vector<std::string> ModeWords(const std::vector<Rule>& rules) {
 void WarnOfUnknownMode(const cUnit* attributes, const char* attribute, const std::string& mode,
                        const std::vector<std::string>& words) {
   if (Listed(words, mode)) return;
-  // Written empty, the mode is kept as the list files' empty marker.
-  const bool unset = mode == NotHit || mode == NON;
+  const bool unset = !IsGiven(mode);
   const std::string met = unset ? std::string("no configuration mode (") + attribute + ") is set"
                                 : std::string("the configuration mode (") + attribute + ") \"" + mode +
                                       "\" is none of its mode words";
@@ -219,6 +226,10 @@ bool Judge_ACycIII_Part(cObject* part, const cPathIndex& paths, cUnitList* resul
   try {
     const std::string mode = part->attributes->GetData(ACycIII_ConfigMode);
     WarnOfUnknownMode(part->attributes, ACycIII_ConfigMode, mode, ModeWords(CycloneSchemeRules()));
+    if (!HasPinData(part)) {
+      PassOverUnknownPins(part, paths);
+      return true;
+    }
     JudgeWithBanks(part, paths, results, CycloneIIIBanks(), [&](cUnit* pin, const PinTerms& t) {
       const std::string target =
           pin->GetData(KEY) + "[" + pin->GetData(NAME) + "/" + pin->GetData(CFG_FUNC) + "]";
@@ -238,8 +249,8 @@ bool Judge_ACycIII_Part(cObject* part, const cPathIndex& paths, cUnitList* resul
 }
 
 void Judge_ACycIII(cObjectList* objects, const cPathIndex& paths, cUnitList* results) {
-  ForEachMatchedPart(objects, ACycIII::ModelTable,
-                     "Judge_ACycIII(cObjectList* ol, cULList* pll, cUnitList* allresult)", [&](cObject* o) { Judge_ACycIII_Part(o, paths, results); });
+  ForEachFamilyPart(objects, ACycIII::FamilyName, "Judge_ACycIII(cObjectList* ol, cULList* pll, cUnitList* allresult)",
+                    MatchedBy(ACycIII::ModelTable), [&](cObject* o) { Judge_ACycIII_Part(o, paths, results); });
 }
 
 bool Judge_XSprtnVI_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
@@ -251,6 +262,10 @@ bool Judge_XSprtnVI_Part(cObject* part, const cPathIndex& paths, cUnitList* resu
     // The mode itself is left to the designer: a Warning that shows it.
     if (const RuleRow* row = RuleRowOf(XSprtnVI::RuleTable, XSprtnVI::TITLE_CONFIG_MODE))
       results->Add(MakeResultUnit(*row, Warning, HtmlEscape(mode), description, attributes->GetData(KEY)));
+    if (!HasPinData(part)) {
+      PassOverUnknownPins(part, paths);
+      return true;
+    }
     JudgeWithBanks(part, paths, results, Spartan6Banks(attributes->GetData(MODEL)),
                    [&](cUnit* pin, const PinTerms& t) {
       const std::string target = PinTarget(pin);
@@ -270,7 +285,7 @@ bool Judge_XSprtnVI_Part(cObject* part, const cPathIndex& paths, cUnitList* resu
 }
 
 void Judge_XSprtnVI(cObjectList* objects, const cPathIndex& paths, cUnitList* results) {
-  ForEachMatchedPart(objects, XSprtnVI::ModelTable,
-                     "Judge_XSprtnVI(cObjectList* ol, cULList* pll, cUnitList* allresult)",
-                     [&](cObject* o) { Judge_XSprtnVI_Part(o, paths, results); });
+  ForEachFamilyPart(objects, XSprtnVI::FamilyName,
+                    "Judge_XSprtnVI(cObjectList* ol, cULList* pll, cUnitList* allresult)",
+                    MatchedBy(XSprtnVI::ModelTable), [&](cObject* o) { Judge_XSprtnVI_Part(o, paths, results); });
 }

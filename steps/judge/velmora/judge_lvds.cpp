@@ -14,6 +14,9 @@ struct ConnectorRule {
   const char* name;
   const std::string* expected;
   const char* title;
+  // The terminator's rule asks for the resistor to the connector's own
+  // opposite terminator pin, the one rule whose far end is its own part.
+  bool counts_own_part = false;
 };
 
 // Only the terminator is judged by a single word: resistors to a
@@ -22,8 +25,8 @@ const std::string kTerminatorWord = std::string(SP_R) + DIR_io + EK_CN;
 
 // The pair's group and polarity decide the title, not its number.
 const ConnectorRule kConnectorRules[] = {
-    {CLCN::PIN_100OHM1, &kTerminatorWord, CLCN::TITLE_100OHM_TERM},
-    {CLCN::PIN_100OHM2, &kTerminatorWord, CLCN::TITLE_100OHM_TERM},
+    {CLCN::PIN_100OHM1, &kTerminatorWord, CLCN::TITLE_100OHM_TERM, true},
+    {CLCN::PIN_100OHM2, &kTerminatorWord, CLCN::TITLE_100OHM_TERM, true},
     {CLCN::PIN_CC1_P, &kOutputWords, CLCN::TITLE_CCxP_IC},
     {CLCN::PIN_CC1_N, &kOutputWords, CLCN::TITLE_CCxM_IC},
     {CLCN::PIN_CC2_P, &kOutputWords, CLCN::TITLE_CCxP_IC},
@@ -103,7 +106,8 @@ void Judge_CL_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
       } else if (name == CL::PIN_nPWR_DWN) {
         const std::string& words = LevelWords(t.counted, false);
         judge(CL::TITLE_nPWRDWN_IC, words);
-        if (&words == &kOutputWords) judge(CL::TITLE_nPWRDWN_IC, PD);
+        // Neither tied nor pulled high: the pull-down is judged as well.
+        if (words == kOutputWords) judge(CL::TITLE_nPWRDWN_IC, PD);
       }
     });
   } catch (const std::exception&) {
@@ -112,8 +116,8 @@ void Judge_CL_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
 }
 
 void Judge_CL(cObjectList* objects, const cPathIndex& paths, cUnitList* results) {
-  ForEachPart(objects, "Judge_CL(cObjectList* ol, cULList* pll, cUnitList* allresult)",
-              [&](cObject* o) { Judge_CL_Part(o, paths, results); });
+  ForEachFamilyPart(objects, CL::FamilyName, "Judge_CL(cObjectList* ol, cULList* pll, cUnitList* allresult)",
+                    MatchedBy(CL::ModelTable), [&](cObject* o) { Judge_CL_Part(o, paths, results); });
 }
 
 void Judge_CLCN_Part(cObject* part, const cPathIndex& paths, cUnitList* results) {
@@ -124,9 +128,7 @@ void Judge_CLCN_Part(cObject* part, const cPathIndex& paths, cUnitList* results)
       const std::string name = pin->GetData(NAME);
       for (const ConnectorRule& r : kConnectorRules) {
         if (name != r.name) continue;
-        // The terminator's rule asks for the resistor to the connector's own
-        // opposite terminator pin, the one rule whose far end is its own part.
-        const std::string& counted = r.expected == &kTerminatorWord ? t.shown : t.counted;
+        const std::string& counted = r.counts_own_part ? t.shown : t.counted;
         AppendPathCount(results, CLCN::RuleTable, r.title, pin, t.shown, counted, *r.expected, PinTarget(pin));
         break;
       }
@@ -137,6 +139,6 @@ void Judge_CLCN_Part(cObject* part, const cPathIndex& paths, cUnitList* results)
 }
 
 void Judge_CLCN(cObjectList* objects, const cPathIndex& paths, cUnitList* results) {
-  ForEachPart(objects, "Judge_CLCN(cObjectList* ol, cULList* pll, cUnitList* allresult)",
-              [&](cObject* o) { Judge_CLCN_Part(o, paths, results); });
+  ForEachFamilyPart(objects, CLCN::FamilyName, "Judge_CLCN(cObjectList* ol, cULList* pll, cUnitList* allresult)",
+                    MatchedBy(CLCN::ModelTable), [&](cObject* o) { Judge_CLCN_Part(o, paths, results); });
 }

@@ -32,6 +32,6 @@ void Judge_TOREX_Part(cObject* part, const cPathIndex& paths, cUnitList* results
 }
 
 void Judge_TOREX(cObjectList* objects, const cPathIndex& paths, cUnitList* results) {
-  ForEachPart(objects, "Judge_TOREX(cObjectList* ol, cULList* pll, cUnitList* allresult)",
-              [&](cObject* o) { Judge_TOREX_Part(o, paths, results); });
+  ForEachFamilyPart(objects, TOREX::FamilyName, "Judge_TOREX(cObjectList* ol, cULList* pll, cUnitList* allresult)",
+                    MatchedBy(TOREX::ModelTable), [&](cObject* o) { Judge_TOREX_Part(o, paths, results); });
 }

@@ -4,10 +4,12 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "core/keys.h"
 #include "core/object.h"
 #include "core/pin_paths.h"
+#include "devices/device_table.h"
 #include "platform/platform.h"
 #include "steps/judge/velmora/path_ends.h"
 
@@ -41,3 +43,40 @@ inline const std::string kHighWords = std::string(DirectH) + "|" + PU;
 inline const std::string kLowWords = std::string(DirectL) + "|" + PD;
 
 inline bool Holds(const std::string& terms, const char* word) { return terms.find(word) != std::string::npos; }
+
+// Whether a value was given: neither missing nor written empty (the list
+// files keep an empty value as "NON").
+inline bool IsGiven(const std::string& value) { return value != NotHit && value != NON && !value.empty(); }
+
+// A part not fitted (IMP "0" in the bill of materials) is no device on the
+// board: no family judges it, and no role check takes its pins for any.
+inline bool IsFitted(const cUnit* part) { return !part->Is(IMP, "0"); }
+
+// Names the parts of a family that a walk passed over as not fitted, in one
+// line: the pages show no record for them, so the user has to hear it here.
+void WarnOfUnfitted(const char* family, const std::vector<std::string>& keys);
+
+// Takes the parts whose MODEL the family's model table matches.
+inline auto MatchedBy(const ModelTable& table) {
+  return [&table](const cUnit* attributes) {
+    std::string package;
+    return ModelMatch(package, table, attributes->GetData(MODEL));
+  };
+}
+
+// Calls `judge` for every fitted part that `takes` (given the part's
+// attributes) accepts, in order; the family's parts not fitted are named
+// once the walk is done.
+template <class Takes, class Judge>
+void ForEachFamilyPart(cObjectList* objects, const char* family, const char* signature, Takes takes,
+                       Judge judge) {
+  std::vector<std::string> unfitted;
+  ForEachPart(objects, signature, [&](cObject* o) {
+    if (!takes(o->attributes)) return;
+    if (IsFitted(o->attributes))
+      judge(o);
+    else
+      unfitted.push_back(o->attributes->GetData(KEY));
+  });
+  WarnOfUnfitted(family, unfitted);
+}

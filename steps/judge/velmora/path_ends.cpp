@@ -44,24 +44,40 @@ std::string PowerNetWord(const cUnit* net, const WalkState& s) {
 
 }  // namespace
 
+namespace {
+
+// Series code, direction code and the letters the word gives the far part.
+std::string SignatureHead(const cUnit* far_pin, int inductors, int capacitors, int resistors,
+                          const std::string& letters) {
+  std::string series;
+  if (inductors > 0 || capacitors > 0 || resistors > 0) {
+    series = "_";
+    if (inductors > 0) series += "L";
+    if (capacitors > 0) series += "C";
+    if (resistors > 0) series += "R";
+    series += "_";
+  }
+  const std::string io = far_pin->GetData(IO);
+  const char* direction = io == Out ? DIR_o : io == IO ? DIR_io : io == In ? DIR_i : DIR_unknown;
+  return series + direction + letters;
+}
+
+}  // namespace
+
 std::string PathSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors) {
   try {
-    std::string series;
-    if (inductors > 0 || capacitors > 0 || resistors > 0) {
-      series = "_";
-      if (inductors > 0) series += "L";
-      if (capacitors > 0) series += "C";
-      if (resistors > 0) series += "R";
-      series += "_";
-    }
-    const std::string io = far_pin->GetData(IO);
-    const char* direction = io == Out ? DIR_o : io == IO ? DIR_io : io == In ? DIR_i : DIR_unknown;
-    return series + direction + far_pin->GetData(RTYPE) + "|" + far_pin->GetData(KEY) + "[" +
-           far_pin->GetData(NAME) + "]";
+    return SignatureHead(far_pin, inductors, capacitors, resistors, far_pin->GetData(RTYPE)) + "|" +
+           far_pin->GetData(KEY) + "[" + far_pin->GetData(NAME) + "]";
   } catch (const std::exception&) {
     platform::ReportFailure("PathSignature(cUnit* u, int L, int C, int R)");
     return "";
   }
+}
+
+std::string CountedSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors) {
+  // U is IC: the rules name the far part by the letters IC.
+  const std::string rtype = far_pin->GetData(RTYPE);
+  return SignatureHead(far_pin, inductors, capacitors, resistors, rtype == RT_U ? RT_IC : rtype);
 }
 
 std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& s) {
@@ -71,7 +87,10 @@ std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& s) {
     if (type == Ref) {
       const std::string rtype = u->GetData(RTYPE);
       // A device at the far end gives its pin's signature whatever its IMP.
-      if (!at->next && IsEndPart(rtype)) return s.pending;
+      if (!at->next && IsEndPart(rtype)) {
+        s.device_end = true;
+        return s.pending;
+      }
       if (u->Is(IMP, "0")) return OPEN;
       if (rtype == RT_R)
         ++s.resistors;
@@ -86,8 +105,10 @@ std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& s) {
       const std::string rtype = u->GetData(RTYPE);
       // A connector pin signs the path only where the connector ends it; a
       // connector passed in the middle (a cable) does not.
-      if (IsDevicePin(rtype) || (rtype == RT_CN && at->next && !at->next->next))
+      if (IsDevicePin(rtype) || (rtype == RT_CN && at->next && !at->next->next)) {
         s.pending = PathSignature(u, s.inductors, s.capacitors, s.resistors);
+        s.pending_counted = CountedSignature(u, s.inductors, s.capacitors, s.resistors);
+      }
       return THROUGH;
     }
     if (type == Net && u->Is(jSIG, POW)) return PowerNetWord(u, s);
@@ -98,10 +119,13 @@ std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& s) {
   }
 }
 
-std::string ClassifyPath(cUnit* pin, cUnitList* path) {
+namespace {
+
+// The end word of the path as seen from the pin, with the walk's state at
+// the end; "PATH_NOTMATCH" when the pin is neither second nor second to last.
+std::string WalkPath(cUnit* pin, cUnitList* path, WalkState& state) {
   try {
     if (path->count < 2) return PATH_NOTMATCH;
-    WalkState state;
     const cULPart* second = path->first->next->next;
     const cULPart* second_last = path->last->prev;
     if (second->unit == pin) {
@@ -126,12 +150,21 @@ std::string ClassifyPath(cUnit* pin, cUnitList* path) {
   }
 }
 
+}  // namespace
+
+std::string ClassifyPath(cUnit* pin, cUnitList* path) {
+  WalkState state;
+  return WalkPath(pin, path, state);
+}
+
 namespace {
 
 // The far end of a path and the part passed on the way, as seen from the
 // pin at `pin_at`; `far_at` is the path's end node away from the pin.
-PinPathEnd EndOf(std::string word, const cULPart* pin_at, const cULPart* far_at, bool forward) {
+PinPathEnd EndOf(std::string word, const WalkState& walk, const cULPart* pin_at, const cULPart* far_at,
+                 bool forward) {
   PinPathEnd end;
+  end.counted = walk.device_end ? walk.pending_counted : word;
   end.word = std::move(word);
   if (far_at->unit->Is(TYPE, Ref)) {
     end.far_part = far_at->unit;
@@ -141,6 +174,7 @@ PinPathEnd EndOf(std::string word, const cULPart* pin_at, const cULPart* far_at,
     const cULPart* own = forward ? pin_at->prev : pin_at->next;
     end.own_part = own && own != far_at && own->unit->Is(TYPE, Ref) &&
                    own->unit->GetData(KEY) == end.far_part->GetData(KEY);
+    if (end.own_part) end.counted.clear();
   }
   end.sole_part = forward ? SoleSeriesPart(pin_at, far_at) : SoleSeriesPart(far_at, pin_at);
   return end;
@@ -194,14 +228,15 @@ std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths) {
   DeleteLists(ref_paths);
   cULList* cleaned = SimplifyPathList(found);
   for (cUnitList* path = cleaned->first->next; path; path = path->next) {
-    std::string word = ClassifyPath(pin, path);
+    WalkState walk;
+    std::string word = WalkPath(pin, path, walk);
     if (word == PATH_NOTMATCH) continue;
     // ClassifyPath has found the pin second or second to last.
     const cULPart* second = path->first->next->next;
     const bool forward = second->unit == pin;
     const cULPart* pin_at = forward ? second : path->last->prev;
     const cULPart* far_at = forward ? path->last : path->first->next;
-    ends.push_back(EndOf(std::move(word), pin_at, far_at, forward));
+    ends.push_back(EndOf(std::move(word), walk, pin_at, far_at, forward));
     if (IsOwnTermination(pin, ends.back(), pin_at, far_at, forward)) terminations.insert(ends.back().sole_part);
   }
   // Both lists hold copies made for this pin alone; dropping them keeps the
@@ -209,20 +244,6 @@ std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths) {
   DeleteLists(cleaned);
   DeleteLists(found);
   return WithoutPairTermination(std::move(ends), terminations);
-}
-
-std::string CountedWord(const PinPathEnd& end) {
-  if (end.own_part) return "";
-  // A device end is counted by its series parts, direction and letters
-  // alone: the far pin's KEY and NAME after the "|" are no end word, and a
-  // pin named "INPUT" or "CPU_CS" must not count as a pull-up.
-  const size_t bar = end.word.find('|');
-  if (bar == std::string::npos) return end.word;
-  std::string word = end.word.substr(0, bar);
-  const std::string u = std::string("-") + RT_U;
-  if (word.size() >= u.size() && word.compare(word.size() - u.size(), u.size(), u) == 0)
-    word.replace(word.size() - 1, 1, RT_IC);
-  return word;
 }
 
 namespace {
@@ -247,8 +268,7 @@ PinTerms AnalysePinPaths(cUnit* pin, const cPathIndex& paths) {
       t.ends = PinPathEnds(pin, paths);
       for (const PinPathEnd& end : t.ends) {
         t.shown = WithWord(t.shown, end.word);
-        const std::string counted = CountedWord(end);
-        if (!counted.empty()) t.counted = WithWord(t.counted, counted);
+        if (!end.counted.empty()) t.counted = WithWord(t.counted, end.counted);
       }
       if (!t.ends.empty()) pin->SetData(R_TERMS, t.shown);
     }

@@ -10,12 +10,19 @@
 #include "core/pin_paths.h"
 #include "core/unit_list.h"
 
-// Where one classified path of a pin ends: its word, the part that ends it
-// and the pin before that part (both null when a net ends it), the one part
-// passed on the way (null for none or several; a cable is no part), and
-// whether the part that ends it is the pin's own part.
+// Where one classified path of a pin ends: its word as the pages show it,
+// the word its rules count, the part that ends it and the pin before that
+// part (both null when a net ends it), the one part passed on the way (null
+// for none or several; a cable is no part), and whether the part that ends
+// it is the pin's own part. The counted word is empty for an end on the
+// pin's own part (a path back to the part it left is no other device); for
+// a device end it is the series parts, direction and letters without the
+// far pin's "|KEY[NAME]" (a name holds no end word: a pin named "CPU_CS" is
+// no pull-up), with a U part's letters written IC, since the rules name the
+// far part by the letters IC.
 struct PinPathEnd {
   std::string word;
+  std::string counted;
   const cUnit* far_part = nullptr;
   const cUnit* far_pin = nullptr;
   const cUnit* sole_part = nullptr;
@@ -23,11 +30,7 @@ struct PinPathEnd {
 };
 
 // A pin's end words after its analysis: `shown` is R_TERMS, every word, as
-// the pages show it; `counted` the words its rules count, built alike but
-// without the ends on the pin's own part (a path back to the part it left
-// is no other device), without the far pins' keys and names (a name holds
-// no end word), and with the end on a pin of a U part written as an IC's,
-// since the rules name the far part by the letters IC; `ends` the
+// the pages show it; `counted` the counted words of its ends; `ends` the
 // ends this analysis added.
 struct PinTerms {
   std::string shown;
@@ -38,11 +41,6 @@ struct PinTerms {
 // Collects and classifies the pin's paths, appends their words to R_TERMS and
 // rebuilds PATH_TERMS. A pin analysed twice gets its words twice.
 PinTerms AnalysePinPaths(cUnit* pin, const cPathIndex& paths);
-
-// The word an end adds to the counted terms: empty for an end on the pin's
-// own part; for a device end its series parts, direction and letters without
-// the far pin's "|KEY[NAME]", a U part's letters as IC; else the end's word.
-std::string CountedWord(const PinPathEnd& end);
 
 // The ends of the pin's paths whose words AnalysePinPaths adds, in that
 // order. For a half of a differential pair (SIG LVDS+ or LVDS-), the ends
@@ -56,12 +54,15 @@ std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths);
 std::string ClassifyPath(cUnit* pin, cUnitList* path);
 
 // Series parts passed so far on one walk, and the end signature of the last
-// device pin met.
+// device pin met, as shown and as counted; `device_end` is set when the walk
+// ended at that device.
 struct WalkState {
   int inductors = 0;
   int capacitors = 0;
   int resistors = 0;
   std::string pending;
+  std::string pending_counted;
+  bool device_end = false;
 };
 
 // The verdict for the unit at `at` on the path: "THROUGH" to go on, else the
@@ -71,3 +72,5 @@ std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& stat
 // Series code, direction code from the far pin's IO, its RTYPE, then
 // "|KEY[NAME]": "_R_io-IC|U7.3[SDA]".
 std::string PathSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors);
+// The same signature as the rules count it: "_R_io-IC" for U7.3 too.
+std::string CountedSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors);

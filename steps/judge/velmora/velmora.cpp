@@ -15,8 +15,9 @@ void Judge_NoDBHitParts_Part(cObject* part, const cPathIndex& paths) {
 
 void Judge_NoDBHitParts(cObjectList* objects, const cPathIndex& paths) {
   ForEachPart(objects, "Judge_NoDBHitParts(cObjectList* ol, cULList* pll)", [&](cObject* o) {
-    // A part judged by its family (stDBHIT "OK") has had its pins analysed.
-    if (!o->attributes->Is(stDBHIT, OK)) Judge_NoDBHitParts_Part(o, paths);
+    // A part judged by its family (stDBHIT "OK") has had its pins analysed;
+    // one not fitted was passed over by every family, whatever its data.
+    if (!o->attributes->Is(stDBHIT, OK) || !IsFitted(o->attributes)) Judge_NoDBHitParts_Part(o, paths);
   });
 }
 

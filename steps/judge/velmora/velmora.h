@@ -7,8 +7,8 @@
 #include "core/pin_paths.h"
 #include "core/step_frame.h"
 
-// The pins of every part without device data ("OK" in stDBHIT) get their
-// end words and icons; no records are written.
+// The pins of every part without device data ("OK" in stDBHIT), or not
+// fitted, get their end words and icons; no records are written.
 void Judge_NoDBHitParts(cObjectList* objects, const cPathIndex& paths);
 void Judge_NoDBHitParts_Part(cObject* part, const cPathIndex& paths);
 

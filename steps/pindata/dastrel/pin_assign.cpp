@@ -58,13 +58,13 @@ struct FamilyLetters {
 };
 
 const FamilyLetters kFamiliesWithLetters[] = {
-    {"voltage regulators", &TOREX::ModelTable, false},
-    {"Cyclone III FPGAs", &ACycIII::ModelTable, false},
-    {"Spartan-6 FPGAs", &XSprtnVI::ModelTable, false},
-    {"SPI serial flashes", &MEM::ModelTable, false},
-    {"parallel configuration flashes", nullptr, false},
-    {"LVDS serializers and deserializers", &CL::ModelTable, false},
-    {"26-pin LVDS cable connectors", &CLCN::ModelTable, true},
+    {TOREX::FamilyName, &TOREX::ModelTable, false},
+    {ACycIII::FamilyName, &ACycIII::ModelTable, false},
+    {XSprtnVI::FamilyName, &XSprtnVI::ModelTable, false},
+    {MEM::FamilyName, &MEM::ModelTable, false},
+    {MEM::ParallelFamilyName, nullptr, false},
+    {CL::FamilyName, &CL::ModelTable, false},
+    {CLCN::FamilyName, &CLCN::ModelTable, true},
 };
 
 }  // namespace
@@ -146,7 +146,10 @@ bool Assign_MEM(cObjectList* OL, cUnitList* UA) {
 }
 
 bool Assign_CfgFlash(cObjectList* OL, cUnitList* UA, cDeviceDB& db) {
-  return Drive(OL, false, nullptr, [UA, &db](cObject* o) { Assign_CfgFlash_Part(o, UA, db); },
+  // A parallel flash not fitted gets no pin names, as an SPI flash does not:
+  // named, its pins would count as a second flash on every line it shares
+  // with the fitted one.
+  return Drive(OL, true, nullptr, [UA, &db](cObject* o) { Assign_CfgFlash_Part(o, UA, db); },
                "Assign_CfgFlash(cObjectList* OL, cUnitList* UA)");
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "devices/cyclone3_tables.h"
 #include "devices/spartan6_tables.h"
 #include "devices/spi_flash_tables.h"
 #include "steps/judge/velmora/family_judges.h"
@@ -206,6 +207,51 @@ TEST(FlashJudge, AFarPinsNameHoldsNoEndWord) {
   }
 }
 
+TEST(FlashJudge, BusLinesCountAnFpgaEndOnlyAtThePartnerFunction) {
+  // The flash's SCLK, from the FPGA pin `fpga_pin` of a part of `model`.
+  // The FPGAs' clock and select pins are both IO pins.
+  struct Case {
+    const char* wiring;
+    const char* model;
+    const char* fpga_pin;  // "" leaves the pin unnamed
+    const char* cfg_func;  // "" none
+    const char* imp;
+    const char* judge;
+    const char* details;
+  } cases[] = {
+      {"Spartan-6 CCLK", "XC6SLX9-2TQG144C", XSprtnVI::PIN_CCLK, "", "1", OK, "io-ICパス１本あり。正常。"},
+      {"Cyclone III DCLK named but without its function", "EP3C10E144C8N", "DCLK", "", "1", OK,
+       "io-ICパス１本あり。正常。"},
+      {"Spartan-6 CSO_B", "XC6SLX9-2TQG144C", XSprtnVI::PIN_CSO_B, "", "1", NG,
+       "o-IC|io-ICパスの接続先が役割の違う端子です(U6.9[IO_L65N_CSO_B_2])。異常！"},
+      {"a Spartan-6 user I/O", "XC6SLX9-2TQG144C", "IO_L83P_3", "", "1", NG,
+       "o-IC|io-ICパスの接続先が役割の違う端子です(U6.9[IO_L83P_3])。異常！"},
+      {"Cyclone III DCLK", "EP3C10E144C8N", "DCLK", ACycIII::CFG_DCLK, "1", OK, "io-ICパス１本あり。正常。"},
+      {"Cyclone III nCSO", "EP3C10E144C8N", "FLASH_nCE[COMMA] nCSO", ACycIII::CFG_FLASH_nCE_nCSO, "1", NG,
+       "o-IC|io-ICパスの接続先が役割の違う端子です(U6.9[FLASH_nCE[COMMA] nCSO])。異常！"},
+      // Left to the words, which count one path: the page says the role is
+      // not known.
+      {"an unnamed pin of a Spartan-6", "XC6SLX9-2TQG144C", "", "", "1", OK,
+       "io-ICパス１本あり。正常。接続先の端子の役割は不明です(U6.9)。"},
+      {"CCLK of a Spartan-6 not fitted", "XC6SLX9-2TQG144C", XSprtnVI::PIN_CCLK, "", "0", OK,
+       "io-ICパス１本あり。正常。接続先の端子の役割は不明です(U6.9)。"},
+      {"a pin named CCLK of a part no FPGA table knows", "XYZ123", "CSO", "", "1", OK, "io-ICパス１本あり。正常。"},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    b.Part("U5", {{MODEL, "M25P16-VMN6TP"}});
+    cUnit* sclk = b.Pin("U5", "6", "SCLK", {{IO, In}});
+    b.Part("U6", {{MODEL, c.model}, {IMP, c.imp}});
+    cUnit* far = b.Pin("U6", "9", c.fpga_pin, {{IO, IO}});
+    if (*c.cfg_func) far->SetData(CFG_FUNC, c.cfg_func);
+    b.Direct(sclk, b.Net("CCLK"), far);
+    Outcome o = JudgeWith(b, Judge_MEM);
+    ASSERT_EQ(o.verdicts.size(), 1u) << c.wiring;
+    EXPECT_EQ(o.verdicts[0], std::string("SCLKのIC接続:") + c.judge + ":U5.6[SCLK]") << c.wiring;
+    EXPECT_EQ(Record(o.results, 0)->GetData(R_JOTAI_SHOSAI), c.details) << c.wiring;
+  }
+}
+
 // ---- Cyclone III
 
 struct Fpga {
@@ -342,15 +388,15 @@ TEST(FpgaJudges, ConfigurationLinesByTheFlashPinsRoles) {
       {"ASDO to N25Q DQ0", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", {MEM::PIN_DQ0}, false,
        OK, "io-ICパス１本あり。正常。"},
       {"ASDO to M25P16 SO", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SO}, false,
-       NG, "i-IC|io-IC異常！"},
+       NG, "i-IC|io-ICパスの接続先が役割の違う端子です(U5.1[SO])。異常！"},
       {"ASDO to N25Q DQ1", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", {MEM::PIN_DQ1}, false,
-       NG, "i-IC|io-IC異常！"},
+       NG, "i-IC|io-ICパスの接続先が役割の違う端子です(U5.1[DQ1])。異常！"},
       {"ASDO to M25P16 SI and SO", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI, MEM::PIN_SO},
-       false, NG, "i-IC|io-IC異常！"},
+       false, NG, "i-IC|io-ICパスの接続先が役割の違う端子です(U5.2[SO])。異常！"},
       {"ASDO to N25Q DQ0 and DQ1", &kASDO, &MEM::PinDefTable_quad, "N25Q032A13ESE40F",
-       {MEM::PIN_DQ0, MEM::PIN_DQ1}, false, NG, "i-IC|io-IC異常！"},
+       {MEM::PIN_DQ0, MEM::PIN_DQ1}, false, NG, "i-IC|io-ICパスの接続先が役割の違う端子です(U5.2[DQ1])。異常！"},
       {"ASDO to M25P16 SI and SCLK", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP",
-       {MEM::PIN_SI, MEM::PIN_SCLK}, false, NG, "i-IC|io-IC異常！"},
+       {MEM::PIN_SI, MEM::PIN_SCLK}, false, NG, "i-IC|io-ICパスの接続先が役割の違う端子です(U5.2[SCLK])。異常！"},
       {"ASDO to a pin named SO of a part no flash table knows", &kASDO, &MEM::PinDefTable_basic, "XYZ123",
        {MEM::PIN_SO}, false, OK, "io-ICパス１本あり。正常。"},
       {"ASDO to pins named SI and SO of a part no flash table knows", &kASDO, &MEM::PinDefTable_basic, "XYZ123",
@@ -360,48 +406,56 @@ TEST(FpgaJudges, ConfigurationLinesByTheFlashPinsRoles) {
       {"DATA0 through 25 ohm from M25P16 SO", &kDATA0, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SO},
        true, OK, "o-ICパス１本あり。正常。"},
       {"DATA0 through 25 ohm from M25P16 SI", &kDATA0, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI},
-       true, NG, "o-ICなし。異常！"},
+       true, NG, "o-ICパスの接続先が役割の違う端子です(U5.1[SI])。異常！"},
       {"DATA0 from N25Q DQ1", &kDATA0, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", {MEM::PIN_DQ1}, false,
        OK, "o-ICパス１本あり。正常。"},
       {"DATA0 from N25Q DQ0", &kDATA0, &MEM::PinDefTable_quad, "N25Q032A13ESE40F", {MEM::PIN_DQ0}, false,
-       NG, "o-ICなし。異常！"},
+       NG, "o-ICパスの接続先が役割の違う端子です(U5.1[DQ0])。異常！"},
       {"DATA0 from a pin named SI of a part no flash table knows", &kDATA0, &MEM::PinDefTable_basic, "XYZ123",
        {MEM::PIN_SI}, false, OK, "o-ICパス１本あり。正常。"},
       {"DCLK to M25P16 SCLK", &kDCLK, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SCLK}, false, OK,
        "i-ICパス１本あり。正常。"},
       {"DCLK to M25P16 nCS", &kDCLK, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_nCS}, false, NG,
-       "i-ICなし。異常！"},
+       "i-ICパスの接続先が役割の違う端子です(U5.1[nCS])。異常！"},
       {"nCSO to M25P16 nCS", &kNCSO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_nCS}, false, OK,
        "i-ICパス１本あり。正常。"},
       {"nCSO to M25P16 SCLK", &kNCSO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SCLK}, false, NG,
-       "i-ICなし。異常！"},
+       "i-ICパスの接続先が役割の違う端子です(U5.1[SCLK])。異常！"},
       {"MOSI through 33 ohm to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, true,
        OK, "_R_io-ICパス１本あり。正常。"},
       {"MOSI straight to M25P16 SI", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, false,
        NG, "_R_io-IC|_R_o-IC異常！"},
       {"MOSI through 33 ohm to M25P16 SO", &kMOSI, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SO}, true,
-       NG, "_R_io-IC|_R_o-IC異常！"},
+       NG, "_R_io-IC|_R_o-ICパスの接続先が役割の違う端子です(U5.1[SO])。異常！"},
       {"DIN through 33 ohm from M25P16 SO", &kDIN, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SO}, true,
        OK, "_R_io-ICパス１本あり。正常。"},
       {"DIN through 33 ohm from M25P16 SI", &kDIN, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SI}, true,
-       NG, "_R_io-IC|_R_o-IC異常！"},
+       NG, "_R_io-IC|_R_o-ICパスの接続先が役割の違う端子です(U5.1[SI])。異常！"},
       // In AP mode, of a parallel flash that the configuration flash
       // families know, and of a part they do not.
       {"AP DCLK to PC28F CLK", &kAPDCLK, &kParallelFlash, "PC28F256P30BFE", {"CLK"}, false, OK,
        "i-ICパス１本あり。正常。"},
-      {"AP DCLK to PC28F nCE", &kAPDCLK, &kParallelFlash, "PC28F256P30BFE", {"nCE"}, false, NG, "i-ICなし。異常！"},
+      {"AP DCLK to PC28F nCE", &kAPDCLK, &kParallelFlash, "PC28F256P30BFE", {"nCE"}, false, NG, "i-ICパスの接続先が役割の違う端子です(U5.1[nCE])。異常！"},
       {"AP DCLK to a pin named nCE of a part the families do not know", &kAPDCLK, &kParallelFlash, "XYZ123", {"nCE"},
        false, OK, "i-ICパス１本あり。正常。"},
       {"AP FLASH_nCE to PC28F nCE", &kAPnCE, &kParallelFlash, "PC28F256P30BFE", {"nCE"}, false, OK,
        "i-ICパス１本あり。正常。"},
       {"AP FLASH_nCE to PC28F nOE", &kAPnCE, &kParallelFlash, "PC28F256P30BFE", {"nOE"}, false, NG,
-       "i-ICなし。異常！"},
+       "i-ICパスの接続先が役割の違う端子です(U5.1[nOE])。異常！"},
       {"AP PADD3 to PC28F A1", &kAPPADD, &kParallelFlash, "PC28F256P30BFE", {"A1"}, false, OK,
        "i-ICパス１本あり。正常。"},
       {"AP PADD3 to PC28F nADV", &kAPPADD, &kParallelFlash, "PC28F256P30BFE", {"nADV"}, false, NG,
-       "i-ICなし。異常！"},
+       "i-ICパスの接続先が役割の違う端子です(U5.1[nADV])。異常！"},
       {"AP DATA3 to PC28F DQ0", &kAPDATA, &kParallelFlash, "PC28F256P30BFE", {"DQ0"}, false, OK,
        "io-ICパス１本あり。正常。"},
+      // A flash of the other kind has no pin of the line's role.
+      {"AP DCLK to M25P16 SCLK", &kAPDCLK, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {MEM::PIN_SCLK}, false, NG,
+       "i-ICパスの接続先が役割の違う端子です(U5.1[SCLK])。異常！"},
+      {"ASDO to PC28F DQ0", &kASDO, &kParallelFlash, "PC28F256P30BFE", {"DQ0"}, false, NG,
+       "i-IC|io-ICパスの接続先が役割の違う端子です(U5.1[DQ0])。異常！"},
+      // A pin that no table names may be any pin: the words decide.
+      {"ASDO to an unnamed pin of M25P16", &kASDO, &MEM::PinDefTable_basic, "M25P16-VMN6TP", {""}, false, NG,
+       "i-IC|io-IC異常！接続先の端子の役割は不明です(U5.1)。"},
   };
   for (const Case& c : cases) {
     Fpga f;
@@ -578,8 +632,11 @@ TEST(Velmora, FinalPassAnalysesEveryPartWithoutDeviceData) {
   Board b;
   b.Part("U1", {{MODEL, "XC6220B331MR"}});
   TieHigh(b, b.Pin("U1", "3", "CE"));
-  b.Part("U5", {{MODEL, "M25P16-VMN6TP"}, {IMP, "0"}});  // no stDBHIT: judged, then analysed again
+  b.Part("U5", {{MODEL, "M25P16-VMN6TP"}});  // no stDBHIT: judged, then analysed again
   PullUp(b, b.Pin("U5", "7", "nHOLD"), "R1");
+  // Not fitted, and so judged by no family, whatever its data.
+  b.Part("U7", {{MODEL, "M25P16-VMN6TP"}, {IMP, "0"}, {stDBHIT, OK}});
+  PullUp(b, b.Pin("U7", "7", "nHOLD"), "R3");
   b.Part("U9", {{stDBHIT, OK}});
   cUnit* skipped = b.Pin("U9", "1", "A");
   PullUp(b, skipped, "R2");
@@ -588,6 +645,7 @@ TEST(Velmora, FinalPassAnalysesEveryPartWithoutDeviceData) {
   EXPECT_EQ(Verdicts(b.m.AllResultList), (V{"CEのIC接続:OK:U1.3[CE]", "nHOLDのIC接続:OK:U5.7[nHOLD]"}));
   EXPECT_EQ(b.Unit("U1.3")->GetData(R_TERMS), "DirectH");
   EXPECT_EQ(b.Unit("U5.7")->GetData(R_TERMS), "PU PU");
+  EXPECT_EQ(b.Unit("U7.7")->GetData(R_TERMS), "PU");
   EXPECT_EQ(skipped->GetData(R_TERMS), NotHit);
   // Passive parts are analysed by the final pass like any other.
   EXPECT_EQ(b.Unit("R1.1")->GetData(R_TERMS), "?-IC|U5.7[nHOLD]");

@@ -1,11 +1,14 @@
 // Copies of the sample board, each with one wiring or naming changed, through
-// the runner up to the device judging: the configuration data lines by the
-// flash's pin roles, a line looped back to its own FPGA, and parts named U.
+// the runner up to the device judging: the configuration lines by the roles
+// of the pins they join, a line looped back to its own FPGA, parts named U,
+// parts not fitted, and an FPGA whose package no database knows.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/keys.h"
 #include "core/list_files.h"
@@ -17,6 +20,8 @@ using Verdicts = std::map<std::string, std::string>;  // title and target -> jud
 
 struct SampleRun {
   Verdicts verdicts;
+  std::map<std::string, std::string> details;  // title and target -> R_JOTAI_SHOSAI
+  std::map<std::string, int> per_family;       // R_CATEGORY -> records
   std::string err;
 };
 
@@ -31,9 +36,34 @@ SampleRun RunEditedSample(const std::function<void(const std::string&)>& edit) {
   SampleRun run;
   run.err = r.err;
   cUnitList* results = cUL2File::Load(dir / "sample/backup/velmora_AllResultList.txt");
-  for (cULPart* p = results->first->next; p; p = p->next)
-    run.verdicts[p->unit->GetData(R_TITLE) + ":" + p->unit->GetData(R_TARGET)] = p->unit->GetData(R_JUDGE);
+  for (cULPart* p = results->first->next; p; p = p->next) {
+    const std::string record = p->unit->GetData(R_TITLE) + ":" + p->unit->GetData(R_TARGET);
+    run.verdicts[record] = p->unit->GetData(R_JUDGE);
+    run.details[record] = p->unit->GetData(R_JOTAI_SHOSAI);
+    ++run.per_family[p->unit->GetData(R_CATEGORY)];
+  }
   return run;
+}
+
+using SampleEdit = std::function<void(const std::string&)>;
+
+// Adds a part to the netlist's packages and to the bill of materials.
+void AddPart(const std::string& s, const std::string& package_line, const std::string& bom_row) {
+  ts::Edit(s + "board.net", "R1005!RK73H1ETTP1000F; R15\n", "R1005!RK73H1ETTP1000F; R15\n" + package_line + "\n");
+  ts::Edit(s + "board_bom.csv", "R4,25,RK73H1ETTP25R0F,KOA,1\n", "R4,25,RK73H1ETTP25R0F,KOA,1\n" + bom_row + "\n");
+}
+
+// Sets the IMP of a part of the bill of materials.
+void Fitted(const std::string& s, const std::string& row_without_imp, const char* imp) {
+  ts::Edit(s + "board_bom.csv", row_without_imp + ",1\n", row_without_imp + "," + imp + "\n");
+}
+
+// Edits run one after another.
+SampleEdit Both(SampleEdit a, SampleEdit b) {
+  return [=](const std::string& s) {
+    a(s);
+    b(s);
+  };
 }
 
 const char kASDO[] = "AS：ASDO接続:B1.IC4.6[DATA1[COMMA] ASDO/DATA1[COMMA] ASDO]";
@@ -42,6 +72,13 @@ const char kDCLK[] = "AS：DCLK接続:B1.IC4.12[DCLK/DCLK]";
 const char kNCSO[] = "AS：nCSO接続:B1.IC4.8[FLASH_nCE[COMMA] nCSO/FLASH_nCE[COMMA] nCSO]";
 const char kMOSI[] = "MSerial：MOSIのIC接続:B1.IC6.64[IO_L3N_MOSI_CSI_B_MISO0_2]";
 const char kDIN[] = "MSerial：DINのIC接続:B1.IC6.65[IO_L3P_D0_DIN_MISO_MISO1_2]";
+// The two flashes' own clock and select records.
+const char kSCLK5[] = "SCLKのIC接続:B1.IC5.6[SCLK]";
+const char kNCS5[] = "nCSのIC接続:B1.IC5.1[nCS]";
+const char kSCLK7[] = "SCLKのIC接続:B1.IC7.6[SCLK]";
+const char kNCS7[] = "nCSのIC接続:B1.IC7.1[nCS]";
+const char kSI5[] = "SIのIC接続:B1.IC5.5[SI]";
+const char kSO5[] = "SOのIC接続:B1.IC5.2[SO]";
 
 // The Spartan-6's MOSI and DIN through 33 ohm each, MOSI to the flash pin
 // `into` and DIN from `out_of`.
@@ -68,19 +105,29 @@ TEST(SampleWiring, ConfigurationLinesAreJudgedByTheFlashPinsRoles) {
     std::function<void(const std::string&)> edit;
     std::map<std::string, std::string> want;
   } cases[] = {
-      {"as drawn", [](const std::string&) {}, {{kASDO, OK}, {kDATA0, OK}, {kDCLK, OK}, {kNCSO, OK}}},
+      {"as drawn", [](const std::string&) {},
+       {{kASDO, OK}, {kDATA0, OK}, {kDCLK, OK}, {kNCSO, OK}, {kSCLK5, OK}, {kNCS5, OK}, {kSCLK7, OK},
+        {kNCS7, OK}}},
       {"DCLK on nCS, nCSO on SCLK",
        [](const std::string& s) {
          ts::Edit(s + "board.net", "DCLK_A; IC4.12 IC5.6\n", "DCLK_A; IC4.12 IC5.1\n");
          ts::Edit(s + "board.net", "nCSO_A; IC4.8 IC5.1\n", "nCSO_A; IC4.8 IC5.6\n");
        },
-       {{kDCLK, NG}, {kNCSO, NG}}},
+       {{kDCLK, NG}, {kNCSO, NG}, {kSCLK5, NG}, {kNCS5, NG}}},
+      // The Spartan-6 has no rule of its own for its clock and select: only
+      // the flash's records see them swapped.
+      {"CCLK on nCS, CSO_B on SCLK",
+       [](const std::string& s) {
+         ts::Edit(s + "board.net", "CCLK_B; IC6.70 IC7.6\n", "CCLK_B; IC6.70 IC7.1\n");
+         ts::Edit(s + "board.net", "CSO_B; IC6.38 IC7.1\n", "CSO_B; IC6.38 IC7.6\n");
+       },
+       {{kSCLK7, NG}, {kNCS7, NG}}},
       {"ASDO on SO, DATA0 from SI",
        [](const std::string& s) {
          ts::Edit(s + "board.net", "FLASH_SO_A; R4.2 IC5.2\nnCSO_A; IC4.8 IC5.1\nASDO_A; IC4.6 IC5.5\n",
                   "FLASH_SO_A; R4.2 IC5.5\nnCSO_A; IC4.8 IC5.1\nASDO_A; IC4.6 IC5.2\n");
        },
-       {{kASDO, NG}, {kDATA0, NG}}},
+       {{kASDO, NG}, {kDATA0, NG}, {kSI5, NG}, {kSO5, NG}}},
       {"ASDO on SI and SO",
        [](const std::string& s) {
          ts::Edit(s + "board.net", "FLASH_SO_A; R4.2 IC5.2\n", "FLASH_SO_A; R4.2\n");
@@ -146,6 +193,188 @@ TEST(SampleWiring, AKnownModelUnderLettersItsTableDoesNotTakeIsNamed) {
                          "their letters are CN\n"),
             std::string::npos)
       << run.err;
+}
+
+// A second footprint `twin` of the flash on the same four lines, a common
+// second source, each net line of `nets` getting the twin's pin at its end:
+// `imp` "0" leaves it unfitted.
+SampleEdit FlashTwin(const std::string& twin, const std::string& package, const std::string& bom_row,
+                     const std::vector<std::pair<std::string, std::string>>& nets, const char* imp) {
+  return [=](const std::string& s) {
+    AddPart(s, package + "; " + twin, bom_row + "," + imp);
+    for (const auto& [net, pin] : nets) ts::Edit(s + "board.net", net + "\n", net + " " + twin + "." + pin + "\n");
+  };
+}
+
+SampleEdit CycloneFlashTwin(const char* imp) {
+  return FlashTwin("IC10", "SO8!M25P16-VMN6TP", "IC10,16Mbit,M25P16-VMN6TP,MICRON",
+                   {{"DCLK_A; IC4.12 IC5.6", "6"}, {"FLASH_SO_A; R4.2 IC5.2", "2"}, {"nCSO_A; IC4.8 IC5.1", "1"},
+                    {"ASDO_A; IC4.6 IC5.5", "5"}},
+                   imp);
+}
+
+SampleEdit SpartanFlashTwin(const char* imp) {
+  return FlashTwin("IC11", "SO8!N25Q032A13ESE40F", "IC11,32Mbit,N25Q032A13ESE40F,MICRON",
+                   {{"CCLK_B; IC6.70 IC7.6", "6"}, {"CSO_B; IC6.38 IC7.1", "1"}, {"MOSI_F; R90.2 IC7.5", "5"},
+                    {"DIN_F; R91.2 IC7.2", "2"}},
+                   imp);
+}
+
+TEST(SampleWiring, AFlashFootprintNotFittedTurnsNoVerdict) {
+  // The Spartan-6 gets the series resistors its rules ask for, so that its
+  // lines are OK as drawn.
+  const SampleEdit spartan = SpartanThroughResistors("IC7.5", "IC7.2");
+  struct Case {
+    const char* board;
+    SampleEdit edit;
+    const char* judge;  // of every line of the FPGA's flash
+    bool unfitted_named;
+  } cases[] = {
+      {"Cyclone III as drawn", [](const std::string&) {}, OK, false},
+      {"Cyclone III, twin not fitted", CycloneFlashTwin("0"), OK, true},
+      {"Cyclone III, twin fitted", CycloneFlashTwin("1"), NG, false},
+      {"Spartan-6 as drawn", spartan, OK, false},
+      {"Spartan-6, twin not fitted", Both(spartan, SpartanFlashTwin("0")), OK, true},
+      {"Spartan-6, twin fitted", Both(spartan, SpartanFlashTwin("1")), NG, false},
+  };
+  for (const Case& c : cases) {
+    SampleRun run = RunEditedSample(c.edit);
+    const bool cyclone = std::string(c.board).find("Cyclone") == 0;
+    const std::vector<const char*> lines = cyclone ? std::vector<const char*>{kASDO, kDATA0, kDCLK, kNCSO}
+                                                   : std::vector<const char*>{kMOSI, kDIN};
+    for (const char* line : lines) {
+      ASSERT_EQ(run.verdicts.count(line), 1u) << c.board << ": " << line;
+      EXPECT_EQ(run.verdicts[line], c.judge) << c.board << ": " << line;
+    }
+    // The twin not fitted is judged by nothing and named once; the flash
+    // beside it keeps the records of the board drawn with one flash.
+    const std::string twin = cyclone ? "B1.IC10" : "B1.IC11";
+    bool twin_judged = false;
+    for (const auto& [record, judge] : run.verdicts) twin_judged |= record.find(twin + ".") != std::string::npos;
+    EXPECT_EQ(twin_judged, std::string(c.board).find("fitted") != std::string::npos && !c.unfitted_named)
+        << c.board;
+    const std::string named = "Warning: [velmora] SPI serial flashes not fitted (" + twin + ") are not judged";
+    EXPECT_EQ(run.err.find(named) != std::string::npos, c.unfitted_named) << c.board << "\n" << run.err;
+    if (c.unfitted_named) {
+      EXPECT_EQ(run.details[cyclone ? kASDO : kMOSI], cyclone ? "io-ICパス１本あり。正常。" : "_R_io-ICパス１本あり。正常。")
+          << c.board;
+    }
+  }
+}
+
+TEST(SampleWiring, ADeviceNotFittedGetsNoRecordsOfItsFamily) {
+  struct Case {
+    const char* part;
+    std::string bom_row;  // without its IMP
+    const char* family;
+    const char* family_name;
+  } cases[] = {
+      {"B1.IC4", "IC4,,EP3C10E144C8N,ALTERA", "ACycIII", "Cyclone III FPGAs"},
+      {"B1.IC6", "IC6,,XC6SLX9-2TQG144C,XILINX", "XSprtnVI", "Spartan-6 FPGAs"},
+      {"B1.IC7", "IC7,32Mbit,N25Q032A13ESE40F,MICRON", "MEM", "SPI serial flashes"},
+      {"B1.IC1", "IC1,3.3V,XC6220B331MR,TOREX", "TOREX", "voltage regulators"},
+      {"B1.IC8", "IC8,,DS90CR285MTD,TI", "CL", "LVDS serializers and deserializers"},
+      {"B1.CN1", "CN1,,HDR-EC26LFDT-SL,HIROSE", "CLCN", "26-pin LVDS cable connectors"},
+  };
+  const SampleRun drawn = RunEditedSample([](const std::string&) {});
+  EXPECT_EQ(drawn.err.find("not fitted"), std::string::npos) << drawn.err;
+  for (const Case& c : cases) {
+    SampleRun run = RunEditedSample([&](const std::string& s) { Fitted(s, c.bom_row, "0"); });
+    int of_part = 0, of_part_drawn = 0;
+    for (const auto& [record, judge] : run.verdicts) of_part += record.find(std::string(c.part) + ".") != std::string::npos;
+    for (const auto& [record, judge] : drawn.verdicts)
+      of_part_drawn += record.find(std::string(c.part) + ".") != std::string::npos;
+    EXPECT_EQ(of_part, 0) << c.part;
+    EXPECT_GT(of_part_drawn, 0) << c.part;
+    EXPECT_LT(run.per_family[c.family], drawn.per_family.at(c.family)) << c.part;
+    EXPECT_NE(run.err.find(std::string("Warning: [velmora] ") + c.family_name + " not fitted (" + c.part +
+                           ") are not judged"),
+              std::string::npos)
+        << c.part << "\n" << run.err;
+  }
+}
+
+TEST(SampleWiring, ALineToAnFpgaNotFittedIsOfUnknownRole) {
+  // The Cyclone III not fitted has no pin names: its flash's lines reach
+  // pins of unknown role and no device that takes or drives them.
+  SampleRun run = RunEditedSample([](const std::string& s) { Fitted(s, "IC4,,EP3C10E144C8N,ALTERA", "0"); });
+  EXPECT_EQ(run.per_family.count("ACycIII"), 0u);
+  EXPECT_EQ(run.verdicts[kSCLK5], NG);
+  EXPECT_EQ(run.details[kSCLK5], "o-IC|io-IC異常！接続先の端子の役割は不明です(B1.IC4.12)。");
+}
+
+// The sample's Cyclone III switched to active parallel, its DCLK and
+// FLASH_nCE moved to a parallel flash IC12 (CLK is pin 17, nCE pin 29) and,
+// with `twin_imp`, to a second one IC13 as well.
+SampleEdit ActiveParallel(bool parallel_flash, const char* twin_imp) {
+  return [=](const std::string& s) {
+    ts::Edit(s + "lib/board_lib.txt", "ACycIII_ConfigMode:AS,", "ACycIII_ConfigMode:AP,");
+    if (!parallel_flash) return;
+    AddPart(s, "TSOP56!PC28F256P30BFE; IC12", "IC12,256Mbit,PC28F256P30BFE,MICRON,1");
+    std::string dclk = "DCLK_A; IC4.12 IC12.17", nce = "nCSO_A; IC4.8 IC12.29";
+    if (twin_imp) {
+      AddPart(s, "TSOP56!PC28F256P30BFE; IC13", std::string("IC13,256Mbit,PC28F256P30BFE,MICRON,") + twin_imp);
+      dclk += " IC13.17";
+      nce += " IC13.29";
+    }
+    ts::Edit(s + "board.net", "DCLK_A; IC4.12 IC5.6\n", dclk + "\nSCLK_5; IC5.6\n");
+    ts::Edit(s + "board.net", "nCSO_A; IC4.8 IC5.1\n", nce + "\nNCS_5; IC5.1\n");
+  };
+}
+
+TEST(SampleWiring, ActiveParallelLinesTakeOnlyAParallelFlash) {
+  const char kAPDCLK[] = "AP：DCLK接続:B1.IC4.12[DCLK/DCLK]";
+  const char kAPnCE[] = "AP：FLASH_nCE接続:B1.IC4.8[FLASH_nCE[COMMA] nCSO/FLASH_nCE[COMMA] nCSO]";
+  struct Case {
+    const char* board;
+    SampleEdit edit;
+    const char* judge;
+    const char* dclk_details;
+  } cases[] = {
+      {"on the SPI flash", ActiveParallel(false, nullptr), NG,
+       "i-ICパスの接続先が役割の違う端子です(B1.IC5.6[SCLK])。異常！"},
+      {"on a parallel flash", ActiveParallel(true, nullptr), OK, "i-ICパス１本あり。正常。"},
+      {"on a parallel flash and its twin not fitted", ActiveParallel(true, "0"), OK, "i-ICパス１本あり。正常。"},
+      {"on a parallel flash and its twin fitted", ActiveParallel(true, "1"), NG, "i-ICパス複数あり。異常！"},
+  };
+  for (const Case& c : cases) {
+    SampleRun run = RunEditedSample(c.edit);
+    for (const char* line : {kAPDCLK, kAPnCE}) {
+      ASSERT_EQ(run.verdicts.count(line), 1u) << c.board << ": " << line;
+      EXPECT_EQ(run.verdicts[line], c.judge) << c.board << ": " << line;
+    }
+    EXPECT_EQ(run.details[kAPDCLK], c.dclk_details) << c.board;
+  }
+}
+
+TEST(SampleWiring, AnFpgaWhosePinsNoDatabaseNamesGetsNoPinRecords) {
+  struct Case {
+    const char* part;
+    const char* drawn_model;
+    const char* model;
+    const char* family;
+    bool known;
+  } cases[] = {
+      {"B1.IC6", "XC6SLX9-2TQG144C", "XC6SLX9-2TQG144C", "XSprtnVI", true},
+      {"B1.IC6", "XC6SLX9-2TQG144C", "XC6SLX9-TQ144", "XSprtnVI", false},
+      {"B1.IC6", "XC6SLX9-2TQG144C", "XC6SLX-TQ144", "XSprtnVI", false},
+      {"B1.IC4", "EP3C10E144C8N", "EP3C10E144C8N", "ACycIII", true},
+      {"B1.IC4", "EP3C10E144C8N", "EP3C10-E144", "ACycIII", false},
+  };
+  for (const Case& c : cases) {
+    SampleRun run = RunEditedSample([&](const std::string& s) {
+      for (const char* file : {"board.net", "board_bom.csv", "lib/board_lib.txt"})
+        ts::Edit(s + file, c.drawn_model, c.model);
+    });
+    // The Spartan-6 mode record rests on the part's attributes, every other
+    // record on pins.
+    const int mode_records = c.family == std::string("XSprtnVI") ? 1 : 0;
+    EXPECT_EQ(run.per_family[c.family] > mode_records, c.known) << c.model;
+    EXPECT_EQ(run.verdicts.count(std::string("コンフィグモード:") + c.part), size_t(mode_records)) << c.model;
+    const std::string warning = std::string("Warning: [velmora] ") + c.part + " (MODEL " + c.model +
+                                "): no device database names the pins of this model";
+    EXPECT_EQ(run.err.find(warning) != std::string::npos, !c.known) << c.model << "\n" << run.err;
+  }
 }
 
 }  // namespace

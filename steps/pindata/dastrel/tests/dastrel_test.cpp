@@ -363,7 +363,7 @@ TEST_F(BuiltIn, ModelOfNoFamilyGetsNothing) {
   EXPECT_EQ(b.m.UA->count, before);
 }
 
-TEST(Drivers, UnmountedPartsAreSkippedExceptByTheFlashAndConnectorDrivers) {
+TEST(Drivers, UnmountedPartsAreSkippedExceptByTheConnectorDriver) {
   ts::TempDir dir;
   dastrel_test::BuildDeviceDBs(dir.path(), "");
   struct Case {
@@ -374,8 +374,9 @@ TEST(Drivers, UnmountedPartsAreSkippedExceptByTheFlashAndConnectorDrivers) {
       {"XC6220B331MR", "0", false},     {"XC6220B331MR", nullptr, true},
       {"XC6220B331MR", "00", true},     {"EP3C10E144C8N", "0", false},
       {"XC6SLX9-2TQG144C", "0", false}, {"M25P16-VMN6TP", "0", false},
-      {"DS90CR285MTD", "0", false},     {"PC28F256P30BFE", "0", true},
+      {"DS90CR285MTD", "0", false},     {"PC28F256P30BFE", "0", false},
       {"10226-1210VE", "0", true},      {"EP3C10E144C8N", "", true},
+      {"PC28F256P30BFE", "1", true},
   };
   for (const Case& c : cases) {
     Board b;
