@@ -50,7 +50,7 @@ TEST(UnreadInputs, InputThatCannotBeReadWholeStopsTheRunAtItsStepNamingFileAndLi
        [](const std::string& p) { ts::WriteText(p + "user_device.db", "CREATE TABLE lib_u2c (UMODEL);\n"); },
        "pellamy",
        "Error: [Expand_FileListDB] *** error  <p>user_device.db: the user device database cannot be read: file is "
-       "not a database"},
+       "not a database: build the database from its SQL text (tarvex_sqldb), or put back a copy that is whole"},
       {"a NUL in the netlist",
        [nul](const std::string& p) { ts::Edit(p + "board.net", "XC6SLX9-2TQG144C; IC6", "XC6SLX9-2TQG144C" + nul + "; IC6"); },
        "quarrow", "Error: [File2Net] *** error  <p>board.net line 15: " + nul_byte},

@@ -128,14 +128,14 @@ std::string cUserDeviceDB::FirstListedPin(const std::string& model) {
   if (!first_pin_) return "";
   BindDbText(first_pin_, 1, LikeContains(ToDbText(model)));
   std::string pin;
-  if (sqlite3_step(first_pin_) == SQLITE_ROW) ColumnText(first_pin_, 0, pin);
+  if (db_.Step(first_pin_)) ColumnText(first_pin_, 0, pin);
   sqlite3_reset(first_pin_);
   return pin;
 }
 
 // Runs an insert whose parameters are bound.
 void cUserDeviceDB::Insert(sqlite3_stmt* st) {
-  if (sqlite3_step(st) != SQLITE_DONE) db_.ReportOnce();
+  db_.Step(st);
   sqlite3_reset(st);
 }
 
@@ -146,7 +146,7 @@ int cUserDeviceDB::AddModel(const std::string& model) {
   model_ids_.emplace(model, id);
   std::string pattern = LikeContains(ToDbText(model));
   sqlite3_bind_int(add_model_, 1, id);
-  sqlite3_bind_text(add_model_, 2, pattern.data(), static_cast<int>(pattern.size()), SQLITE_TRANSIENT);
+  BindUtf8(add_model_, 2, pattern);
   Insert(add_model_);
   return id;
 }
@@ -157,8 +157,7 @@ int cUserDeviceDB::AddModel(const std::string& model) {
 // wins and a row of NULLs changes nothing.
 void cUserDeviceDB::Collect(sqlite3_stmt* st, const char* const* cols, int ncol,
                             std::vector<Values>& out) {
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  while (db_.Step(st)) {
     sqlite3_int64 id = sqlite3_column_int64(st, 0);
     if (id < 0 || static_cast<size_t>(id) >= out.size()) continue;
     Values& v = out[static_cast<size_t>(id)];
@@ -169,9 +168,6 @@ void cUserDeviceDB::Collect(sqlite3_stmt* st, const char* const* cols, int ncol,
       SetDbValue(v, stDBHIT, OK);
     }
   }
-  // What was read before a failure stays, as it would for units filled row
-  // by row; the user hears once that the database could not be read through.
-  if (rc != SQLITE_DONE) db_.ReportOnce();
   sqlite3_reset(st);
 }
 
@@ -241,15 +237,21 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
     return false;
   }
   cUserDeviceDB db(path);
-  if (!db.IsOpen()) {
+  // A database read in part would complete some parts and leave the rest to
+  // be judged as unknown, as if the run had passed; nothing read from it is
+  // kept, and the step saves nothing.
+  auto unread = [&]() {
+    if (db.IsOpen() && !db.Failed()) return false;
     platform::MessageBox("Error", std::string(kDbHead) + " *** error  " + platform::ShownPath(path) +
                                       ": the user device database cannot be read: " + db.Failure());
-    return false;
-  }
+    return true;
+  };
+  if (unread()) return false;
   _DumpTable(db, lib_ic_pin);
   _DumpTable(db, lib_ic);
   _DumpTable(db, lib_u2c);
   _DumpTable(db, RefJoin());
+  if (unread()) return false;
 
   std::vector<std::string> models;
   std::unordered_set<std::string> seen;
@@ -259,10 +261,12 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
     if (NamesADevice(model) && seen.insert(model).second) models.push_back(model);
   }
   db.LookUpRefs(models);
+  if (unread()) return false;
   for (cULPart* p = UA->first->next; p; p = p->next)
     if (p->unit->Is(TYPE, Ref)) _Lib2RefUnit(p->unit, db, p->unit->GetData(MODEL));
 
   _DumpTable(db, PinJoin());
+  if (unread()) return false;
   std::vector<cUserDeviceDB::ModelPin> pins;
   std::set<cUserDeviceDB::ModelPin> seen_pins;
   for (cULPart* p = UA->first->next; p; p = p->next) {
@@ -271,6 +275,7 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
     if (NamesADevice(mp.first) && seen_pins.insert(mp).second) pins.push_back(mp);
   }
   db.LookUpPins(pins);
+  if (unread()) return false;
   PartPins parts;
   for (cULPart* p = UA->first->next; p; p = p->next) {
     cUnit* u = p->unit;
@@ -283,7 +288,7 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
     of.found = of.found || !db.PinValues(model, pin).empty();
   }
   WarnUnlistedPins(UA, db, path, parts);
-  return true;
+  return !unread();
 }
 
 // Every wanted model scans lib_u2c; the left join keeps a lib_u2c row whose
@@ -325,21 +330,16 @@ void cPellamy::_Lib2PinUnit(cUnit* u, cUserDeviceDB& db, const std::string& mode
 }
 
 void cPellamy::_DumpTable(cUserDeviceDB& db, const std::string& table) {
-  if (!db.IsOpen()) return;
-  sqlite3_stmt* st = nullptr;
-  // A missing table is reported by the lookups; the dump only traces.
-  if (sqlite3_prepare_v2(db.Handle(), ("SELECT * FROM " + table).c_str(), -1, &st, nullptr) ==
-      SQLITE_OK) {
-    int ncol = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      std::string row;
-      for (int i = 0; i < ncol; ++i) {
-        const unsigned char* text = sqlite3_column_text(st, i);
-        row += text ? reinterpret_cast<const char*>(text) : "NULL";
-        row += ",";
-      }
-      platform::Trace(row);
-    }
+  // A missing table is reported by the lookups; the dump only traces. It
+  // reads every row, though, so a damaged page shows here first.
+  sqlite3_stmt* st = db.Database().Prepare("SELECT * FROM " + table, false);
+  if (!st) return;
+  const int ncol = sqlite3_column_count(st);
+  std::string row, text;
+  while (db.Database().Step(st)) {
+    row.clear();
+    for (int i = 0; i < ncol; ++i) row += (ColumnBytes(st, i, text) ? text : "NULL") + ",";
+    platform::Trace(row);
   }
-  sqlite3_finalize(st);
+  sqlite3_reset(st);
 }

@@ -25,15 +25,17 @@ class cUserDeviceDB {
   using Values = DbValues;
   using ModelPin = std::pair<std::string, std::string>;
 
-  // `path` is the stored (CP932) path. A database that cannot be opened or
-  // read, or lacks a table or column that a lookup needs, is reported once,
-  // naming the path; the lookups it cannot serve find nothing.
+  // `path` is the stored (CP932) path. A database that lacks a table or
+  // column that a lookup needs is reported, naming the path; the lookups it
+  // cannot serve find nothing. One that cannot be opened or read through is
+  // reported too, and Failed: what was looked up may then be a part.
   explicit cUserDeviceDB(const std::string& path);
 
   bool IsOpen() const { return db_.IsOpen(); }
-  // Why it is not open, as SQLite said.
+  bool Failed() const { return db_.Failed(); }
+  // Why it is not open or failed, as SQLite said.
   const std::string& Failure() const { return db_.Failure(); }
-  sqlite3* Handle() const { return db_.Handle(); }
+  cSqliteDb& Database() { return db_; }
 
   // Looks up the given distinct models (pairs) and keeps the answers.
   void LookUpRefs(const std::vector<std::string>& models);
@@ -65,8 +67,9 @@ class cUserDeviceDB {
 class cPellamy {
  public:
   // The step's work on the loaded model: 0, or 1 when a database that the
-  // file list names cannot be opened or read (reported, naming its path and
-  // why). A database that lacks a table or column is reported and goes on.
+  // file list names cannot be opened or read through (reported, naming its
+  // path and why). A database that lacks a table or column is reported and
+  // goes on.
   static int Work(cModel& m);
 
   // Every file-list entry of FTYPE "DB", in list order. A relative FILEPATH is
@@ -74,7 +77,8 @@ class cPellamy {
   // False at the first database that cannot be opened.
   static bool Expand_FileListDB(cUnitList* FileList, cUnitList* UA, const std::string& prj_folder);
   // One database over the whole unit array: parts first, then pins. False,
-  // after the report, when it cannot be opened or read.
+  // after the report, when it cannot be opened or read through; the units
+  // may then hold a part of its values.
   static bool Add_Lib2RefUnit(cUnitList* UA, const std::string& path);
   // The Ref columns over the Ref join, and the Pin columns over the Pin join,
   // each qualified by its table, for every wanted model (pair) at once; the

@@ -32,10 +32,9 @@ std::string PinQuery(const DbColumns& columns) {
 }
 
 std::string RawText(sqlite3_stmt* st, int col) {
-  const unsigned char* text = sqlite3_column_text(st, col);
-  return text ? std::string(reinterpret_cast<const char*>(text),
-                            static_cast<size_t>(sqlite3_column_bytes(st, col)))
-              : std::string();
+  std::string text;
+  ColumnBytes(st, col, text);
+  return text;
 }
 
 void AssignFpgaPart(cObject* part, cUnitList* UA, cDeviceDB& db) {
@@ -71,11 +70,10 @@ const cDeviceDB::Answer& cDeviceDB::LookUp(const std::string& model) {
   if (!Open()) return a;
   const std::string exact = ToDbText(model);
   const std::string pattern = LikeContains(exact);
-  sqlite3_bind_text(query_, 1, pattern.data(), static_cast<int>(pattern.size()), SQLITE_TRANSIENT);
+  BindUtf8(query_, 1, pattern);
   const int n = static_cast<int>(columns_.size());
-  int rc;
   std::string text;
-  while ((rc = sqlite3_step(query_)) == SQLITE_ROW) {
+  while (db_->Step(query_)) {
     if (sqlite3_column_type(query_, 1) == SQLITE_NULL) continue;
     const std::string pin = RawText(query_, 1);
     if (a.by_pin.empty()) a.first_pin = FromDbText(pin);
@@ -94,9 +92,9 @@ const cDeviceDB::Answer& cDeviceDB::LookUp(const std::string& model) {
       a.pins.push_back(std::move(row));
     }
   }
-  // What was read before a failure stays; the user hears of it once.
-  if (rc != SQLITE_DONE) db_->ReportOnce();
   sqlite3_reset(query_);
+  // The rows read before a failure are a part of the model's: none is kept.
+  if (db_->Failed()) a = Answer();
   return a;
 }
 

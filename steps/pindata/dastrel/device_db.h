@@ -15,7 +15,9 @@
 
 // One device database. It is opened when a part first needs it, once per run
 // (a database that cannot be used is reported then, once), and each MODEL is
-// looked up once with one prepared statement; the answers are kept.
+// looked up once with one prepared statement; the answers are kept. One that
+// is missing, or lacks its tables, answers nothing; one that cannot be read
+// through (Failed) answers nothing from then on, and the step must end.
 class cDeviceDB {
  public:
   // `path` is the stored (CP932) path; `columns` are the database's columns,
@@ -36,6 +38,10 @@ class cDeviceDB {
   const std::string& FirstPin(const std::string& model);
   // The database's file name, for messages.
   std::string Name() const;
+  const std::string& Path() const { return path_; }
+  // Whether it is there but could not be opened or read through, and why.
+  bool Failed() const { return db_ && db_->Failed(); }
+  const std::string& Failure() const { return db_->Failure(); }
 
   // One database pin: its PIN and one value per column (none for NULL).
   struct DbPin {

@@ -110,7 +110,17 @@ int DastrelWork(cModel& m) {
   // The databases lie beside the program; the current folder plays no part.
   cDeviceDBs dbs(platform::OwnProgramFolder());
   AssignPins(m.ObjectList, m.UA, dbs);
-  return 0;
+  // Pins named from a part of a database would be judged as if that were
+  // all the device has: a database that is there but could not be read
+  // through ends the step, and nothing is saved.
+  int code = 0;
+  for (const cDeviceDB* db : {&dbs.ACycIII, &dbs.XSprtnVI, &dbs.CfgFlash}) {
+    if (!db->Failed()) continue;
+    platform::MessageBox("Error", "[dastrel] *** error  " + platform::ShownPath(db->Path()) +
+                                    ": the device database cannot be read: " + db->Failure());
+    code = 1;
+  }
+  return code;
 }
 
 void AssignPins(cObjectList* OL, cUnitList* UA, cDeviceDBs& dbs) {

@@ -10,8 +10,9 @@
 #include "steps/pindata/dastrel/device_db.h"
 
 // The step's work on the loaded model, with the databases in the program's
-// own folder; always 0 (a database that cannot be used is reported and
-// skipped).
+// own folder: 0, or 1 when one of them is there but cannot be read through
+// (reported, naming it and why). A missing one, or one without its tables,
+// is reported and skipped.
 int DastrelWork(cModel& m);
 
 // The seven drivers in their fixed order. New Pin units go to the end of UA

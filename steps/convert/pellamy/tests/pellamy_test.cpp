@@ -3,12 +3,15 @@
 #include "steps/convert/pellamy/pellamy.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstdio>
+#include <functional>
 
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "core/project.h"
+#include "tests/support/db_faults.h"
 #include "tests/support/testsupport.h"
 #include "tools/modelgen/scale_boards.h"
 #include "tools/sqldb/sql_build.h"
@@ -185,7 +188,8 @@ TEST(UserDBFailures, DatabaseThatCannotBeOpenedEndsTheStepNamingItsPathAndWhy) {
   } cases[] = {
       {"missing", nullptr, u8")を開けません: No such file or directory"},
       {"not a database", "this is a text file that is long enough to be no database at all\n",
-       ": the user device database cannot be read: file is not a database"},
+       ": the user device database cannot be read: file is not a database: build the database from its SQL "
+       "text (tarvex_sqldb), or put back a copy that is whole"},
   };
   for (const Case& c : cases) {
     ts::TempDir dir;
@@ -376,6 +380,67 @@ TEST_F(Program, MissingDatabaseEndsTheStepWithExit1AndSavesNothing) {
   EXPECT_NE(r.err.find("(" + dir / "lib/missing.db)"), std::string::npos) << r.err;
   EXPECT_FALSE(ts::Exists(dir / "lib/missing.db"));
   EXPECT_FALSE(ts::Exists(dir / "backup/out_UnitList.txt"));
+}
+
+// A database that is there but cannot be read through ends the step, naming
+// it and what SQLite said, and leaves it as it was; each case has a twin
+// that reads the whole database. The writer holds the database while the
+// step runs; where it lets go, it does so well within the wait.
+TEST_F(Program, DatabaseThatCannotBeReadThroughEndsTheStepNamingItAndWhy) {
+  const std::string db = dir / "lib/user.db";
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+    const char* wait;       // TARVEX_DB_WAIT_MS, null: unset
+    int held_ms;            // how long a writer holds the database; -1: none, 0: to the end
+    std::string says;       // "": the step passes
+  };
+  const Case cases[] = {
+      {"damaged page", [&] { ts::DamageLastPage(db); }, nullptr, -1,
+       "database disk image is malformed: the file is damaged; build it again from its SQL text"},
+      {"writer holding it for longer than the wait", [] {}, "200", 0,
+       "database is locked: another program held it for longer than the 0.2 seconds waited for it "
+       "(TARVEX_DB_WAIT_MS sets the wait)"},
+      {"writer holding it for a moment", [] {}, nullptr, 300, ""},
+      {"hot journal", [&] { ts::LeaveHotJournal(db); }, nullptr, -1,
+       "a hot journal (" + db + "-journal) lies beside it, left by a program that stopped while writing to it"},
+      {"hot journal rolled back",
+       [&] {
+         ts::LeaveHotJournal(db);
+         ts::RollBackHotJournal(db);
+       },
+       nullptr, -1, ""},
+      {"wait that is no number", [] {}, "5s", -1, "TARVEX_DB_WAIT_MS is \"5s\", which is no wait"},
+  };
+  ASSERT_TRUE(Save("in"));
+  for (const Case& c : cases) {
+    BuildDB(db, SampleSql());
+    c.fault();
+    const std::string before = ts::ReadText(db) + (ts::Exists(db + "-journal") ? ts::ReadText(db + "-journal") : "");
+    if (c.wait) setenv(kDbWaitVariable, c.wait, 1);
+    const ts::RunResult r = ts::RunWhileWriting(db, c.held_ms, program, {dir.path(), "backup/", "in", "out"});
+    unsetenv(kDbWaitVariable);
+    const std::string out_ua = dir / "backup/out_UnitList.txt";
+    if (c.says.empty()) {
+      EXPECT_EQ(r.code, 0) << c.name << ": " << r.err;
+      EXPECT_NE(Unit(out_ua, "U1").find("MAKER=Texas Instruments;"), std::string::npos) << c.name;
+      EXPECT_NE(Unit(out_ua, "U1.1").find("NAME=OUT;"), std::string::npos) << c.name;
+    } else {
+      EXPECT_EQ(r.code, 1) << c.name << ": " << r.err;
+      EXPECT_EQ(r.err.rfind("Error: [Expand_FileListDB] *** error  " + db +
+                                ": the user device database cannot be read: " + c.says, 0),
+                0u)
+          << c.name << ": " << r.err;
+      EXPECT_FALSE(ts::Exists(out_ua)) << c.name;
+      EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt")) << c.name;
+      // Read-only: a hot journal stays for its owner to roll back.
+      EXPECT_EQ(ts::ReadText(db) + (ts::Exists(db + "-journal") ? ts::ReadText(db + "-journal") : ""), before)
+          << c.name;
+    }
+    for (const char* list : {"PrjParam", "FileList", "UnitList", "ConList", "PathList", "RuleList", "AllResultList"})
+      std::remove((dir / ("backup/out_" + std::string(list) + ".txt")).c_str());
+    std::remove((db + "-journal").c_str());
+  }
 }
 
 TEST_F(Program, MissingListFileEndsTheStepWithoutSaving) {

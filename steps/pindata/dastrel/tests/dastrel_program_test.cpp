@@ -3,6 +3,9 @@
 // and the step's work on a large generated board.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -12,6 +15,7 @@
 #include "devices/spi_flash_tables.h"
 #include "steps/pindata/dastrel/pin_assign.h"
 #include "steps/pindata/dastrel/tests/dastrel_fixtures.h"
+#include "tests/support/db_faults.h"
 #include "tests/support/testsupport.h"
 #include "tools/modelgen/scale_boards.h"
 
@@ -102,6 +106,75 @@ TEST_F(Program, MissingDatabasesAreReportedOnceEachAndTheStepStillSaves) {
   EXPECT_EQ(ua->SearchUnit(KEY, "U4.6")->GetData(NAME), NotHit);
   EXPECT_EQ(ua->SearchUnit(KEY, "U5.1")->GetData(NAME), "nCS");  // the built-in lists still work
   EXPECT_EQ(ua->count, b.m.UA->count + 25);
+}
+
+// A device database beside the program that is there but cannot be read
+// through ends the step, naming it and what SQLite said, where a missing one
+// is skipped: the pins it would name are judged by it. Each of the three
+// databases meets one fault, with a twin that reads it whole. The writer
+// holds the database while the step runs; where it lets go, it does so well
+// within the wait.
+TEST_F(Program, DeviceDatabaseThatCannotBeReadThroughEndsTheStepNamingItAndWhy) {
+  const std::string app = dir / "app/";
+  std::filesystem::create_directories(app);
+  std::filesystem::copy_file(kProgram, app + "dastrel");
+  struct Case {
+    const char* db;
+    const char* fault;
+    const char* wait;  // TARVEX_DB_WAIT_MS, null: unset
+    int held_ms;       // how long a writer holds the database; -1: none, 0: to the end
+    std::string says;  // "": the step passes
+  };
+  const Case cases[] = {
+      {"ACycIII.db", "damaged page", nullptr, -1,
+       "database disk image is malformed: the file is damaged; build it again from its SQL text"},
+      {"ACycIII.db", "folder in its place", nullptr, -1, "not a regular file"},
+      {"XSprtnVI.db", "hot journal", nullptr, -1,
+       "a hot journal (" + app + "XSprtnVI.db-journal) lies beside it, left by a program that stopped while "
+                                 "writing to it"},
+      {"XSprtnVI.db", "hot journal rolled back", nullptr, -1, ""},
+      {"ACycIIIConfig.db", "writer holding it for longer than the wait", "200", 0,
+       "database is locked: another program held it for longer than the 0.2 seconds waited for it"},
+      {"ACycIIIConfig.db", "writer holding it for a moment", nullptr, 300, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.db) + ", " + c.fault;
+    dastrel_test::BuildDeviceDBs(app, "");
+    const std::string db = app + c.db;
+    const std::string fault = c.fault;
+    if (fault == "damaged page") ts::DamageLastPage(db);
+    if (fault == "folder in its place") {
+      std::remove(db.c_str());
+      mkdir(db.c_str(), 0700);
+    }
+    if (fault.rfind("hot journal", 0) == 0) ts::LeaveHotJournal(db);
+    if (fault == "hot journal rolled back") ts::RollBackHotJournal(db);
+    if (c.wait) setenv(kDbWaitVariable, c.wait, 1);
+    const ts::RunResult r = ts::RunWhileWriting(db, c.held_ms, app + "dastrel", {dir.path(), "backup/", "in", "out"});
+    unsetenv(kDbWaitVariable);
+    if (c.says.empty()) {
+      EXPECT_EQ(r.code, 0) << name << ": " << r.err;
+      cUnitList* ua = Saved("out");
+      EXPECT_EQ(ua->SearchUnit(KEY, "U4.6")->GetData(NAME), "DATA1[COMMA] ASDO") << name;
+      EXPECT_EQ(ua->SearchUnit(KEY, "U6.70")->GetData(NAME), "IO_L1P_CCLK_2") << name;
+      EXPECT_EQ(ua->SearchUnit(KEY, "U7.29")->GetData(SETUMEI), "チップイネーブル") << name;
+      EXPECT_EQ(ua->count, b.m.UA->count + 142 + 143 + 18 + 25) << name;
+    } else {
+      EXPECT_EQ(r.code, 1) << name << ": " << r.err;
+      EXPECT_NE(r.err.find("Error: [dastrel] *** error  " + db + ": the device database cannot be read: " + c.says),
+                std::string::npos)
+          << name << ": " << r.err;
+      EXPECT_FALSE(ts::Exists(dir / "backup/out_UnitList.txt")) << name;
+      EXPECT_FALSE(ts::Exists(dir / "backup/out_PrjParam.txt")) << name;
+    }
+    if (fault.rfind("hot journal", 0) == 0) {
+      EXPECT_EQ(ts::Exists(db + "-journal"), !c.says.empty()) << name;  // left for its owner to roll back
+    }
+    for (const char* list : {"PrjParam", "FileList", "UnitList", "ConList", "PathList", "RuleList", "AllResultList"})
+      std::remove((dir / ("backup/out_" + std::string(list) + ".txt")).c_str());
+    std::remove((db + "-journal").c_str());
+    std::filesystem::remove_all(db);
+  }
 }
 
 TEST_F(Program, MissingListFileEndsTheStepWithoutSaving) {
