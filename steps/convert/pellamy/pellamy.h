@@ -45,10 +45,16 @@ class cUserDeviceDB {
   // through lib_u2c), or "" when it lists none.
   std::string FirstListedPin(const std::string& model);
 
+  // The pin numbers (PAPIN) that the rows of a looked-up model's own UMODEL
+  // (ASCII case aside) list, in database order, each once, as the database
+  // holds them (UTF-8).
+  const std::vector<std::string>& OwnPins(const std::string& model) const;
+
  private:
   void Insert(sqlite3_stmt* st);
   int AddModel(const std::string& model);
   void Collect(sqlite3_stmt* st, const char* const* cols, int ncol, std::vector<Values>& out);
+  void CollectOwnPins(const std::vector<std::string>& models);
 
   cSqliteDb db_;
   // Owned by db_.
@@ -57,9 +63,11 @@ class cUserDeviceDB {
   sqlite3_stmt* ref_ = nullptr;
   sqlite3_stmt* pin_ = nullptr;
   sqlite3_stmt* first_pin_ = nullptr;
+  sqlite3_stmt* own_pins_ = nullptr;
   std::unordered_map<std::string, int> model_ids_;
   std::unordered_map<std::string, Values> refs_;
   std::map<ModelPin, Values> pins_;
+  std::unordered_map<std::string, std::vector<std::string>> own_pins_of_;
 };
 
 class cPellamy {
@@ -73,8 +81,10 @@ class cPellamy {
   // taken in `prj_folder` (PrjDrive + PrjDir), like the other input files.
   // False at the first database that cannot be opened.
   static bool Expand_FileListDB(cUnitList* FileList, cUnitList* UA, const std::string& prj_folder);
-  // One database over the whole unit array: parts first, then pins. False,
-  // after the report, when it cannot be opened or read.
+  // One database over the whole unit array: parts first, then the pins the
+  // database lists for a part's own model that its netlist leaves open (added
+  // to UA, marked "NonConnect"), then every pin. False, after the report,
+  // when it cannot be opened or read.
   static bool Add_Lib2RefUnit(cUnitList* UA, const std::string& path);
   // The Ref columns over the Ref join, and the Pin columns over the Pin join,
   // each qualified by its table, for every wanted model (pair) at once; the
