@@ -71,6 +71,16 @@ std::string UModelMatches() { return Col(lib_u2c, UMODEL) + " LIKE wanted.patter
 // takes them: no other device's row.
 std::string UModelIsWanted() { return Col(lib_u2c, UMODEL) + " = wanted.model COLLATE NOCASE"; }
 
+// Every lib_u2c row that a wanted model's lookups read, in their order (the
+// same loops), with whether it is the model itself and whether its library
+// model has data to give.
+std::string ContainersQuery() {
+  return "SELECT wanted.id, " + Col(lib_u2c, UMODEL) + ", " + UModelIsWanted() + ", EXISTS (SELECT 1 FROM " + lib_ic +
+         " WHERE " + Col(lib_ic, IMODEL) + " = " + Col(lib_u2c, CMODEL) + ") OR EXISTS (SELECT 1 FROM " +
+         lib_pin_assign + " WHERE " + Col(lib_pin_assign, PAMODEL) + " = " + Col(lib_u2c, CMODEL) + ") FROM " +
+         kWantedModels + " AS wanted CROSS JOIN " + lib_u2c + " WHERE " + UModelMatches();
+}
+
 // The pin numbers that the rows of a wanted model's own UMODEL list.
 std::string OwnPinsQuery() {
   return "SELECT wanted.id, " + Col(lib_pin_assign, PAPIN) + " FROM " + kWantedModels + " AS wanted CROSS JOIN " +
@@ -154,6 +164,59 @@ void AddOpenPins(cUnitList* UA, const cUserDeviceDB& db, const std::string& path
   }
 }
 
+// Names on standard error each model that takes its data from a database row
+// of another model only because that one's name contains it (a resistor
+// "102" taking the pins of the jack "PJ-102A"): containment matches on
+// purpose, so users may write part of a name, but never without a word.
+void WarnContainedModels(cUnitList* UA, const cUserDeviceDB& db, const std::string& path,
+                         const std::unordered_set<std::string>& models_with_pins) {
+  try {
+    std::vector<std::string> models;  // in the order first met
+    std::unordered_map<std::string, std::vector<std::string>> parts;
+    for (cULPart* p = UA->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Ref)) continue;
+      const std::string model = p->unit->GetData(MODEL);
+      if (!NamesADevice(model)) continue;
+      std::vector<std::string>& keys = parts[model];
+      if (keys.empty()) models.push_back(model);
+      keys.push_back(p->unit->GetData(KEY));
+    }
+    auto quoted = [](const std::string& umodel) { return "\"" + umodel + "\""; };
+    for (const std::string& model : models) {
+      if (db.RefValues(model).empty() && !models_with_pins.count(model)) continue;
+      // The rows with data that it took, in the lookups' order: per value the
+      // last one that holds it won.
+      std::vector<std::string> own, others;
+      const cUserDeviceDB::Container* won = nullptr;
+      for (const cUserDeviceDB::Container& c : db.Containers(model)) {
+        if (!c.has_data) continue;
+        won = &c;
+        (c.same ? own : others).push_back(quoted(c.umodel));
+      }
+      if (!won || won->same) continue;
+      const std::vector<std::string>& keys = parts[model];
+      const std::string shown = platform::ShownPath(path);
+      const bool one = others.size() == 1;
+      const std::string named = NamedFew(others, others.size());
+      std::string text = "[pellamy] MODEL \"" + model + "\" (" + NamedFew(keys) + "; " + std::to_string(keys.size()) +
+                         (keys.size() == 1 ? " part): " : " parts): ");
+      if (own.empty()) {
+        text += shown + " has no model of this name, but its model" + (one ? " " : "s ") + named + " contain" +
+                (one ? "s" : "") + " it, so the part takes " + (one ? "that model's" : "their") + " data and pins";
+        if (!one) text += ", those of " + quoted(won->umodel) + " where they differ";
+        text += "; write the model as the database does, or give it a lib_u2c row of its own";
+      } else {
+        text += shown + " has this model, but also the model" + (one ? " " : "s ") + named + " that contain" +
+                (one ? "s" : "") + " it, and the data and pins of " + quoted(won->umodel) +
+                " win where they differ; give the database's models names that tell the devices apart";
+      }
+      platform::MessageBox(Warning, text);
+    }
+  } catch (...) {
+    platform::ReportFailure("cPellamy::WarnContainedModels");
+  }
+}
+
 }  // namespace
 
 cUserDeviceDB::cUserDeviceDB(const std::string& path) : db_(path) {
@@ -170,9 +233,12 @@ cUserDeviceDB::cUserDeviceDB(const std::string& path) : db_(path) {
   add_pin_ = db_.Prepare(std::string("INSERT INTO ") + kWantedPins + " VALUES (?1, ?2, ?3)");
   ref_ = db_.Prepare(cPellamy::_MakeSelectRef());
   pin_ = db_.Prepare(cPellamy::_MakeSelectPin());
-  // Its tables and columns are those of the two lookups, which reported
+  // Their tables and columns are those of the two lookups, which reported
   // any that is missing.
-  if (ref_ && pin_) own_pins_ = db_.Prepare(OwnPinsQuery());
+  if (ref_ && pin_) {
+    containers_ = db_.Prepare(ContainersQuery());
+    own_pins_ = db_.Prepare(OwnPinsQuery());
+  }
 }
 
 std::string cUserDeviceDB::FirstListedPin(const std::string& model) {
@@ -245,7 +311,24 @@ void cUserDeviceDB::LookUpRefs(const std::vector<std::string>& models) {
   for (size_t i = 0; i < models.size(); ++i)
     if (!found[i].empty()) refs_[models[i]] = std::move(found[i]);
   // The wanted table still holds these models, numbered in their order.
+  CollectContainers(models);
   CollectOwnPins(models);
+}
+
+void cUserDeviceDB::CollectContainers(const std::vector<std::string>& models) {
+  if (!containers_) return;
+  int rc;
+  while ((rc = sqlite3_step(containers_)) == SQLITE_ROW) {
+    const sqlite3_int64 id = sqlite3_column_int64(containers_, 0);
+    if (id < 0 || static_cast<size_t>(id) >= models.size()) continue;
+    Container c;
+    ColumnText(containers_, 1, c.umodel);
+    c.same = sqlite3_column_int(containers_, 2) != 0;
+    c.has_data = sqlite3_column_int(containers_, 3) != 0;
+    containers_of_[models[static_cast<size_t>(id)]].push_back(std::move(c));
+  }
+  if (rc != SQLITE_DONE) db_.ReportOnce();
+  sqlite3_reset(containers_);
 }
 
 void cUserDeviceDB::CollectOwnPins(const std::vector<std::string>& models) {
@@ -296,6 +379,12 @@ const cUserDeviceDB::Values& cUserDeviceDB::PinValues(const std::string& model,
   static const Values none;
   auto found = pins_.find(ModelPin(model, pin));
   return found == pins_.end() ? none : found->second;
+}
+
+const std::vector<cUserDeviceDB::Container>& cUserDeviceDB::Containers(const std::string& model) const {
+  static const std::vector<Container> none;
+  auto found = containers_of_.find(model);
+  return found == containers_of_.end() ? none : found->second;
 }
 
 const std::vector<std::string>& cUserDeviceDB::OwnPins(const std::string& model) const {
@@ -360,6 +449,7 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
   }
   db.LookUpPins(pins);
   PartPins parts;  // their netlist pins only
+  std::unordered_set<std::string> models_with_pins;
   bool added = false;
   for (cULPart* p = UA->first->next; p; p = p->next) {
     cUnit* u = p->unit;
@@ -367,6 +457,7 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
       const std::string model = u->GetData(MODEL), pin = u->GetData(PIN);
       _Lib2PinUnit(u, db, model, pin);
       const bool found = !db.PinValues(model, pin).empty();
+      if (found) models_with_pins.insert(model);
       if (!added) {
         PinsOfPart& of = parts[u->GetData(DEVKEY)];
         if (!of.first) of.first = u;
@@ -377,6 +468,7 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
     if (p == netlist_end) added = true;
   }
   WarnUnlistedPins(UA, db, path, parts);
+  WarnContainedModels(UA, db, path, models_with_pins);
   return true;
 }
 

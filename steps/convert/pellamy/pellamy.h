@@ -45,6 +45,18 @@ class cUserDeviceDB {
   // through lib_u2c), or "" when it lists none.
   std::string FirstListedPin(const std::string& model);
 
+  // A lib_u2c row whose UMODEL (as the model holds text) contains a model
+  // that LookUpRefs looked up: whether it is the model itself (ASCII case
+  // aside, as LIKE compares), and whether its library model has any data (a
+  // lib_ic or lib_pin_assign row).
+  struct Container {
+    std::string umodel;
+    bool same = false;
+    bool has_data = false;
+  };
+  // The containers of a looked-up model in the order the lookups read them,
+  // so the last one with data is the one whose values stand.
+  const std::vector<Container>& Containers(const std::string& model) const;
   // The pin numbers (PAPIN) that the rows of a looked-up model's own UMODEL
   // (ASCII case aside) list, in database order, each once, as the database
   // holds them (UTF-8).
@@ -54,6 +66,7 @@ class cUserDeviceDB {
   void Insert(sqlite3_stmt* st);
   int AddModel(const std::string& model);
   void Collect(sqlite3_stmt* st, const char* const* cols, int ncol, std::vector<Values>& out);
+  void CollectContainers(const std::vector<std::string>& models);
   void CollectOwnPins(const std::vector<std::string>& models);
 
   cSqliteDb db_;
@@ -63,10 +76,12 @@ class cUserDeviceDB {
   sqlite3_stmt* ref_ = nullptr;
   sqlite3_stmt* pin_ = nullptr;
   sqlite3_stmt* first_pin_ = nullptr;
+  sqlite3_stmt* containers_ = nullptr;
   sqlite3_stmt* own_pins_ = nullptr;
   std::unordered_map<std::string, int> model_ids_;
   std::unordered_map<std::string, Values> refs_;
   std::map<ModelPin, Values> pins_;
+  std::unordered_map<std::string, std::vector<Container>> containers_of_;
   std::unordered_map<std::string, std::vector<std::string>> own_pins_of_;
 };
 

@@ -389,7 +389,16 @@ TEST_F(Program, CompletesTheSavedModel) {
   // Started elsewhere: relative database paths are the project folder's.
   ts::RunResult r = ts::Run(program, {dir.path(), "backup/", "in", "out"}, "/");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  // Both models are parts of the database's names, and nothing else is said.
+  const std::string db = dir / "lib/user.db";
+  EXPECT_EQ(r.err, "Warning: [pellamy] MODEL \"TPS7A4701\" (U1; 1 part): " + db +
+                       " has no model of this name, but its model \"TPS7A4701RGWR\" contains it, so the part "
+                       "takes that model's data and pins; write the model as the database does, or give it a "
+                       "lib_u2c row of its own\n"
+                       "Warning: [pellamy] MODEL \"MULTILINE\" (U3; 1 part): " + db +
+                       " has no model of this name, but its model \"MULTILINE-9\" contains it, so the part "
+                       "takes that model's data and pins; write the model as the database does, or give it a "
+                       "lib_u2c row of its own\n");
 
   std::string ua = dir / "backup/out_UnitList.txt";
   EXPECT_EQ(Unit(ua, "U1"),
