@@ -229,7 +229,9 @@ constexpr RuleNote kCheckNotes[] = {
      "NG when a path joins two outputs, except the two halves of one LVDS pair across their termination resistor",
      true},
     {pagetext::INPUT_NC_TITLE,
-     "NG when an input pin is unconnected, or reaches nothing but parts that are not fitted (`OPEN`)", true},
+     "NG when an input pin is unconnected, or reaches nothing but parts that are not fitted (`OPEN`); the pins "
+     "of a part not fitted are passed over",
+     true},
 };
 
 #undef FROM_FLASH_OUTPUT

@@ -230,6 +230,9 @@ void JudgeInputNonConnect(cUnitList* ua, cUnitList* allResults, cUnitList* resul
              for (cULPart* p = ua->first->next; p; p = p->next) {
                cUnit* u = p->unit;
                if (!u->Is(TYPE, Pin) || !u->Is(IO, In)) continue;
+               // A part not fitted is no part of the board, as the searches
+               // take it: its inputs, open or not, float nothing.
+               if (u->Is(IMP, "0")) continue;
                const std::string terms = trim(u->GetData(R_TERMS));
                // Cut at every single blank: two blanks in a row leave an
                // empty word, which is not "OPEN".

@@ -1,6 +1,7 @@
 // The user-database step: each database of the file list is opened once,
 // read-only, and answers the parts' and pins' lookups by MODEL and PIN; the
-// values found are written into the units with stDBHIT "OK".
+// values found are written into the units with stDBHIT "OK", and the pins of
+// a part's own model that its netlist leaves open are added.
 #include "steps/convert/pellamy/pellamy.h"
 
 #include <sqlite3.h>
@@ -10,6 +11,8 @@
 
 #include "core/designator.h"
 #include "core/keys.h"
+#include "core/list_text.h"
+#include "core/part_pin.h"
 #include "core/project.h"
 #include "core/text.h"
 #include "platform/platform.h"
@@ -35,8 +38,8 @@ constexpr int kPinCount = sizeof(kPinColumns) / sizeof(kPinColumns[0]);
 
 // The wanted models and (model, pin) pairs of a lookup run live in two
 // temporary tables; a read-only connection may still write its temp schema.
-// `pin` has no declared type, so PAPIN = pin compares as PAPIN against a
-// bound text does.
+// `pin` and `model` have no declared type, so PAPIN = pin compares as PAPIN
+// against a bound text does, and so does UMODEL = model.
 constexpr char kDbHead[] = "[Expand_FileListDB]";
 
 constexpr char kWantedModels[] = "temp.pellamy_model";
@@ -63,6 +66,27 @@ std::string SelectList(const char* id, const char* table, const char* const* col
 }
 
 std::string UModelMatches() { return Col(lib_u2c, UMODEL) + " LIKE wanted.pattern" + kLikeEscape; }
+
+// The same model as the wanted one, ASCII letters in either case as LIKE
+// takes them: no other device's row.
+std::string UModelIsWanted() { return Col(lib_u2c, UMODEL) + " = wanted.model COLLATE NOCASE"; }
+
+// Every lib_u2c row that a wanted model's lookups read, in their order (the
+// same loops), with whether it is the model itself and whether its library
+// model has data to give.
+std::string ContainersQuery() {
+  return "SELECT wanted.id, " + Col(lib_u2c, UMODEL) + ", " + UModelIsWanted() + ", EXISTS (SELECT 1 FROM " + lib_ic +
+         " WHERE " + Col(lib_ic, IMODEL) + " = " + Col(lib_u2c, CMODEL) + ") OR EXISTS (SELECT 1 FROM " +
+         lib_pin_assign + " WHERE " + Col(lib_pin_assign, PAMODEL) + " = " + Col(lib_u2c, CMODEL) + ") FROM " +
+         kWantedModels + " AS wanted CROSS JOIN " + lib_u2c + " WHERE " + UModelMatches();
+}
+
+// The pin numbers that the rows of a wanted model's own UMODEL list.
+std::string OwnPinsQuery() {
+  return "SELECT wanted.id, " + Col(lib_pin_assign, PAPIN) + " FROM " + kWantedModels + " AS wanted CROSS JOIN " +
+         lib_u2c + " CROSS JOIN " + lib_pin_assign + " WHERE " + UModelIsWanted() + " AND " +
+         Col(lib_pin_assign, PAMODEL) + " = " + Col(lib_u2c, CMODEL);
+}
 
 // What the pin lookups found for one part.
 struct PinsOfPart {
@@ -100,22 +124,121 @@ void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path,
   }
 }
 
+// Adds the pins that the database lists for a part's own model and that its
+// netlist leaves open. They are pins of the device all the same: an open
+// supply leaves the part unpowered and an open input floats, so they carry
+// the data its connected pins get. The pin lookups that follow fill them.
+void AddOpenPins(cUnitList* UA, const cUserDeviceDB& db, const std::string& path) {
+  try {
+    std::unordered_map<std::string, std::unordered_set<std::string>> pins_of;  // by part key
+    std::vector<const cUnit*> parts;
+    for (cULPart* p = UA->first->next; p; p = p->next) {
+      const cUnit* u = p->unit;
+      if (u->Is(TYPE, Pin)) pins_of[u->GetData(DEVKEY)].insert(u->GetData(PIN));
+      if (u->Is(TYPE, Ref) && NamesADevice(u->GetData(MODEL))) parts.push_back(u);
+    }
+    std::unordered_set<std::string> refused;  // model and pin, named once
+    for (const cUnit* part : parts) {
+      const std::string model = part->GetData(MODEL);
+      std::unordered_set<std::string>& has = pins_of[part->GetData(KEY)];
+      for (const std::string& text : db.OwnPins(model)) {
+        std::string pin;
+        if (!platform::Utf8ToCp932(text, pin)) pin = text;
+        // A pin number becomes a key, which is never made safe by changing it.
+        const std::string fault = ListKeyFault(pin);
+        if (!fault.empty()) {
+          if (refused.insert(model + '\n' + text).second)
+            platform::MessageBox(Warning, "[pellamy] " + platform::ShownPath(path) + ": lib_pin_assign lists the pin \"" +
+                                              ShownListText(pin) + "\" of the model " + model + ", which holds " + fault +
+                                              " and cannot be a pin's key; no part of this model gets that pin");
+          continue;
+        }
+        if (!has.insert(pin).second) continue;
+        cUnit* u = NewPartPinUnit(part, pin);
+        u->SetData(R_TERMS, NonConnect);
+        UA->Add(u);
+      }
+    }
+  } catch (...) {
+    platform::ReportFailure("cPellamy::AddOpenPins");
+  }
+}
+
+// Names on standard error each model that takes its data from a database row
+// of another model only because that one's name contains it (a resistor
+// "102" taking the pins of the jack "PJ-102A"): containment matches on
+// purpose, so users may write part of a name, but never without a word.
+void WarnContainedModels(cUnitList* UA, const cUserDeviceDB& db, const std::string& path,
+                         const std::unordered_set<std::string>& models_with_pins) {
+  try {
+    std::vector<std::string> models;  // in the order first met
+    std::unordered_map<std::string, std::vector<std::string>> parts;
+    for (cULPart* p = UA->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Ref)) continue;
+      const std::string model = p->unit->GetData(MODEL);
+      if (!NamesADevice(model)) continue;
+      std::vector<std::string>& keys = parts[model];
+      if (keys.empty()) models.push_back(model);
+      keys.push_back(p->unit->GetData(KEY));
+    }
+    auto quoted = [](const std::string& umodel) { return "\"" + umodel + "\""; };
+    for (const std::string& model : models) {
+      if (db.RefValues(model).empty() && !models_with_pins.count(model)) continue;
+      // The rows with data that it took, in the lookups' order: per value the
+      // last one that holds it won.
+      std::vector<std::string> own, others;
+      const cUserDeviceDB::Container* won = nullptr;
+      for (const cUserDeviceDB::Container& c : db.Containers(model)) {
+        if (!c.has_data) continue;
+        won = &c;
+        (c.same ? own : others).push_back(quoted(c.umodel));
+      }
+      if (!won || won->same) continue;
+      const std::vector<std::string>& keys = parts[model];
+      const std::string shown = platform::ShownPath(path);
+      const bool one = others.size() == 1;
+      const std::string named = NamedFew(others, others.size());
+      std::string text = "[pellamy] MODEL \"" + model + "\" (" + NamedFew(keys) + "; " + std::to_string(keys.size()) +
+                         (keys.size() == 1 ? " part): " : " parts): ");
+      if (own.empty()) {
+        text += shown + " has no model of this name, but its model" + (one ? " " : "s ") + named + " contain" +
+                (one ? "s" : "") + " it, so the part takes " + (one ? "that model's" : "their") + " data and pins";
+        if (!one) text += ", those of " + quoted(won->umodel) + " where they differ";
+        text += "; write the model as the database does, or give it a lib_u2c row of its own";
+      } else {
+        text += shown + " has this model, but also the model" + (one ? " " : "s ") + named + " that contain" +
+                (one ? "s" : "") + " it, and the data and pins of " + quoted(won->umodel) +
+                " win where they differ; give the database's models names that tell the devices apart";
+      }
+      platform::MessageBox(Warning, text);
+    }
+  } catch (...) {
+    platform::ReportFailure("cPellamy::WarnContainedModels");
+  }
+}
+
 }  // namespace
 
 cUserDeviceDB::cUserDeviceDB(const std::string& path) : db_(path) {
   if (!db_.IsOpen()) return;
   const std::string wanted = std::string("CREATE TABLE ") + kWantedModels +
-                             " (id INTEGER PRIMARY KEY, pattern); CREATE TABLE " + kWantedPins +
+                             " (id INTEGER PRIMARY KEY, pattern, model); CREATE TABLE " + kWantedPins +
                              " (id INTEGER PRIMARY KEY, model_id INTEGER, pin); CREATE INDEX " +
                              kWantedPins + "_model ON pellamy_pin (model_id);";
   if (!db_.Exec("PRAGMA temp_store = MEMORY") || !db_.Exec(wanted.c_str())) {
     db_.Close();
     return;
   }
-  add_model_ = db_.Prepare(std::string("INSERT INTO ") + kWantedModels + " VALUES (?1, ?2)");
+  add_model_ = db_.Prepare(std::string("INSERT INTO ") + kWantedModels + " VALUES (?1, ?2, ?3)");
   add_pin_ = db_.Prepare(std::string("INSERT INTO ") + kWantedPins + " VALUES (?1, ?2, ?3)");
   ref_ = db_.Prepare(cPellamy::_MakeSelectRef());
   pin_ = db_.Prepare(cPellamy::_MakeSelectPin());
+  // Their tables and columns are those of the two lookups, which reported
+  // any that is missing.
+  if (ref_ && pin_) {
+    containers_ = db_.Prepare(ContainersQuery());
+    own_pins_ = db_.Prepare(OwnPinsQuery());
+  }
 }
 
 std::string cUserDeviceDB::FirstListedPin(const std::string& model) {
@@ -126,7 +249,7 @@ std::string cUserDeviceDB::FirstListedPin(const std::string& model) {
                              lib_pin_assign + " ON " + Col(lib_u2c, CMODEL) + " = " + Col(lib_pin_assign, PAMODEL) +
                              " WHERE " + Col(lib_u2c, UMODEL) + " LIKE ?1" + kLikeEscape + " LIMIT 1");
   if (!first_pin_) return "";
-  BindDbText(first_pin_, 1, LikeContains(ToDbText(model)));
+  BindUtf8(first_pin_, 1, LikeContains(ToDbText(model)));
   std::string pin;
   if (db_.Step(first_pin_)) ColumnText(first_pin_, 0, pin);
   sqlite3_reset(first_pin_);
@@ -144,9 +267,11 @@ int cUserDeviceDB::AddModel(const std::string& model) {
   if (found != model_ids_.end()) return found->second;
   int id = static_cast<int>(model_ids_.size());
   model_ids_.emplace(model, id);
-  std::string pattern = LikeContains(ToDbText(model));
+  const std::string text = ToDbText(model);
+  const std::string pattern = LikeContains(text);
   sqlite3_bind_int(add_model_, 1, id);
   BindUtf8(add_model_, 2, pattern);
+  BindUtf8(add_model_, 3, text);
   Insert(add_model_);
   return id;
 }
@@ -181,6 +306,39 @@ void cUserDeviceDB::LookUpRefs(const std::vector<std::string>& models) {
   Collect(ref_, kRefColumns, kRefCount, found);
   for (size_t i = 0; i < models.size(); ++i)
     if (!found[i].empty()) refs_[models[i]] = std::move(found[i]);
+  // The wanted table still holds these models, numbered in their order.
+  CollectContainers(models);
+  CollectOwnPins(models);
+}
+
+void cUserDeviceDB::CollectContainers(const std::vector<std::string>& models) {
+  if (!containers_) return;
+  while (db_.Step(containers_)) {
+    const sqlite3_int64 id = sqlite3_column_int64(containers_, 0);
+    if (id < 0 || static_cast<size_t>(id) >= models.size()) continue;
+    Container c;
+    ColumnText(containers_, 1, c.umodel);
+    c.same = sqlite3_column_int(containers_, 2) != 0;
+    c.has_data = sqlite3_column_int(containers_, 3) != 0;
+    containers_of_[models[static_cast<size_t>(id)]].push_back(std::move(c));
+  }
+  sqlite3_reset(containers_);
+}
+
+void cUserDeviceDB::CollectOwnPins(const std::vector<std::string>& models) {
+  if (!own_pins_) return;
+  std::unordered_set<std::string> seen;  // model id and pin
+  while (db_.Step(own_pins_)) {
+    const sqlite3_int64 id = sqlite3_column_int64(own_pins_, 0);
+    if (id < 0 || static_cast<size_t>(id) >= models.size()) continue;
+    // A row without a pin number names no pin. The number is kept as the
+    // database holds it: made fit for the list files it would be another key.
+    std::string pin;
+    if (!ColumnBytes(own_pins_, 1, pin)) continue;
+    if (pin.empty() || !seen.insert(std::to_string(id) + '\n' + pin).second) continue;
+    own_pins_of_[models[static_cast<size_t>(id)]].push_back(pin);
+  }
+  sqlite3_reset(own_pins_);
 }
 
 void cUserDeviceDB::LookUpPins(const std::vector<ModelPin>& pins) {
@@ -212,6 +370,18 @@ const cUserDeviceDB::Values& cUserDeviceDB::PinValues(const std::string& model,
   static const Values none;
   auto found = pins_.find(ModelPin(model, pin));
   return found == pins_.end() ? none : found->second;
+}
+
+const std::vector<cUserDeviceDB::Container>& cUserDeviceDB::Containers(const std::string& model) const {
+  static const std::vector<Container> none;
+  auto found = containers_of_.find(model);
+  return found == containers_of_.end() ? none : found->second;
+}
+
+const std::vector<std::string>& cUserDeviceDB::OwnPins(const std::string& model) const {
+  static const std::vector<std::string> none;
+  auto found = own_pins_of_.find(model);
+  return found == own_pins_of_.end() ? none : found->second;
 }
 
 int cPellamy::Work(cModel& m) {
@@ -264,6 +434,8 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
   if (unread()) return false;
   for (cULPart* p = UA->first->next; p; p = p->next)
     if (p->unit->Is(TYPE, Ref)) _Lib2RefUnit(p->unit, db, p->unit->GetData(MODEL));
+  const cULPart* netlist_end = UA->last;
+  AddOpenPins(UA, db, path);
 
   _DumpTable(db, PinJoin());
   if (unread()) return false;
@@ -276,18 +448,27 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
   }
   db.LookUpPins(pins);
   if (unread()) return false;
-  PartPins parts;
+  PartPins parts;  // their netlist pins only
+  std::unordered_set<std::string> models_with_pins;
+  bool added = false;
   for (cULPart* p = UA->first->next; p; p = p->next) {
     cUnit* u = p->unit;
-    if (!u->Is(TYPE, Pin)) continue;
-    const std::string model = u->GetData(MODEL), pin = u->GetData(PIN);
-    _Lib2PinUnit(u, db, model, pin);
-    PinsOfPart& of = parts[u->GetData(DEVKEY)];
-    if (!of.first) of.first = u;
-    ++of.count;
-    of.found = of.found || !db.PinValues(model, pin).empty();
+    if (u->Is(TYPE, Pin)) {
+      const std::string model = u->GetData(MODEL), pin = u->GetData(PIN);
+      _Lib2PinUnit(u, db, model, pin);
+      const bool found = !db.PinValues(model, pin).empty();
+      if (found) models_with_pins.insert(model);
+      if (!added) {
+        PinsOfPart& of = parts[u->GetData(DEVKEY)];
+        if (!of.first) of.first = u;
+        ++of.count;
+        of.found = of.found || found;
+      }
+    }
+    if (p == netlist_end) added = true;
   }
   WarnUnlistedPins(UA, db, path, parts);
+  WarnContainedModels(UA, db, path, models_with_pins);
   return !unread();
 }
 

@@ -47,10 +47,29 @@ class cUserDeviceDB {
   // through lib_u2c), or "" when it lists none.
   std::string FirstListedPin(const std::string& model);
 
+  // A lib_u2c row whose UMODEL (as the model holds text) contains a model
+  // that LookUpRefs looked up: whether it is the model itself (ASCII case
+  // aside, as LIKE compares), and whether its library model has any data (a
+  // lib_ic or lib_pin_assign row).
+  struct Container {
+    std::string umodel;
+    bool same = false;
+    bool has_data = false;
+  };
+  // The containers of a looked-up model in the order the lookups read them,
+  // so the last one with data is the one whose values stand.
+  const std::vector<Container>& Containers(const std::string& model) const;
+  // The pin numbers (PAPIN) that the rows of a looked-up model's own UMODEL
+  // (ASCII case aside) list, in database order, each once, as the database
+  // holds them (UTF-8).
+  const std::vector<std::string>& OwnPins(const std::string& model) const;
+
  private:
   void Insert(sqlite3_stmt* st);
   int AddModel(const std::string& model);
   void Collect(sqlite3_stmt* st, const char* const* cols, int ncol, std::vector<Values>& out);
+  void CollectContainers(const std::vector<std::string>& models);
+  void CollectOwnPins(const std::vector<std::string>& models);
 
   cSqliteDb db_;
   // Owned by db_.
@@ -59,9 +78,13 @@ class cUserDeviceDB {
   sqlite3_stmt* ref_ = nullptr;
   sqlite3_stmt* pin_ = nullptr;
   sqlite3_stmt* first_pin_ = nullptr;
+  sqlite3_stmt* containers_ = nullptr;
+  sqlite3_stmt* own_pins_ = nullptr;
   std::unordered_map<std::string, int> model_ids_;
   std::unordered_map<std::string, Values> refs_;
   std::map<ModelPin, Values> pins_;
+  std::unordered_map<std::string, std::vector<Container>> containers_of_;
+  std::unordered_map<std::string, std::vector<std::string>> own_pins_of_;
 };
 
 class cPellamy {
@@ -76,9 +99,11 @@ class cPellamy {
   // taken in `prj_folder` (PrjDrive + PrjDir), like the other input files.
   // False at the first database that cannot be opened.
   static bool Expand_FileListDB(cUnitList* FileList, cUnitList* UA, const std::string& prj_folder);
-  // One database over the whole unit array: parts first, then pins. False,
-  // after the report, when it cannot be opened or read through; the units
-  // may then hold a part of its values.
+  // One database over the whole unit array: parts first, then the pins the
+  // database lists for a part's own model that its netlist leaves open (added
+  // to UA, marked "NonConnect"), then every pin. False, after the report,
+  // when it cannot be opened or read through; the units may then hold a part
+  // of its values.
   static bool Add_Lib2RefUnit(cUnitList* UA, const std::string& path);
   // The Ref columns over the Ref join, and the Pin columns over the Pin join,
   // each qualified by its table, for every wanted model (pair) at once; the

@@ -27,7 +27,8 @@ constexpr char TX_FULL[] = "TX_FULL";
 constexpr char CL_connector[] = "CL_connector";
 
 // The THC63LVD transmitter's list holds "VCC" at pins 1 and 17; these two
-// pins are its mode inputs.
+// pins are its mode inputs, and are named so whether the netlist connects
+// them or not: an open mode input is no open supply.
 constexpr char kModePin1[] = "1";
 constexpr char kModePin17[] = "17";
 
@@ -66,15 +67,52 @@ const PackageRow* PackageOf(cObject* part, const ModelTable& models, const Packa
   return FindPackage(key, packages);
 }
 
-void AssignPackage(cObject* part, cUnitList* UA, const PackageRow& pkg) {
-  NamePins(part, pkg);
-  AddMissingPins(part, UA, pkg);
-  _PinDef2Pins(part->units, pkg.pindefs);
+// The catalogue values of the pin's NAME from every row of it, in table
+// order, so the last such row wins.
+void PinDef2Pin(cUnit* u, const PinDefTable& table) {
+  const std::string name = u->GetData(NAME);
+  for (const PinDefRow& row : table) {
+    if (name != row.name) continue;
+    u->SetData(IO, row.io);
+    u->SetData(SIG, row.sig);
+    u->SetData(LOGIC, row.logic);
+    u->SetData(VOLT, row.volt);
+    u->SetData(SETUMEI, row.setumei);
+  }
 }
 
 void NameFirstPin(cUnitList* units, const char* pin, const char* name) {
   cUnit* u = units->SearchUnit(PIN, pin);
   if (!IsPlaceholder(u)) u->SetData(NAME, name);
+}
+
+bool HasModePins(const PackageRow& pkg) { return std::string(pkg.key) == CL::PKG_THC63LVD_TSSOP56_TX; }
+
+void NameModePin(cUnit* u) {
+  if (u->Is(PIN, kModePin1))
+    u->SetData(NAME, CL::PIN_R_F);
+  else if (u->Is(PIN, kModePin17))
+    u->SetData(NAME, CL::PIN_RS);
+}
+
+void AssignPackage(cObject* part, cUnitList* UA, const PackageRow& pkg) {
+  NamePins(part, pkg);
+  if (HasModePins(pkg)) {
+    NameFirstPin(part->units, kModePin1, CL::PIN_R_F);
+    NameFirstPin(part->units, kModePin17, CL::PIN_RS);
+  }
+  cULPart* before = UA->last;
+  AddMissingPins(part, UA, pkg);
+  _PinDef2Pins(part->units, pkg.pindefs);
+  // A pin the netlist leaves open is still a pin of the device: an open
+  // supply leaves the part unpowered and an open input floats, so it carries
+  // the data a connected pin of its name gets. The new pins are the units
+  // appended after `before`; they join the part only at the next load.
+  for (cULPart* p = before->next; p; p = p->next) {
+    if (HasModePins(pkg)) NameModePin(p->unit);
+    p->unit->SetData(stDBHIT, OK);
+    PinDef2Pin(p->unit, pkg.pindefs);
+  }
 }
 
 }  // namespace
@@ -143,18 +181,8 @@ void _BallOrderAddMissing(cObject* part, cUnitList* UA, const BallOrder& balls,
 
 void _PinDef2Pins(cUnitList* units, const PinDefTable& table) {
   try {
-    for (cULPart* p = units->first->next; p; p = p->next) {
-      if (!p->unit->Is(TYPE, Pin)) continue;
-      const std::string name = p->unit->GetData(NAME);
-      for (const PinDefRow& row : table) {
-        if (name != row.name) continue;
-        p->unit->SetData(IO, row.io);
-        p->unit->SetData(SIG, row.sig);
-        p->unit->SetData(LOGIC, row.logic);
-        p->unit->SetData(VOLT, row.volt);
-        p->unit->SetData(SETUMEI, row.setumei);
-      }
-    }
+    for (cULPart* p = units->first->next; p; p = p->next)
+      if (p->unit->Is(TYPE, Pin)) PinDef2Pin(p->unit, table);
   } catch (...) {
     platform::ReportFailure("_PinDef2Pins(cUnitList* ul, vector<vector<string>> PinDef)");
   }
@@ -180,15 +208,7 @@ void Assign_MEM_Part(cObject* part, cUnitList* UA) {
 
 void Assign_CL_Part(cObject* part, cUnitList* UA) {
   try {
-    const PackageRow* pkg = PackageOf(part, CL::ModelTable, CL::Packages);
-    if (!pkg) return;
-    NamePins(part, *pkg);
-    if (std::string(pkg->key) == CL::PKG_THC63LVD_TSSOP56_TX) {
-      NameFirstPin(part->units, kModePin1, CL::PIN_R_F);
-      NameFirstPin(part->units, kModePin17, CL::PIN_RS);
-    }
-    AddMissingPins(part, UA, *pkg);
-    _PinDef2Pins(part->units, pkg->pindefs);
+    if (const PackageRow* pkg = PackageOf(part, CL::ModelTable, CL::Packages)) AssignPackage(part, UA, *pkg);
   } catch (...) {
     platform::ReportFailure("Assign_CL_Part(cObject* o, cUnitList* UA)");
   }

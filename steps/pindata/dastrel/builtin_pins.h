@@ -10,6 +10,8 @@
 
 // The part workers of the four built-in families (called by the drivers). A
 // part whose MODEL matches no row of the family's model table is left alone.
+// The package pins a part lacks are added with the same data as the pins it
+// has: name, catalogue values and stDBHIT.
 void Assign_TOREX_Part(cObject* part, cUnitList* UA);
 void Assign_MEM_Part(cObject* part, cUnitList* UA);
 void Assign_CL_Part(cObject* part, cUnitList* UA);

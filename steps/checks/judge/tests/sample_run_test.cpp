@@ -401,4 +401,80 @@ TEST(SampleRun, DedicatedClockInputsAreInputsAndAnOpenOneIsAnOpenInput) {
   EXPECT_EQ(ua->SearchUnit(KEY, "B1.IC9.26")->GetData(R_TERMS), "i-IC|B1.IC4.23[CLK1]");
 }
 
+// A made-up device of the user database (no real part has its model) that a
+// board would wire as a small regulator: supply, ground, enable input, output.
+constexpr char kUserDeviceSql[] =
+    "INSERT INTO lib_u2c VALUES ('TVX-OPENPINS', 'TVXOP');"
+    "INSERT INTO lib_pin_assign VALUES ('TVXOP', '1', 'VCC'), ('TVXOP', '2', 'GND'), ('TVXOP', '3', 'EN'),"
+    " ('TVXOP', '4', 'OUT');"
+    "INSERT INTO lib_ic_pin VALUES ('TVXOP', 'VCC', 'In', 'POW', 'H', ''), ('TVXOP', 'GND', 'In', 'POW', 'L', ''),"
+    " ('TVXOP', 'EN', 'In', 'SIG', NULL, ''), ('TVXOP', 'OUT', 'Out', 'SIG', NULL, '');";
+
+TEST(SampleRun, OpenPinsCarryTheirDeviceDataWhateverTableOrDatabaseGivesIt) {
+  // "drawn" is the sample with U30, the device above, its output left open;
+  // in "changed" the pins below are left open too, the serializer input that
+  // the sample leaves open is wired to a free FPGA pin, and the connector CN1
+  // is not fitted.
+  ts::TempDir dir;
+  for (const std::string name : {"drawn", "changed"}) {
+    const std::string folder = dir / (name + "/");
+    ts::CopySample(dir / name);
+    std::string error;
+    ASSERT_TRUE(BuildSqliteDb(folder + "user_device.db", ts::ReadText(folder + "user_device.sql") + kUserDeviceSql,
+                              error))
+        << error;
+    EditNetlist(folder, {{"$NETS\n", "SOT-25!TVX-OPENPINS; U30\n$NETS\n"},
+                         {"\n+3V3; ", "\n+3V3; U30.1 U30.3 "},
+                         {"\nGND; ", "\nGND; U30.2 "}});
+    ts::WriteText(folder + "board_bom.csv", ts::ReadText(folder + "board_bom.csv") + "U30,,TVX-OPENPINS,,1\n");
+  }
+  const std::string changed = dir / "changed/";
+  EditNetlist(changed, {{"+3V3; U30.1 U30.3 ", "+3V3; "},
+                        {" IC5.3 IC5.7 IC5.8 ", " IC5.3 "},
+                        {" IC3.1 IC3.3 ", " IC3.1 "},
+                        {"$END", "TX_D7; IC6.10 IC8.11\n$END"}});
+  ts::Edit(changed + "board_bom.csv", "CN1,,HDR-EC26LFDT-SL,HIROSE,1", "CN1,,HDR-EC26LFDT-SL,HIROSE,0");
+  for (const std::string name : {"drawn", "changed"}) {
+    ts::RunResult r = RunToTheChecks(dir, name);
+    ASSERT_EQ(r.code, 0) << name << r.out << r.err;
+  }
+
+  struct Powered {
+    const char* what;
+    const char* part;
+    const char* drawn;
+    const char* changed;
+  } powered[] = {
+      {"a flash (built-in table) with its VCC open", "B1.IC5", OK, NG},
+      {"a device of the user database named U with its VCC open", "B1.U30", OK, NG},
+  };
+  for (const std::string name : {"drawn", "changed"}) {
+    cUnitList* ua = cUL2File::Load(dir / (name + "/backup/judge_UnitList.txt"));
+    for (const Powered& c : powered)
+      EXPECT_EQ(ua->SearchUnit(KEY, c.part)->GetData(Status), name == "drawn" ? c.drawn : c.changed)
+          << c.what << ", " << name;
+  }
+
+  struct Input {
+    const char* what;
+    const char* pin;
+    bool drawn;  // listed by the open-input check
+    bool changed;
+  } inputs[] = {
+      {"the flash's nHOLD", "B1.IC5.7", false, true},
+      {"the regulator's CE", "B1.IC3.3", false, true},
+      {"the user database device's EN", "B1.U30.3", false, true},
+      {"the serializer's TxIN, open in the sample", "B1.IC8.11", true, false},
+      {"a cable connector's input, its part not fitted", "B1.CN1.8", true, false},
+  };
+  const std::string page = std::string("result/HTML/DATA/") + PG_NON_CONNECT_INPUT;
+  for (const std::string name : {"drawn", "changed"}) {
+    const std::string listed = ts::ReadText(dir / (name + "/" + page));
+    for (const Input& c : inputs)
+      EXPECT_EQ(listed.find(std::string("<tr><td>") + c.pin + "</td>") != std::string::npos,
+                name == "drawn" ? c.drawn : c.changed)
+          << c.what << ", " << name;
+  }
+}
+
 }  // namespace

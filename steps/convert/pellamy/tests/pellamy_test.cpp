@@ -137,6 +137,48 @@ TEST_F(UserDB, ModelsMatchByLiteralContainment) {
   EXPECT_EQ(missing->count, 3);
 }
 
+TEST_F(UserDB, PinsOfThePartsOwnModelThatTheNetlistLeavesOpenAreAddedWithTheirData) {
+  // The regulator's pin 15 listed a second time, and a model whose pin
+  // numbers are not all fit to be keys.
+  const std::string more = dir / "more.db";
+  BuildDB(more, SampleSql() + u8R"(
+    INSERT INTO lib_pin_assign VALUES ('TPS7A47', '15', 'IN', NULL);
+    INSERT INTO lib_u2c VALUES ('KEYS-1', 'KEYS', NULL, NULL, NULL);
+    INSERT INTO lib_pin_assign VALUES ('KEYS', '1,2', 'A', NULL), ('KEYS', NULL, 'B', NULL), ('KEYS', '', 'C', NULL),
+                                      ('KEYS', '4', 'D', NULL);
+  )");
+  cUnit* u1 = Part("U1", "TPS7A4701RGWR");
+  cUnit* u2 = Part("U2", "tps7a4701rgwr");  // its own model, ASCII case aside
+  u2->SetData(IMP, "0");                    // not fitted: its data is the same all the same
+  cUnitList* ua = ts::list({u1, Pin("U1", "1", "TPS7A4701RGWR"), u2, Pin("U2", "15", "tps7a4701rgwr"),
+                            Part("U3", "TPS7A4701"),  // a part of the name only: no pins of another device
+                            Pin("U3", "1", "TPS7A4701"), Part("U4", "KEYS-1"), Part("U5", "KEYS-1")});
+  const cULPart* netlist_end = ua->last;
+  testing::internal::CaptureStderr();
+  Complete(ts::list({DbEntry(more)}), ua);
+  const std::string err = testing::internal::GetCapturedStderr();
+
+  std::string added;
+  for (const cULPart* p = netlist_end->next; p; p = p->next) added += p->unit->GetData(KEY) + " ";
+  EXPECT_EQ(added, "U1.15 U1.3 U2.1 U2.3 U4.4 U5.4 ");
+  EXPECT_EQ(ts::entries(ua->SearchUnit(KEY, "U1.15")),
+            "KEY=U1.15;DEVKEY=U1;TYPE=Pin;RTYPE=NotHit;REFNUM=NotHit;REF=NotHit;PIN=15;MODEL=TPS7A4701RGWR;"
+            "MAKER=Texas Instruments;IMP=NotHit;VALUE=NotHit;"
+            "CF_PIN_STATUS=PowStatus Status stPOWLOGIC ;CF_PIN_DETAIL=KEY MODEL NAME SETUMEI IO SIG LOGIC jSIG "
+            "jLOGIC jVOLT ;R_TERMS=NonConnect;NAME=IN;stDBHIT=OK;IO=In;SIG=POW;LOGIC=H;PINSETUMEI=入力電圧;");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U2.1")->GetData(IO), "Out");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U2.1")->GetData(IMP), "0");
+  // A listed pin without its lib_ic_pin row is open all the same.
+  EXPECT_EQ(ua->SearchUnit(KEY, "U1.3")->GetData(R_TERMS), NonConnect);
+  EXPECT_EQ(ua->SearchUnit(KEY, "U1.3")->GetData(stDBHIT), NotHit);
+  // The pin that cannot be a key is named once for its model; a row without
+  // a pin number names no pin.
+  EXPECT_EQ(Count(err, "Warning: [pellamy] " + more + ": lib_pin_assign lists the pin \"1,2\" of the model KEYS-1, "
+                       "which holds a comma and cannot be a pin's key; no part of this model gets that pin\n"),
+            1)
+      << err;
+}
+
 TEST_F(UserDB, EmptyTextIsStoredAndMarksTheUnit) {
   cUnit* u = Part("U", "RAWBYTES");
   Complete(ts::list({DbEntry(db)}), ts::list({u}));
@@ -351,7 +393,16 @@ TEST_F(Program, CompletesTheSavedModel) {
   // Started elsewhere: relative database paths are the project folder's.
   ts::RunResult r = ts::Run(program, {dir.path(), "backup/", "in", "out"}, "/");
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  // Both models are parts of the database's names, and nothing else is said.
+  const std::string db = dir / "lib/user.db";
+  EXPECT_EQ(r.err, "Warning: [pellamy] MODEL \"TPS7A4701\" (U1; 1 part): " + db +
+                       " has no model of this name, but its model \"TPS7A4701RGWR\" contains it, so the part "
+                       "takes that model's data and pins; write the model as the database does, or give it a "
+                       "lib_u2c row of its own\n"
+                       "Warning: [pellamy] MODEL \"MULTILINE\" (U3; 1 part): " + db +
+                       " has no model of this name, but its model \"MULTILINE-9\" contains it, so the part "
+                       "takes that model's data and pins; write the model as the database does, or give it a "
+                       "lib_u2c row of its own\n");
 
   std::string ua = dir / "backup/out_UnitList.txt";
   EXPECT_EQ(Unit(ua, "U1"),

@@ -253,11 +253,13 @@ TEST_F(BuiltIn, FlashIsNamedByNumberGetsItsPackageAndTheMissingPin) {
             "LOGIC=;VOLT=;SETUMEI=Chip select.;");  // the short table, not the quad one
   for (cUnit* p : {zero, high, ball}) EXPECT_EQ(p->count, 5) << p->GetData(PIN);
 
+  // The open pin carries what the table gives its name, as a connected one does.
   ASSERT_EQ(b.m.UA->count, before + 1);
   EXPECT_EQ(ts::entries(b.m.UA->last->unit),
             "KEY=U5.8;DEVKEY=U5;TYPE=Pin;RTYPE=NotHit;REFNUM=NotHit;REF=NotHit;PIN=8;"
             "MODEL=M25P16-VMN6TP;MAKER=NotHit;IMP=NotHit;VALUE=NotHit;" +
-                std::string(kPinPageSpecs) + "NAME=VCC;R_TERMS=NonConnect;");
+                std::string(kPinPageSpecs) +
+                "NAME=VCC;R_TERMS=NonConnect;stDBHIT=OK;IO=In;SIG=POW;LOGIC=H;VOLT=;SETUMEI=Power supply.;");
 }
 
 TEST_F(BuiltIn, BallGridPartIsNamedByBallAndLowerCaseBallsMatchNothing) {
@@ -302,6 +304,36 @@ TEST_F(BuiltIn, LvdsPackagesByKey) {
     EXPECT_EQ(part->GetData(PACKAGE), c.package) << c.model;
     EXPECT_EQ(p->GetData(NAME), c.name) << c.model << " " << c.pin;
     EXPECT_NE(p->GetData(SIG), NotHit) << c.model << " " << c.pin;  // a table row of its name
+  }
+}
+
+TEST_F(BuiltIn, OpenPinsTakeTheDataOfTheirNameAndTheThc63ModeInputsTheirOwnNames) {
+  // Only pin 2 is connected. The THC63LVD transmitter's list and the
+  // DS90CR285's both hold "VCC" at pins 1 and 17: the THC63LVD's mode
+  // inputs, the DS90CR285's supplies.
+  struct Case {
+    const char* model;
+    const char* pin;
+    const char* name;
+    const char* sig;
+  } cases[] = {
+      {"THC63LVDM83D", "1", CL::PIN_R_F, SIG},
+      {"THC63LVDM83D", "17", CL::PIN_RS, SIG},
+      {"DS90CR285MTD", "1", CL::PIN_VCC, POW},
+  };
+  for (const Case& c : cases) {
+    Board one;
+    one.Part("U1", c.model);
+    one.Pin("U1", "2");
+    cDeviceDBs dbs(dir.path());
+    one.Assign(dbs);
+    const cUnit* open = one.m.UA->SearchUnit(KEY, std::string("U1.") + c.pin);
+    const std::string label = std::string(c.model) + " " + c.pin;
+    EXPECT_EQ(open->GetData(NAME), c.name) << label;
+    EXPECT_EQ(open->GetData(IO), In) << label;
+    EXPECT_EQ(open->GetData(SIG), c.sig) << label;
+    EXPECT_EQ(open->GetData(stDBHIT), OK) << label;
+    EXPECT_EQ(open->GetData(R_TERMS), NonConnect) << label;
   }
 }
 
