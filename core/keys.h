@@ -391,6 +391,10 @@ inline constexpr char NL_PACKAGES[] = "$PACKAGES";
 inline constexpr char NL_NETS[] = "$NETS";
 inline constexpr char NL_END[] = "$END";
 inline constexpr char NET_SHARP[] = "[SHARP]";
+// A net whose key would be a part's or a pin's (a net "R9" beside the
+// resistor R9) takes this word in brackets after its key: "B1.R9[NET]", or
+// "B1.R9[NET2]" and on where that key is taken as well.
+inline constexpr char NET_APART[] = "NET";
 
 // The seven list files.
 inline constexpr char FN_PRJPARAM[] = "_PrjParam.txt";

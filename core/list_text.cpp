@@ -73,6 +73,12 @@ std::string ShownListText(const std::string& text) {
   return out;
 }
 
+std::string ShownSymbol(const std::string& symbol) {
+  if (symbol == NotHit) return "(none given)";
+  if (symbol.empty() || symbol == NON) return "(written empty)";
+  return symbol;
+}
+
 std::string ListSafeText(const std::string& text) {
   if (ListTextFault(text).empty()) return text;
   std::string out;

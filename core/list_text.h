@@ -27,6 +27,11 @@ std::string ListSafeText(const std::string& text);
 // `text` for a message line: line ends and TABs shown as "\n", "\r", "\t".
 std::string ShownListText(const std::string& text);
 
+// A file-list entry's SYMBOL for a message: one the entry lacks, or writes
+// empty, reads as the list files' markers ("NotHit", "NON"), which the user
+// never wrote, and is shown as "(none given)" or "(written empty)".
+std::string ShownSymbol(const std::string& symbol);
+
 // A name that becomes a key (a net name, a designator, a pin number) is never
 // made safe: changing it silently would join or split nets. True when the
 // list files can hold `key` (ListKeyFault); otherwise the failure is reported as a message

@@ -55,6 +55,30 @@ bool PathKeepsItsName(const std::string& program, const std::string& os_path, co
   return false;
 }
 
+bool FolderOfArguments(const std::string& program, const std::string& part1, const std::string& part2,
+                       std::string* folder) {
+  // The list files are named folder + prefix + name: joined as written,
+  // "backup" or "backup/." would glue the folder's last name to every file
+  // name and read none of them. The arguments are UTF-8 here, where 0x5C is
+  // always a backslash, never the second byte of a character.
+  auto closed = [](std::string part, bool as_written) {
+    if (part.empty()) return part;
+    if (part.back() == '\\' && !as_written) part.back() = '/';
+    if (part.back() != '/' && part.back() != '\\') part += '/';
+    return part;
+  };
+  *folder = closed(part1, false) + closed(part2, false);
+  const std::string fault = StoredPathFault(*folder);
+  if (fault.empty()) return true;
+  // Named with the separators as they were written, which is what the
+  // user will look for.
+  ReportArgument(program, "the folder", closed(part1, true) + closed(part2, true), fault,
+                 folder->find('\\') == std::string::npos
+                     ? "rename or move it"
+                     : "rename or move it; only a folder part's closing \"\\\" is taken as its separator");
+  return false;
+}
+
 bool PrefixIsAName(const std::string& program, const std::string& prefix, const std::string& what) {
   // The list files are folder + prefix + name: a prefix that holds a folder
   // ("../../x", or "¥..¥x", which CP932 makes "\..\x") would save them, and
@@ -155,13 +179,16 @@ int RunFramedStep(const std::string& program, int argc, char** argv, const StepW
   }
   // The folder is stored and opened in its CP932 form: a name that does not
   // come back the same ("a¥b" is "a\b", so "a/b") would be another folder.
-  if (!PathKeepsItsName(program, std::string(argv[1]) + argv[2], "the folder") ||
+  std::string folder;
+  if (!FolderOfArguments(program, argv[1], argv[2], &folder) ||
       !PrefixIsAName(program, argv[3], "the input prefix") || !PrefixIsAName(program, argv[4], "the output prefix"))
     return 1;
+  // The folder stands whole in the first folder argument from here on.
+  const char* given[5] = {argv[0], folder.c_str(), "", argv[3], argv[4]};
   std::string args[5];
   for (int i = 0; i < 5; ++i) {
-    if (!platform::ArgToCp932(argv[i], args[i])) {
-      platform::MessageBox("Error", std::string("argument cannot be converted: ") + argv[i]);
+    if (!platform::ArgToCp932(given[i], args[i])) {
+      platform::MessageBox("Error", std::string("argument cannot be converted: ") + given[i]);
       return 2;
     }
   }

@@ -34,6 +34,16 @@ std::string CompletionWord(const std::string& program);
 // fault.
 bool PathKeepsItsName(const std::string& program, const std::string& os_path, const std::string& what);
 
+// The folder of the list files from the two folder arguments (UTF-8, as the
+// command line gives them), in `folder`: each part that is not empty ends
+// with its separator, one closing backslash (the stored "backup\" that hosts
+// pass) taken as "/", and "/" added to a part written without one. False
+// after the failure line naming the folder as written when the joined
+// folder would not come back the same from its stored form (as for
+// PathKeepsItsName: a backslash anywhere else, among others).
+bool FolderOfArguments(const std::string& program, const std::string& part1, const std::string& part2,
+                       std::string* folder);
+
 // True when `prefix` (UTF-8, as the command line gives it) names list files
 // in their folder and nothing else: no "/", no line end, and nothing the
 // stored path would change (PathKeepsItsName). Otherwise false after the

@@ -284,6 +284,56 @@ TEST(ProjectFolder, AStepStartedByHandRefusesAPrefixThatNamesAFolderOrCutsItsSea
   EXPECT_EQ(ts::FilesBelow(dir.path()), before);
 }
 
+// A host passes the folder parts as the project stores them ("backup\"),
+// and a user starting a step by hand may leave out the closing "/": joined
+// as written, "backup" glued its name to each list file's and read none.
+// Every part is taken with its closing separator, the folder checked as
+// before; a backslash anywhere else is still refused. The project folder's
+// name ends in 0x5C in CP932 (表 is 0x95 0x5C), which is no separator.
+TEST(ProjectFolder, AStepStartedByHandTakesItsFolderArgumentsAsHostsPassThem) {
+  ts::TempDir dir;
+  const std::string p = dir / u8"表/";
+  RunSample(p, "wextor");
+  ts::WriteText(p + "backup/sub/.keep", "");
+  const std::string backslash =
+      "\" holds a backslash, which every step reads as a folder separator; rename or move it; only a folder "
+      "part's closing \"\\\" is taken as its separator\n";
+  struct Case {
+    std::string part1, part2;
+    std::string says;  // "" when the step reads and saves the stage
+  } cases[] = {
+      {p, "backup/", ""},
+      {p, "backup\\", ""},
+      {p, "backup", ""},
+      {p, "backup/.", ""},
+      {p, "backup/sub/..", ""},
+      {u8"表", "backup", ""},
+      {dir / u8"表\\", "backup\\", ""},
+      {p + "backup", "", ""},
+      {p, "backup\\\\", "the folder \"" + p + "backup\\\\" + backslash},
+      {p, "sub\\backup\\", "the folder \"" + p + "sub\\backup\\" + backslash},
+  };
+  const auto before = ts::FilesBelow(dir.path());
+  std::string file_list;  // as the first case saved it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part1 + " " + c.part2);
+    ts::RunResult r = ts::Run(kBin + "kibbel", {c.part1, c.part2, "wextor", "kibbel"}, dir.path());
+    if (c.says.empty()) {
+      EXPECT_EQ(r.code, 0) << r.err;
+      const std::string saved = ts::ReadText(p + "backup/kibbel" + FN_FILELIST);
+      if (file_list.empty()) file_list = saved;
+      EXPECT_EQ(saved, file_list);
+      EXPECT_NE(saved.find("VAL:board.net,"), std::string::npos);
+      for (const char* f : kListFileNames) std::remove((p + "backup/kibbel" + f).c_str());
+    } else {
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err, "Error: [kibbel] *** error  " + c.says);
+    }
+    // Nothing else was written, under a glued name or anywhere.
+    EXPECT_EQ(ts::FilesBelow(dir.path()), before);
+  }
+}
+
 // Opened read-only, a database in WAL mode still has its "-shm" and "-wal"
 // files made beside it: a project whose user database lies outside its
 // folder wrote there. It is read as a file that does not change; one whose

@@ -11,6 +11,7 @@
 
 #include "core/designator.h"
 #include "core/keys.h"
+#include "core/list_text.h"
 #include "core/project.h"
 #include "core/text.h"
 #include "platform/platform.h"
@@ -22,14 +23,6 @@ namespace {
 // The prefix of the keys that the netlist and bill-of-materials readers give
 // the parts of a file: its SYMBOL, or its path when the SYMBOL is empty.
 std::string KeyPrefix(const std::string& symbol, const std::string& path) { return symbol.empty() ? path : symbol; }
-
-// A SYMBOL for a message: one the entry lacks, or writes empty, reads as the
-// list files' markers ("NotHit", "NON"), which the user never wrote.
-std::string ShownSymbol(const std::string& symbol) {
-  if (symbol == NotHit) return "(none given)";
-  if (symbol.empty() || symbol == NON) return "(written empty)";
-  return symbol;
-}
 
 }  // namespace
 

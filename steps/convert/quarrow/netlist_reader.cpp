@@ -69,6 +69,8 @@ bool cNetFile::LoadNetFile(const std::string& fname, const std::string& sym) {
   cl = new cConList;
   ref_units_.clear();
   by_ref_.clear();
+  net_lines_.clear();
+  net_cons_.clear();
   if (!File2Net(fname)) return false;
   // A file without sections, with empty ones, or whose line ends were lost
   // gives a design without parts that passes every check.
@@ -141,6 +143,7 @@ cUnit* cNetFile::_MakePinConNetRef(const std::string& buf, cUnit* net_prev) {
       // prefix but not as the ALIAS.
       if (!KeyFits(name) || !KeyFits(key)) return net_prev;
       net = AddNet(ul, key, key, Net, name);
+      net_lines_[net] = line_no_;
       pins = buf.substr(semi + 1);
     }
     // Pins before the first net line have no net to join; they are left out.
@@ -155,6 +158,26 @@ cUnit* cNetFile::_MakePinConNetRef(const std::string& buf, cUnit* net_prev) {
   } catch (...) {
     platform::ReportFailure("_MakePinConNetRef");
     return new cUnit;
+  }
+}
+
+int cNetFile::NetLine(const cUnit* net) const {
+  auto it = net_lines_.find(net);
+  return it == net_lines_.end() ? 0 : it->second;
+}
+
+void cNetFile::RekeyNets(const std::unordered_map<std::string, std::string>& own) {
+  if (own.empty()) return;
+  for (cULPart* p = ul->first->next; p; p = p->next) {
+    if (!p->unit->Is(TYPE, Net)) continue;
+    auto it = own.find(p->unit->GetData(KEY));
+    if (it == own.end()) continue;
+    p->unit->SetData(KEY, it->second);
+    p->unit->SetData(DEVKEY, it->second);
+  }
+  for (cCon* c : net_cons_) {
+    auto it = own.find(c->keyA);
+    if (it != own.end()) c->SetKeyA(it->second);
   }
 }
 
@@ -176,6 +199,7 @@ bool cNetFile::AddToken(const std::string& token, cUnit* net, const std::string&
   cUnit* pin = AddPin(ul, key, devkey, Pin, Ref2RefType(ref), Ref2RefNum(ref), ref, pin_name);
   by_ref_[ref].push_back(pin);
   cl->Add(net, pin, net_key, key);
+  net_cons_.push_back(cl->last);
   // A token without a designator names no part. One shared Ref unit of the
   // empty designator would wire every such pin to every other.
   if (ref.empty()) return true;

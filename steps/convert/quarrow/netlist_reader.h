@@ -43,6 +43,12 @@ class cNetFile {
   cUnit* _MakePinConNetRef(const std::string& buf, cUnit* net_prev);
   // One line of the packages section.
   void _MakePart(const std::string& buf);
+  // The line of the nets section that made the Net unit `net`, or 0.
+  int NetLine(const cUnit* net) const;
+  // Every Net unit whose KEY `own` maps takes the key it maps to, as KEY and
+  // DEVKEY and in the net's connections; the connections of a part, which
+  // carry the same key, keep it.
+  void RekeyNets(const std::unordered_map<std::string, std::string>& own);
 
  private:
   std::string Prefix() const { return symbol.empty() ? path : symbol; }
@@ -58,4 +64,9 @@ class cNetFile {
   std::unordered_map<std::string, cUnit*> ref_units_;
   // The Pin and Ref units of each REF in list order, for the packages section.
   std::unordered_map<std::string, std::vector<cUnit*>> by_ref_;
+  // The line of each Net unit, for the messages of the netlist step.
+  std::unordered_map<const cUnit*, int> net_lines_;
+  // The connections from a net to a pin, in list order: they hold keys
+  // only, and a part's key may be the same text.
+  std::vector<cCon*> net_cons_;
 };

@@ -1,10 +1,17 @@
 // The netlist step: one reader per netlist entry, its units and connections
-// appended in file-list order.
+// appended in file-list order, once every key names one thing.
 #include "steps/convert/quarrow/quarrow.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "core/designator.h"
 #include "core/keys.h"
+#include "core/list_text.h"
 #include "core/project.h"
+#include "core/text.h"
 #include "platform/platform.h"
 #include "steps/convert/quarrow/netlist_reader.h"
 
@@ -20,24 +27,129 @@ void ReportNoNetlist(cUnit* PrjParam) {
                                     "(FILEPATH:nets\\board.net)");
 }
 
+struct ReadNetlist {
+  cNetFile* reader;
+  std::string symbol;  // as the file list gives it
+};
+
+// Parts of two netlists with one key prefix (the same SYMBOL, or none, on
+// both) whose designators meet are one part to every later step: their pins
+// pile up under one Ref unit and every rule is judged twice on them, as NG.
+// Keys are compared whole, since a designator holds no "." and so a part's
+// key is told apart from another prefix's. False after the failure line.
+bool PartsKeepTheirOwnKeys(const std::vector<ReadNetlist>& read) {
+  std::unordered_map<std::string, size_t> made_by;  // part KEY -> netlist
+  for (size_t i = 0; i < read.size(); ++i) {
+    size_t other = read.size();
+    std::vector<std::string> shared;
+    for (cULPart* p = read[i].reader->ul->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Ref)) continue;
+      const auto [at, fresh] = made_by.emplace(p->unit->GetData(KEY), i);
+      if (fresh) continue;
+      // Named against the first netlist it shares a part with.
+      if (other == read.size()) other = at->second;
+      if (at->second == other) shared.push_back(p->unit->GetData(REF));
+    }
+    if (shared.empty()) continue;
+    const std::string first = platform::ShownPath(read[other].reader->path);
+    const std::string second = platform::ShownPath(read[i].reader->path);
+    const std::string symbol =
+        read[i].symbol == NotHit ? std::string("no SYMBOL") : "the SYMBOL " + ShownSymbol(read[i].symbol);
+    platform::MessageBox(
+        "Error", "[quarrow] *** error  " +
+                     (first == second ? first + ": the project file names this netlist twice with " + symbol +
+                                            ", so each of its parts (" + NamedFew(shared) +
+                                            ") would be two parts under one key; name it once, or give each "
+                                            "entry a SYMBOL of its own"
+                                      : first + " and " + second + ": both netlists have " + symbol +
+                                            " and the parts " + NamedFew(shared) +
+                                            ", so each of these keys would name two parts; give each netlist a "
+                                            "SYMBOL of its own"));
+    return false;
+  }
+  return true;
+}
+
+// "the part R9" or "the pin R9.1" (a pin token without a designator is
+// named as written).
+std::string NamedUnit(const cUnit* u) {
+  if (u->Is(TYPE, Ref)) return "the part " + u->GetData(REF);
+  const std::string ref = u->GetData(REF);
+  return "the pin " + (ref.empty() ? u->GetData(PIN) : ref + "." + u->GetData(PIN));
+}
+
+// A net named like a part or a pin ("R9" beside the resistor R9) would share
+// its key: linked, grouped by DEVKEY, merged with a bill-of-materials row,
+// matched by a "[>]" filter and paged as that part or pin, which joins the
+// net's pins to the part and turns sound wiring NG. Such a net gets a key of
+// its own, its key with a bracketed mark that no other unit has, so pages
+// and links stay one per unit. A net named the same on several lines, or
+// in several netlists of one prefix, stays one net under one new key. The
+// keys of a board without such a net are left as they are.
+void KeepNetsApartFromParts(const std::vector<ReadNetlist>& read, cUnitList* UA) {
+  std::unordered_set<std::string> taken;
+  std::unordered_map<std::string, std::pair<const cUnit*, const cNetFile*>> parts_and_pins;
+  auto note = [&](const cUnit* u, const cNetFile* file) {
+    const std::string key = u->GetData(KEY);
+    taken.insert(key);
+    if (u->Is(TYPE, Ref) || u->Is(TYPE, Pin)) parts_and_pins.emplace(key, std::make_pair(u, file));
+  };
+  for (cULPart* p = UA->first->next; p; p = p->next) note(p->unit, nullptr);
+  for (const ReadNetlist& r : read)
+    for (cULPart* p = r.reader->ul->first->next; p; p = p->next) note(p->unit, r.reader);
+
+  std::unordered_map<std::string, std::string> apart;  // a net's key -> its own
+  for (const ReadNetlist& r : read) {
+    for (cULPart* p = r.reader->ul->first->next; p; p = p->next) {
+      cUnit* net = p->unit;
+      if (!net->Is(TYPE, Net)) continue;
+      const std::string key = net->GetData(KEY);
+      auto clash = parts_and_pins.find(key);
+      if (clash == parts_and_pins.end()) continue;
+      auto [it, fresh] = apart.emplace(key, "");
+      if (!fresh) continue;
+      std::string own = key + "[" + NET_APART + "]";
+      for (int n = 2; taken.count(own); ++n) own = key + "[" + NET_APART + std::to_string(n) + "]";
+      taken.insert(own);
+      it->second = own;
+      const cNetFile* part_file = clash->second.second;
+      platform::MessageBox(
+          Warning, "[quarrow] " + platform::ShownPath(r.reader->path) + " line " +
+                       std::to_string(r.reader->NetLine(net)) + ": the net \"" + net->GetData(ALIAS) +
+                       "\" would have the key " + key + " of " + NamedUnit(clash->second.first) +
+                       (part_file && part_file != r.reader ? " of " + platform::ShownPath(part_file->path) : "") +
+                       ", and the checks would take the two for one; the net is kept apart as " + own +
+                       " (its key on the pages and in \"[&]\" and \"[>]\" lines); rename the net in the design "
+                       "to keep a key of its own name");
+    }
+  }
+  for (const ReadNetlist& r : read) r.reader->RekeyNets(apart);
+}
+
 }  // namespace
 
 bool cQuarrow::_link(cUnitList* FileList, cUnitList* UA, cConList* CA, cUnit* PrjParam) {
   const std::string folder = ProjectFolder(PrjParam);
-  bool any = false;
+  std::vector<ReadNetlist> read;
   for (cULPart* p = FileList->first->next; p; p = p->next) {
     cUnit* entry = p->unit;
     if (!entry->Is(FTYPE, NET)) continue;
-    any = true;
     cNetFile* reader = new cNetFile;
     // An entry without SYMBOL gives the prefix "NotHit", as GetData reads it;
     // only an empty symbol makes the path the prefix.
-    if (!reader->LoadNetFile(MakeAbsolutePath(entry->GetData(FILEPATH), folder),
-                             entry->GetData(SYMBOL)))
-      return false;
-    CA->AddRange(reader->cl);
-    UA->AddRange(reader->ul);
+    const std::string symbol = entry->GetData(SYMBOL);
+    if (!reader->LoadNetFile(MakeAbsolutePath(entry->GetData(FILEPATH), folder), symbol)) return false;
+    read.push_back({reader, symbol});
   }
-  if (!any) ReportNoNetlist(PrjParam);
-  return any;
+  if (read.empty()) {
+    ReportNoNetlist(PrjParam);
+    return false;
+  }
+  if (!PartsKeepTheirOwnKeys(read)) return false;
+  KeepNetsApartFromParts(read, UA);
+  for (const ReadNetlist& r : read) {
+    CA->AddRange(r.reader->cl);
+    UA->AddRange(r.reader->ul);
+  }
+  return true;
 }

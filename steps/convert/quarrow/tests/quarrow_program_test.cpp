@@ -40,6 +40,90 @@ TEST(QuarrowProgram, ReadsEveryNetlistOfTheFileList) {
   EXPECT_NE(p.Saved("out", FN_PRJPARAM).find("CAT:PSD_cQuarrow,VAL:PASSED,;"), std::string::npos);
 }
 
+// A net named like a part or a pin would share its key, and every later
+// step would take the two for one. Such a net gets a key that no unit has,
+// a literal net "R1[NET]" included, and keeps it on every line it stands
+// on; the part's own connections keep the part's key, and a net named like
+// a part of another SYMBOL keeps its key.
+TEST(QuarrowProgram, ANetNamedLikeAPartOrAPinGetsAKeyOfItsOwn) {
+  ProjectFixture p;
+  p.Write("a.net",
+          "$PACKAGES\nR0603!RC0603; R1\n$NETS\nR1; U1.1 R1.1\nR1[NET]; U1.2\nU1.3; R1.2\nGND; U1.3\nR1; U1.4\n"
+          "$END\n");
+  p.Write("b.net", "$NETS\nR1; Q1.1\n$END\n");
+  p.AddFile(NET, "a.net", "A");
+  p.AddFile(NET, "b.net", "B");
+  ASSERT_TRUE(p.Save());
+  ts::RunResult r = p.Run("quarrow");
+  ASSERT_EQ(r.code, 0) << r.err;
+
+  cUnitList* ua = cUL2File::Load(p.dir / "backup/out_UnitList.txt");
+  EXPECT_EQ(ts::keys(ua),
+            "A.R1[NET2] A.U1.1 A.U1 A.R1.1 A.R1 A.R1[NET] A.U1.2 A.U1.3[NET] A.R1.2 A.GND A.U1.3 A.R1[NET2] "
+            "A.U1.4 B.R1 B.Q1.1 B.Q1");
+  EXPECT_EQ(ts::entries(ua->first->next->unit), "KEY=A.R1[NET2];DEVKEY=A.R1[NET2];TYPE=Net;ALIAS=R1;");
+  const std::string cons = p.Saved("out", FN_CONLIST);
+  for (const char* con : {"KEY_A:A.R1[NET2],KEY_B:A.U1.1,", "KEY_A:A.R1,KEY_B:A.R1.1,", "KEY_A:A.R1[NET2],KEY_B:A.U1.4,",
+                          "KEY_A:A.U1.3[NET],KEY_B:A.R1.2,", "KEY_A:A.U1,KEY_B:A.U1.3,", "KEY_A:B.R1,KEY_B:B.Q1.1,"})
+    EXPECT_NE(cons.find(con), std::string::npos) << con;
+  const std::string tail = ", and the checks would take the two for one; the net is kept apart as ";
+  const std::string advice =
+      " (its key on the pages and in \"[&]\" and \"[>]\" lines); rename the net in the design to keep a key of its "
+      "own name\n";
+  EXPECT_EQ(r.err, "Warning: [quarrow] " + p.dir / "a.net" + " line 4: the net \"R1\" would have the key A.R1 of the part R1" +
+                       tail + "A.R1[NET2]" + advice + "Warning: [quarrow] " + p.dir / "a.net" +
+                       " line 6: the net \"U1.3\" would have the key A.U1.3 of the pin U1.3" + tail + "A.U1.3[NET]" +
+                       advice);
+}
+
+// Netlists with one key prefix (the same SYMBOL, or none, on both) whose
+// designators meet would make one part of two: its pins under one Ref unit,
+// every rule judged twice. Netlists of one SYMBOL with parts of their own
+// are read, as a board drawn in two files is.
+TEST(QuarrowProgram, NetlistsWhosePartsWouldShareKeysAreRefusedNamingBoth) {
+  const char kA[] = "$PACKAGES\nSOP8!LT1763; U1\n$NETS\nGND; U1.4\nVCC; U1.1\n$END\n";
+  const char kB[] = "$NETS\nGND; U1.2 C1.2\n$END\n";
+  const char kOwnParts[] = "$NETS\nGND; U2.2 C1.2\n$END\n";
+  struct Case {
+    const char* what;
+    std::string b_text, b_file, a_symbol, b_symbol;
+    std::string says;  // "" when the step reads both
+  } cases[] = {
+      {"two files, one SYMBOL", kB, "b.net", "A", "A",
+       "<a> and <b>: both netlists have the SYMBOL A and the parts U1, so each of these keys would name two parts; "
+       "give each netlist a SYMBOL of its own"},
+      {"two files, no SYMBOL on either", kB, "b.net", "", "",
+       "<a> and <b>: both netlists have no SYMBOL and the parts U1, so each of these keys would name two parts; "
+       "give each netlist a SYMBOL of its own"},
+      {"one file twice", kA, "a.net", "A", "A",
+       "<a>: the project file names this netlist twice with the SYMBOL A, so each of its parts (U1) would be two "
+       "parts under one key; name it once, or give each entry a SYMBOL of its own"},
+      {"two files, two SYMBOLs", kB, "b.net", "A", "B", ""},
+      {"two files, a SYMBOL on one only", kB, "b.net", "A", "", ""},
+      {"one file twice, two SYMBOLs", kA, "a.net", "A", "B", ""},
+      {"two files, one SYMBOL, parts of their own", kOwnParts, "b.net", "A", "A", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProjectFixture p;
+    p.Write("a.net", kA);
+    p.Write(c.b_file, c.b_text);
+    p.AddFile(NET, "a.net", c.a_symbol);
+    p.AddFile(NET, c.b_file, c.b_symbol);
+    ASSERT_TRUE(p.Save());
+    ts::RunResult r = p.Run("quarrow");
+    if (c.says.empty()) {
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(r.err, "");
+      continue;
+    }
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Error: [quarrow] *** error  " +
+                         Replace(Replace(c.says, "<a>", p.dir / "a.net"), "<b>", p.dir / "b.net") + "\n");
+    EXPECT_FALSE(p.SavedAnything("out"));
+  }
+}
+
 TEST(QuarrowProgram, CrLfNetlistSavesTheSameBytesAsLf) {
   ProjectFixture p;
   p.AddFile(NET, "a.net", "A");
