@@ -117,6 +117,13 @@ inline constexpr char PrjExt[] = "PrjExt";
 // inputs, and write its pages, in another folder.
 inline constexpr const char* kDerivedPathParams[] = {AppPath, AppDrive, AppDir,      AppFilename, AppExt, PrjPath,
                                                      PrjDrive, PrjDir,  PrjFilename, PrjExt,      BUPath};
+// The parameters that the steps read from a project file's "[$]" lines: the
+// bill-of-materials columns, the result folder, type and name, and the
+// default terminal. A key in other letters ("SetBomColModel") would be kept
+// and read by no step.
+inline constexpr const char* kProjectParams[] = {SetBOMRowStart, SetBOMColRef, SetBOMColVal, SetBOMColModel,
+                                                 SetBOMColMaker, SetBOMColImp, ResultPath,   ResultType,
+                                                 ResultName,     TermRType,    TermSig,      TermValue};
 inline constexpr char POW[] = "POW";
 inline constexpr char LVDS[] = "LVDS";
 inline constexpr char NC[] = "NC";

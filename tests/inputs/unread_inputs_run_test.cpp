@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/keys.h"
+#include "core/list_files.h"
 #include "core/text.h"
+#include "platform/platform.h"
 #include "tests/support/testsupport.h"
 #include "tools/sqldb/sql_build.h"
 
@@ -180,6 +183,111 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
     EXPECT_EQ(r.err, "Error: [LoadOtherFile] ETC *** error  " + where + "\n") << c.what;
     EXPECT_NE(r.out.find(std::string(" ") + c.step + " failed (exit code 1"), std::string::npos)
         << c.what << "\n" << r.out;
+  }
+}
+
+// A tagged line is read whole or refused: a library line whose records are
+// not one filter and one set of entries, a parameter in other letters, a
+// file entry that names a folder, a tag behind something that shows as
+// nothing or in full-width brackets was read in part, or not at all, without
+// a word (one jack line moved the sample's verdicts). Each stops its step
+// naming the file and line; its well-formed twin is read without a word.
+TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
+  const std::string gt_form =
+      "; a \"[>]\" line is one \"[sFilter]\" record and one \"[sAddTo]\" record "
+      "([>][sFilter]MODEL:EP3C10E144C8N,;[sAddTo]ACycIII_ConfigMode:AS,;)";
+  const std::string behind = "\", so the line would not be read; a tag starts its line";
+  const std::string full_width =
+      "\" is written in full-width characters, so the line would not be read; a tag is written in ASCII characters";
+  const std::string no_file =
+      "\" line names no file (its file name is empty), so no file would be read; write the file's name "
+      "(FILEPATH:lib\\board_lib.txt)";
+  const std::string letters = ", in these letters, so no step would read it";
+  const std::string cyclone = "[>][sFilter]TYPE:Ref,MODEL:EP3C10E144C8N,;[sAddTo]ACycIII_ConfigMode:AS,;";
+  const std::string jack = "jIO:Out,jSIG:POW,jLOGIC:H,jVOLT:5.0V,;";
+  const std::string header = "[>][sFilter]TYPE:Ref,MODEL:HDR-EC26*,;";
+  const std::string wire = "[&]KeyA:B1.CN3.2,KeyB:B1.CN1.2,;";
+  const std::string cable_entry = "[+]FTYPE:ETC,FILEPATH:cable.txt,;";
+  struct Case {
+    const char* what;
+    const char* file;  // in the project folder
+    std::string from, to, twin;
+    const char* step;
+    std::string says;  // after "<p>file line N: "
+  } cases[] = {
+      {"[>] jack line of three records", "lib/board_lib.txt", jack, "jIO:Out,jSIG:POW,;[sAddTo]jLOGIC:H,jVOLT:5.0V,;",
+       "jIO:Out,jSIG:POW,jVOLT:5.0V,jLOGIC:H,;", "nostrel",
+       "line 9: this \"[>]\" line holds 3 records, and only the first two are read" + gt_form},
+      {"[>] records swapped", "lib/board_lib.txt", cyclone,
+       "[>][sAddTo]ACycIII_ConfigMode:AS,;[sFilter]TYPE:Ref,MODEL:EP3C10E144C8N,;",
+       "[>][sFilter]MODEL:EP3C10E144C8N,TYPE:Ref,;[sAddTo]ACycIII_ConfigMode:AS,;", "nostrel",
+       "line 3: this \"[>]\" line holds its \"[sAddTo]\" record before its \"[sFilter]\" record, so the entries to "
+       "set would be taken as the filter" + gt_form},
+      {"[>] filter alone", "lib/board_lib.txt", cyclone, "[>][sFilter]TYPE:Ref,MODEL:EP3C10E144C8N,;",
+       "[>][sFilter]TYPE:Ref,MODEL:EP3C10E144C8N,;[sAddTo]ACycIII_ConfigMode:AS,ACycIII_Note:x,;", "nostrel",
+       "line 3: this \"[>]\" line holds a \"[sFilter]\" record alone, so it sets nothing" + gt_form},
+      {"[>] without sub-headers", "lib/board_lib.txt", cyclone,
+       "[>]TYPE:Ref,MODEL:EP3C10E144C8N,;ACycIII_ConfigMode:AS,;", cyclone, "nostrel",
+       "line 3: this \"[>]\" line does not begin with a \"[sFilter]\" record followed by an \"[sAddTo]\" record" +
+           gt_form},
+      {"[>] [sfilter]", "lib/board_lib.txt", header, "[>][sfilter]TYPE:Ref,MODEL:HDR-EC26*,;",
+       header + "[sAddTo]NOTE:[sfilter],;\n" + header, "nostrel",
+       "line 5: in this \"[>]\" line \"[sfilter]\" is written [sFilter], in these letters, so its record would be "
+       "read in part"},
+      {"[>] <sscontain>", "lib/board_lib.txt", header, "[>][sFilter]TYPE:Ref,<sscontain>MODEL:HDR-EC26,;",
+       "[>][sFilter]TYPE:Ref,<ssContain>MODEL:HDR-EC26,;", "nostrel",
+       "line 5: in this \"[>]\" line \"<sscontain>\" is written <ssContain>, in these letters, so its record would "
+       "be read in part"},
+      {"[$] SetBomColModel", "board.prj", "SetBOMColModel:2,", "SetBomColModel:2,", "SetBOMColModel:2,SetBomNote:x,",
+       "rindle", "line 8: the parameter \"SetBomColModel\" is written SetBOMColModel" + letters},
+      {"[$] resultpath", "board.prj", "ResultPath:result\\,", "resultpath:result\\,", "Result Path:result\\,",
+       "rindle", "line 9: the parameter \"resultpath\" is written ResultPath" + letters},
+      {"[$] bupath", "board.prj", "ResultName:", "bupath:x\\,ResultName:", "BUPathNote:x\\,ResultName:", "rindle",
+       "line 9: the parameter \"bupath\" is written BUPath" + letters},
+      {"FILEPATH of a folder", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:lib\\,",
+       "FILEPATH:.\\lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"lib\\\" of this \"[+]" + no_file},
+      {"FILEPATH of the project folder", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:,",
+       "FILEPATH:lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"\" of this \"[+]" + no_file},
+      {"FILEPATH .txt", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:lib\\.txt,",
+       "FILEPATH:lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"lib\\.txt\" of this \"[+]" + no_file},
+      {"[include] of a folder", "cable.txt", wire, wire + "\n[include]FILEPATH:lib\\,;",
+       wire + "\n[include]FILEPATH:lib\\board_lib.txt,;", "nostrel",
+       "line 4: the FILEPATH \"lib\\\" of this \"[include]" + no_file},
+      // Twins: the same character in a comment, where nothing is lost.
+      {"[&] behind a zero-width space", "cable.txt", wire, "\xE2\x80\x8B" + wire, wire + "//\xE2\x80\x8B", "nostrel",
+       "line 3: a zero-width space (U+200B) stands before \"[&]" + behind},
+      {"[+] behind an em space", "board.prj", cable_entry, "\xE2\x80\x83" + cable_entry,
+       cable_entry + "//\xE2\x80\x83", "kibbel", "line 5: an em space (U+2003) stands before \"[+]" + behind},
+      {"[>] behind a word joiner", "lib/board_lib.txt", cyclone, "\xE2\x81\xA0" + cyclone, cyclone + "//\xE2\x81\xA0",
+       "nostrel", "line 3: a word joiner (U+2060) stands before \"[>]" + behind},
+      {"[$] behind 0x1A", "board.prj", "[$]TermRType", "\x1A[$]TermRType", "[#]\x1A\n[$]TermRType", "rindle",
+       "line 10: the control byte 0x1A stands before \"[$]" + behind},
+      {"[$] behind 0xFF", "board.prj", "[$]TermRType", "\xFF[$]TermRType", "[#]\xFF\n[$]TermRType", "rindle",
+       "line 10: the byte 0xFF (no CP932 character) stands before \"[$]" + behind},
+      // Every "[+]" line in CP932 full-width brackets: the runner takes
+      // them for inputs and the step names the first.
+      {"[+] in full-width brackets", "board.prj", "[+]FTYPE:", "\x81\x6D\x81\x7B\x81\x6E" "FTYPE:",
+       "[#]\x81\x6D\x81\x7B\x81\x6E\n[+]FTYPE:", "kibbel", "line 3: the tag \"[+]" + full_width},
+      {"[&] in UTF-8 full-width brackets", "cable.txt", wire, "\xEF\xBC\xBB&\xEF\xBC\xBD" + wire.substr(3),
+       wire + "//\xEF\xBC\xBB&\xEF\xBC\xBD", "nostrel", "line 3: the tag \"[&]" + full_width},
+  };
+  for (const Case& c : cases) {
+    for (const bool twin : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (twin ? ", its twin" : ""));
+      ts::TempDir dir;
+      ts::CopySample(dir / "sample");
+      const std::string prj = dir / "sample/";
+      ts::Edit(prj + c.file, c.from, twin ? c.twin : c.to);
+      ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
+      if (twin) {
+        EXPECT_EQ(r.code, 0) << r.out << r.err;
+        EXPECT_EQ(r.err, "");
+        continue;
+      }
+      EXPECT_EQ(r.code, 1) << r.out << r.err;
+      EXPECT_EQ(r.err, "Error: [LoadOtherFile] ETC *** error  " + prj + c.file + " " + c.says + "\n");
+      EXPECT_NE(r.out.find(std::string(" ") + c.step + " failed (exit code 1"), std::string::npos) << r.out;
+    }
   }
 }
 

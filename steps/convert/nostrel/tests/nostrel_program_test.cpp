@@ -28,11 +28,11 @@ struct OtherProject : ProjectFixture {
           "[#] boards joined by the cable\n"
           "[&]KeyA:S.U1.1,KeyB:T.J1.1,;\n"
           "[@][sFilter]MODEL:LT*,;[sJudge]R_TITLE:check,;\n"
-          "[>]MODEL:LT1763,;MAKER:Linear,TAIATU:20,;\n"
+          "[>][sFilter]MODEL:LT1763,;[sAddTo]MAKER:Linear,TAIATU:20,;\n"
           "[$]ResultPath:ignored,;\n"
           "[include]FILEPATH:more.txt,;\n");
-    Write("more.txt", "[>]<ssMojiTanni>MODEL:RC*,;VALUE:from include,;\n");
-    Write("parts.dremlib", Buf2Enc("[>]MODEL:LT1763,;MAKER:Analog,;\r\n", kPass));
+    Write("more.txt", "[>][sFilter]<ssMojiTanni>MODEL:RC*,;[sAddTo]VALUE:from include,;\n");
+    Write("parts.dremlib", Buf2Enc("[>][sFilter]MODEL:LT1763,;[sAddTo]MAKER:Analog,;\r\n", kPass));
   }
 };
 
