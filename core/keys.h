@@ -243,6 +243,8 @@ inline constexpr char NearPU[] = "NearPU";
 inline constexpr char ACycIII_ConfigMode[] = "ACycIII_ConfigMode";
 inline constexpr char XSprtnVI_ConfigMode[] = "XSprtnVI_ConfigMode";
 inline constexpr char XSprtnVI_ConfigMode_description[] = "XSprtnVI_ConfigMode_description";
+// The keys of the configuration modes: one part has one mode.
+inline constexpr const char* kConfigModeAttributes[] = {ACycIII_ConfigMode, XSprtnVI_ConfigMode};
 
 // Texts that are not identifiers, or whose name would clash with a keyword or
 // a common macro.

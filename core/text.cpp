@@ -197,13 +197,22 @@ size_t LeadingBlanks(const std::string& line, std::string* first) {
   return n;
 }
 
-size_t FindBlank(const std::string& text, std::string* name) {
+namespace {
+
+template <class At>
+size_t FindCharacter(const std::string& text, std::string* name, At at_) {
   for (size_t at = 0; at < text.size(); ++at) {
-    if (BlankAt(text, at, name) > 0) return at;
+    if (at_(text, at, name) > 0) return at;
     if (platform::IsLeadByte(static_cast<unsigned char>(text[at]))) ++at;
   }
   return std::string::npos;
 }
+
+}  // namespace
+
+size_t FindBlank(const std::string& text, std::string* name) { return FindCharacter(text, name, BlankAt); }
+
+size_t FindInvisible(const std::string& text, std::string* name) { return FindCharacter(text, name, InvisibleAt); }
 
 size_t ReadsAs(const std::string& text, const std::string& word) {
   size_t at = 0;

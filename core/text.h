@@ -41,6 +41,11 @@ size_t LeadingBlanks(const std::string& line, std::string* first = nullptr);
 // full-width blank").
 size_t FindBlank(const std::string& text, std::string* name = nullptr);
 
+// Where the first character that LeadingBlanks takes stands in the CP932
+// text, looked for at each character and never inside a double-byte one;
+// npos for none. With `name`, what it is for a message.
+size_t FindInvisible(const std::string& text, std::string* name = nullptr);
+
 // The length in bytes of the start of `text` that reads as `word` when the
 // full-width forms of ASCII characters (in CP932 or UTF-8) are read as those
 // characters: "［+］" and "［＋］" read as "[+]". 0 when it does not start so.

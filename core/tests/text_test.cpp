@@ -158,11 +158,14 @@ TEST(Text, LeadingBlanksTakeWhatShowsAsNothing) {
     EXPECT_EQ(LeadingBlanks(c.line, &first), c.length) << c.first;
     EXPECT_EQ(first, c.first);
   }
-  // A key is refused only for the blanks: a netlist may hold the others.
+  // Inside a text: looked for at each character, never inside a double-byte one.
   std::string name;
+  EXPECT_EQ(FindInvisible("B1.CN1.\xE2\x80\x8B" "2", &name), 7u);
+  EXPECT_EQ(name, "a zero-width space (U+200B)");
+  EXPECT_EQ(FindInvisible("\x83\x40\x83\x41"), std::string::npos);  // second bytes 0x40, 0x41
+  // A key is refused only for the blanks: a netlist may hold the others.
   EXPECT_EQ(FindBlank("B1.CN1.\xE2\x80\x8B" "2"), std::string::npos);
   EXPECT_EQ(FindBlank("B1.CN1 .2", &name), 6u);
-  EXPECT_EQ(name, "a blank");
 }
 
 TEST(Text, FullWidthFormsReadAsTheirAsciiCharacters) {

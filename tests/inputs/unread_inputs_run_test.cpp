@@ -291,6 +291,84 @@ TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
   }
 }
 
+// Where a later line wins, it still wins, but not without a word: two
+// library lines giving one FPGA two configuration modes, a "[&]" key that
+// names no pin of the netlists. Each twin says the same thing once, or
+// rightly, and is read without a word.
+TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWins) {
+  const std::string reaches_no_net =
+      "), so this connection reaches no net; a key is SYMBOL.designator.pin, as the netlist gives the pin "
+      "(B1.CN1.2)\n";
+  using Spoil = std::function<void(const std::string& prj)>;
+  auto edit = [](const char* file, std::string from, std::string to) -> Spoil {
+    return [=](const std::string& p) { ts::Edit(p + file, from, to); };
+  };
+  const std::string bench = "[#] The bench supply";
+  struct Case {
+    const char* what;
+    Spoil spoil, twin;
+    std::string err;  // <p> is the project folder
+    // The later line's value, as written: in the unit list of the step that
+    // warns, the part's entry.
+    std::string step, part, entry, value;
+  } cases[] = {
+      {"two Cyclone III modes in one library",
+       edit("lib/board_lib.txt", bench, "[>][sFilter]KEY:B1.IC4,;[sAddTo]ACycIII_ConfigMode:AP,;\n" + bench),
+       edit("lib/board_lib.txt", bench, "[>][sFilter]KEY:B1.IC4,;[sAddTo]ACycIII_ConfigMode:AS,;\n" + bench),
+       "Warning: [nostrel] B1.IC4 (MODEL EP3C10E144C8N): two lines give it a configuration mode "
+       "(ACycIII_ConfigMode): \"AS\" at <p>lib/board_lib.txt line 3 and \"AP\" at <p>lib/board_lib.txt line 7; the "
+       "later, \"AP\", is used\n",
+       "nostrel", "B1.IC4", "ACycIII_ConfigMode", "AP"},
+      // The other file is read first, the library after it.
+      {"a Spartan-6 mode in another file",
+       edit("cable.txt", "[#] The Camera",
+            "[>][sFilter]TYPE:Ref,MODEL:XC6SLX9*,;[sAddTo]XSprtnVI_ConfigMode:SlaveSerial,;\n[#] The Camera"),
+       edit("cable.txt", "[#] The Camera",
+            "[>][sFilter]TYPE:Ref,MODEL:XC6SLX9*,;[sAddTo]XSprtnVI_ConfigMode:MasterSerial,;\n[#] The Camera"),
+       "Warning: [nostrel] B1.IC6 (MODEL XC6SLX9-2TQG144C): two lines give it a configuration mode "
+       "(XSprtnVI_ConfigMode): \"SlaveSerial\" at <p>cable.txt line 1 and \"MasterSerial\" at <p>lib/board_lib.txt "
+       "line 4; the later, \"MasterSerial\", is used\n",
+       "nostrel", "B1.IC6", "XSprtnVI_ConfigMode", "MasterSerial"},
+      {"a pin number the part lacks", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.99,"),
+       edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.26,"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.99\" names no pin of the netlists (the part B1.CN1 "
+       "has no pin 99 there" + reaches_no_net},
+      {"a part the netlist lacks", edit("cable.txt", "KeyA:B1.CN3.2,", "KeyA:B1.CN9.2,"),
+       edit("cable.txt", "KeyA:B1.CN3.2,", "KeyA:B1.CN3.26,"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyA \"B1.CN9.2\" names no pin of the netlists (no part B1.CN9 "
+       "is in them" + reaches_no_net},
+      {"a designator in other letters", edit("cable.txt", "KeyA:B1.CN3.2,", "KeyA:B1.cn3.2,"),
+       edit("cable.txt", "KeyA:B1.CN3.2,", "KeyA:B1.CN3.20,"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyA \"B1.cn3.2\" names no pin of the netlists (no part B1.cn3 "
+       "is in them" + reaches_no_net},
+      {"another SYMBOL", edit("cable.txt", "KeyB:B1.CN1.15,", "KeyB:B2.CN1.15,"),
+       edit("cable.txt", "KeyB:B1.CN1.15,", "KeyB:B1.CN1.14,"),
+       "Warning: [nostrel] <p>cable.txt line 4: the KeyB \"B2.CN1.15\" names no pin of the netlists (no part B2.CN1 "
+       "is in them" + reaches_no_net},
+      {"a hidden zero-width space", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.\xE2\x80\x8B" "2,"),
+       edit("cable.txt", "KeyB:B1.CN1.2,;", "KeyB:B1.CN1.2,;//\xE2\x80\x8B"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.\xE2\x80\x8B" "2\" names no pin of the netlists (it "
+       "holds a zero-width space (U+200B), which shows as nothing" + reaches_no_net},
+  };
+  for (const Case& c : cases) {
+    for (const bool twin : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (twin ? ", its twin" : ""));
+      ts::TempDir dir;
+      ts::CopySample(dir / "sample");
+      const std::string prj = dir / "sample/";
+      (twin ? c.twin : c.spoil)(prj);
+      ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
+      EXPECT_EQ(r.code, 0) << r.out << r.err;
+      // The programs show their CP932 texts as UTF-8, bytes that are no
+      // CP932 character written out.
+      EXPECT_EQ(r.err, twin ? "" : platform::ForDisplay(Replace(c.err, "<p>", prj)));
+      if (c.part.empty() || twin) continue;
+      cUnitList* units = cUL2File::Load(prj + "backup/" + c.step + "_UnitList.txt");
+      EXPECT_EQ(units->SearchUnit(KEY, c.part)->GetData(c.entry), c.value);
+    }
+  }
+}
+
 // A project whose library is named in a file that the project file includes
 // loses it (the file-list step reads no include), and a "[$]" line there is
 // not read either: both are named, and the run goes on as before.

@@ -357,6 +357,8 @@ bool cOtherFile::LoadOtherFile(const std::string& fn, const std::string& heads) 
   or_ = new cULList;
   tb = new cULList;
   files = new cUnitList;
+  lib_lines.clear();
+  con_lines.clear();
   reading_.clear();
   libraries_.clear();
   try {
@@ -650,10 +652,12 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     for (cCon* c = found->first->next; c; c = c->next)
       if (!CheckListKey(c->keyA, head, fn, line_no) || !CheckListKey(c->keyB, head, fn, line_no))
         return false;
+    con_lines.insert(con_lines.end(), static_cast<size_t>(found->count), TaggedLine{fn, line_no});
     cons->AddRange(found);
   } else if (fits(TAG_AT)) {
     return add_rule(rules, TAG_AT);
   } else if (fits(TAG_GT)) {
+    lib_lines.push_back({fn, line_no});
     return add_rule(libs, TAG_GT);
   } else if (fits(TAG_OS)) {
     return add_rule(os, TAG_OS);
@@ -664,6 +668,7 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   } else if (fits(TAG_INCLUDE)) {
     return Include(fn, line_no, body(TAG_INCLUDE), heads);
   } else if (fits(TAG_INDEX)) {
+    lib_lines.push_back({fn, line_no});
     return add_rule(libs, TAG_INDEX);
   }
   return true;

@@ -28,6 +28,14 @@ std::string Buf2Enc(const std::string& buf, const std::string& pass);
 // The text before the first "/": a single slash starts a comment.
 std::string DeleteComment(const std::string& tmp);
 
+// Where a line was written: the file (an included one for its own lines)
+// and the line number from 1, for the messages of the steps that merge what
+// the line says.
+struct TaggedLine {
+  std::string file;
+  int line = 0;
+};
+
 class cOtherFile {
  public:
   cULList* rules;    // "[@]"
@@ -38,6 +46,10 @@ class cOtherFile {
   cULList* or_;      // "[or]" ("or" itself is a C++ keyword)
   cULList* tb;       // "[tb]"
   cUnitList* files;  // "[+]"
+  // The line of each unit list of `libs` and of each connection of `cons`,
+  // in their order.
+  std::vector<TaggedLine> lib_lines;
+  std::vector<TaggedLine> con_lines;
 
   // The file-list and project-parameter steps read the project file without
   // its includes. Set (to the step's name, "[kibbel]"), the reader names each

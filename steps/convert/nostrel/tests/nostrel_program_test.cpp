@@ -24,6 +24,9 @@ struct OtherProject : ProjectFixture {
     setenv(LIB_PASS_ENV, kPass, 1);
     m.UA->Add(u1);
     m.UA->Add(r1);
+    // The two ends of the cable: a pin of this board and one of the next.
+    m.UA->Add(ts::pin("S.U1", "1"));
+    m.UA->Add(ts::pin("T.J1", "1"));
     Write("board.txt",
           "[#] boards joined by the cable\n"
           "[&]KeyA:S.U1.1,KeyB:T.J1.1,;\n"
