@@ -292,16 +292,26 @@ TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
 }
 
 // Where a later line wins, it still wins, but not without a word: two
-// library lines giving one FPGA two configuration modes, a "[&]" key that
-// names no pin of the netlists. Each twin says the same thing once, or
-// rightly, and is read without a word.
+// library lines giving one FPGA two configuration modes, a designator in two
+// rows of the bills of materials (a second row with IMP 0 took the fitted
+// flash off the board), a "[&]" key that names no pin of the netlists. Each
+// twin says the same thing once, or rightly, and is read without a word.
 TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWins) {
   const std::string reaches_no_net =
       "), so this connection reaches no net; a key is SYMBOL.designator.pin, as the netlist gives the pin "
       "(B1.CN1.2)\n";
+  const std::string last_row = " rows; the part gets the VALUE, MODEL, MAKER and IMP of the last of them\n";
+  const std::string doubled_flash = "IC5,16Mbit,M25P16-VMN6TP,MICRON,0\n";
   using Spoil = std::function<void(const std::string& prj)>;
   auto edit = [](const char* file, std::string from, std::string to) -> Spoil {
     return [=](const std::string& p) { ts::Edit(p + file, from, to); };
+  };
+  auto added_bom = [](const std::string& rows) -> Spoil {
+    return [=](const std::string& p) {
+      ts::WriteText(p + "more_bom.csv", "Ref,Value,Model,Maker,Imp\n" + rows);
+      ts::Edit(p + "board.prj", "[+]FTYPE:ETC,FILEPATH:cable.txt,;",
+               "[+]FTYPE:BOM,FILEPATH:more_bom.csv,SYMBOL:B1,;\n[+]FTYPE:ETC,FILEPATH:cable.txt,;");
+    };
   };
   const std::string bench = "[#] The bench supply";
   struct Case {
@@ -329,6 +339,18 @@ TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWin
        "(XSprtnVI_ConfigMode): \"SlaveSerial\" at <p>cable.txt line 1 and \"MasterSerial\" at <p>lib/board_lib.txt "
        "line 4; the later, \"MasterSerial\", is used\n",
        "nostrel", "B1.IC6", "XSprtnVI_ConfigMode", "MasterSerial"},
+      {"the flash in two rows, the later not fitted", edit("board_bom.csv", "C1,1uF", doubled_flash + "C1,1uF"),
+       // The row moved, not doubled.
+       [&](const std::string& p) {
+         ts::Edit(p + "board_bom.csv", "IC5,16Mbit,M25P16-VMN6TP,MICRON,1\n", "");
+         ts::Edit(p + "board_bom.csv", "C1,1uF", doubled_flash + "C1,1uF");
+       },
+       "Warning: [lorvane] <p>board_bom.csv lines 7, 14: the designator IC5 stands in 2" + last_row, "lorvane",
+       "B1.IC5", IMP, "0"},
+      {"the flash in two bills of materials", added_bom(doubled_flash), added_bom(""),
+       "Warning: [lorvane] <p>board_bom.csv line 7, <p>more_bom.csv line 2: the designator IC5 stands in 2" +
+           last_row,
+       "lorvane", "B1.IC5", IMP, "0"},
       {"a pin number the part lacks", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.99,"),
        edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.26,"),
        "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.99\" names no pin of the netlists (the part B1.CN1 "
