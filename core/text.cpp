@@ -172,17 +172,22 @@ size_t InvisibleAt(const std::string& text, size_t at, std::string* name) {
   return 0;
 }
 
-// The CP932 forms of the full-width ASCII characters U+FF01-U+FF5E, by the
-// ASCII character they stand for (0x21-0x7E), as the system's own
-// conversion gives them.
+// The full-width form of an ASCII character (0x21-0x7E), U+FF01 on, in
+// UTF-8: EF BC 81..BF, then EF BD 80..9E.
+std::string FullWidthUtf8(unsigned char ascii) {
+  const char32_t cp = 0xFF01 + (ascii - 0x21);
+  return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (cp & 0x3F))};
+}
+
+// The CP932 forms of the full-width ASCII characters, by the ASCII character
+// they stand for, as the system's own conversion gives them.
 const std::vector<std::string>& Cp932FullWidth() {
   static const std::vector<std::string> forms = [] {
     std::vector<std::string> v(0x7F);
-    for (char32_t cp = 0xFF01; cp <= 0xFF5E; ++cp) {
-      const std::string utf8 = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
-                                static_cast<char>(0x80 | (cp & 0x3F))};
+    for (unsigned char a = 0x21; a <= 0x7E; ++a) {
       std::string cp932;
-      if (platform::Utf8ToCp932(utf8, cp932)) v[cp - 0xFF01 + 0x21] = cp932;
+      if (platform::Utf8ToCp932(FullWidthUtf8(a), cp932)) v[a] = cp932;
     }
     return v;
   }();
@@ -223,9 +228,7 @@ size_t ReadsAs(const std::string& text, const std::string& word) {
       continue;
     }
     if (a < 0x21 || a > 0x7E) return 0;
-    // U+FF01 + (a - 0x21) in UTF-8: EF BC 81..BF, then EF BD 80..9E.
-    const unsigned fw = 0xFF01 + (a - 0x21);
-    const std::string utf8 = {'\xEF', static_cast<char>(0x80 | ((fw >> 6) & 0x3F)), static_cast<char>(0x80 | (fw & 0x3F))};
+    const std::string utf8 = FullWidthUtf8(a);
     const std::string& cp932 = Cp932FullWidth()[a];
     if (!cp932.empty() && text.compare(at, cp932.size(), cp932) == 0)
       at += cp932.size();
