@@ -117,6 +117,13 @@ inline constexpr char PrjExt[] = "PrjExt";
 // inputs, and write its pages, in another folder.
 inline constexpr const char* kDerivedPathParams[] = {AppPath, AppDrive, AppDir,      AppFilename, AppExt, PrjPath,
                                                      PrjDrive, PrjDir,  PrjFilename, PrjExt,      BUPath};
+// The parameters that the steps read from a project file's "[$]" lines: the
+// bill-of-materials columns, the result folder, type and name, and the
+// default terminal. A key in other letters ("SetBomColModel") would be kept
+// and read by no step.
+inline constexpr const char* kProjectParams[] = {SetBOMRowStart, SetBOMColRef, SetBOMColVal, SetBOMColModel,
+                                                 SetBOMColMaker, SetBOMColImp, ResultPath,   ResultType,
+                                                 ResultName,     TermRType,    TermSig,      TermValue};
 inline constexpr char POW[] = "POW";
 inline constexpr char LVDS[] = "LVDS";
 inline constexpr char NC[] = "NC";
@@ -236,6 +243,8 @@ inline constexpr char NearPU[] = "NearPU";
 inline constexpr char ACycIII_ConfigMode[] = "ACycIII_ConfigMode";
 inline constexpr char XSprtnVI_ConfigMode[] = "XSprtnVI_ConfigMode";
 inline constexpr char XSprtnVI_ConfigMode_description[] = "XSprtnVI_ConfigMode_description";
+// The keys of the configuration modes: one part has one mode.
+inline constexpr const char* kConfigModeAttributes[] = {ACycIII_ConfigMode, XSprtnVI_ConfigMode};
 
 // Texts that are not identifiers, or whose name would clash with a keyword or
 // a common macro.

@@ -57,9 +57,8 @@ std::string CutBetween(const std::string& s, const std::string& a, const std::st
 
 namespace {
 
-// What can stand before a tag and look like nothing: blanks of every kind,
-// CP932's full-width blank, and the byte-order mark, no-break space and
-// full-width blank of a file saved as UTF-8.
+// The blanks: what can stand before a tag or inside a key and look like a
+// blank, in CP932 or in a file saved as UTF-8.
 struct Lead {
   const char* bytes;
   const char* name;
@@ -74,29 +73,171 @@ const Lead kLeads[] = {{" ", "a blank"},
                        {"\xE3\x80\x80", "a full-width blank"},
                        {"\xEF\xBB\xBF", "a byte-order mark"}};
 
-}  // namespace
-
-size_t LeadingBlanks(const std::string& line, const char** first) {
-  size_t n = 0;
-  for (bool more = true; more;) {
-    more = false;
-    for (const Lead& lead : kLeads) {
-      if (line.compare(n, std::char_traits<char>::length(lead.bytes), lead.bytes) != 0) continue;
-      if (n == 0 && first) *first = lead.name;
-      n += std::char_traits<char>::length(lead.bytes);
-      more = true;
-      break;
-    }
+size_t BlankAt(const std::string& text, size_t at, std::string* name) {
+  for (const Lead& lead : kLeads) {
+    const size_t n = std::char_traits<char>::length(lead.bytes);
+    if (text.compare(at, n, lead.bytes) != 0) continue;
+    if (name) *name = lead.name;
+    return n;
   }
+  return 0;
+}
+
+// The Unicode characters that show as nothing beyond the blanks above: the
+// White_Space and Default_Ignorable_Code_Point characters and the C1
+// controls. An editor shows none of them, so a tag behind one looks like a
+// tag at the start of its line.
+struct Invisible {
+  char32_t first, last;
+  const char* name;
+};
+const Invisible kInvisibles[] = {
+    {0x0080, 0x009F, "a control character"},       {0x00AD, 0x00AD, "a soft hyphen"},
+    {0x034F, 0x034F, "a combining grapheme joiner"}, {0x061C, 0x061C, "an Arabic letter mark"},
+    {0x115F, 0x1160, "a Hangul filler"},           {0x1680, 0x1680, "an Ogham space mark"},
+    {0x17B4, 0x17B5, "a Khmer inherent vowel"},    {0x180B, 0x180F, "a Mongolian format character"},
+    {0x2000, 0x2000, "an en quad"},                {0x2001, 0x2001, "an em quad"},
+    {0x2002, 0x2002, "an en space"},               {0x2003, 0x2003, "an em space"},
+    {0x2004, 0x2006, "a fraction-of-em space"},    {0x2007, 0x2007, "a figure space"},
+    {0x2008, 0x2008, "a punctuation space"},       {0x2009, 0x2009, "a thin space"},
+    {0x200A, 0x200A, "a hair space"},              {0x200B, 0x200B, "a zero-width space"},
+    {0x200C, 0x200C, "a zero-width non-joiner"},   {0x200D, 0x200D, "a zero-width joiner"},
+    {0x200E, 0x200F, "a direction mark"},          {0x2028, 0x2028, "a line separator"},
+    {0x2029, 0x2029, "a paragraph separator"},     {0x202A, 0x202E, "a bidirectional format character"},
+    {0x202F, 0x202F, "a narrow no-break space"},   {0x205F, 0x205F, "a medium mathematical space"},
+    {0x2060, 0x2060, "a word joiner"},             {0x2061, 0x2064, "an invisible operator"},
+    {0x2065, 0x206F, "an invisible format character"}, {0x2800, 0x2800, "a Braille blank"},
+    {0x3164, 0x3164, "a Hangul filler"},           {0xFE00, 0xFE0F, "a variation selector"},
+    {0xFFA0, 0xFFA0, "a Hangul filler"},           {0xFFF0, 0xFFF8, "an invisible format character"},
+    {0x1BCA0, 0x1BCA3, "a shorthand format control"}, {0x1D173, 0x1D17A, "a musical format character"},
+    {0xE0000, 0xE0FFF, "an invisible tag character"},
+};
+
+// The code point of the UTF-8 sequence at `at` and its length, 0 when no
+// well-formed sequence of two to four bytes starts there.
+size_t Utf8At(const std::string& text, size_t at, char32_t& cp) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  size_t n;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    n = 2, cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    n = 3, cp = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    n = 4, cp = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() - at < n) return 0;
+  for (size_t i = 1; i < n; ++i) {
+    if ((byte(at + i) & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (byte(at + i) & 0x3F);
+  }
+  // Overlong forms and surrogates are no characters.
+  if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
+    return 0;
   return n;
 }
 
-size_t FindBlank(const std::string& text, const char** name) {
+std::string Hex(unsigned value, int digits) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string s(digits, '0');
+  for (int i = digits - 1; i >= 0; --i, value >>= 4) s[i] = kDigits[value & 0xF];
+  return s;
+}
+
+// What shows as nothing at `at`: its length in bytes, 0 for anything else.
+size_t InvisibleAt(const std::string& text, size_t at, std::string* name) {
+  if (at >= text.size()) return 0;
+  if (size_t n = BlankAt(text, at, name)) return n;
+  const unsigned char c = static_cast<unsigned char>(text[at]);
+  // The control bytes (0x1A, the old end-of-file mark, among them), and the
+  // single bytes that CP932 assigns no character.
+  if (c < 0x20 || c == 0x7F) {
+    if (name) *name = "the control byte 0x" + Hex(c, 2);
+    return 1;
+  }
+  if (c == 0x80 || c >= 0xFD) {
+    if (name) *name = "the byte 0x" + Hex(c, 2) + " (no CP932 character)";
+    return 1;
+  }
+  char32_t cp = 0;
+  const size_t n = Utf8At(text, at, cp);
+  if (n == 0) return 0;
+  for (const Invisible& inv : kInvisibles) {
+    if (cp < inv.first || cp > inv.last) continue;
+    if (name) *name = std::string(inv.name) + " (U+" + Hex(cp, cp > 0xFFFF ? 5 : 4) + ")";
+    return n;
+  }
+  return 0;
+}
+
+// The full-width form of an ASCII character (0x21-0x7E), U+FF01 on, in
+// UTF-8: EF BC 81..BF, then EF BD 80..9E.
+std::string FullWidthUtf8(unsigned char ascii) {
+  const char32_t cp = 0xFF01 + (ascii - 0x21);
+  return {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (cp & 0x3F))};
+}
+
+// The CP932 forms of the full-width ASCII characters, by the ASCII character
+// they stand for, as the system's own conversion gives them.
+const std::vector<std::string>& Cp932FullWidth() {
+  static const std::vector<std::string> forms = [] {
+    std::vector<std::string> v(0x7F);
+    for (unsigned char a = 0x21; a <= 0x7E; ++a) {
+      std::string cp932;
+      if (platform::Utf8ToCp932(FullWidthUtf8(a), cp932)) v[a] = cp932;
+    }
+    return v;
+  }();
+  return forms;
+}
+
+}  // namespace
+
+size_t LeadingBlanks(const std::string& line, std::string* first) {
+  size_t n = 0;
+  while (size_t len = InvisibleAt(line, n, n == 0 ? first : nullptr)) n += len;
+  return n;
+}
+
+namespace {
+
+template <class At>
+size_t FindCharacter(const std::string& text, std::string* name, At at_) {
   for (size_t at = 0; at < text.size(); ++at) {
-    if (LeadingBlanks(text.substr(at, 3), name) > 0) return at;
+    if (at_(text, at, name) > 0) return at;
     if (platform::IsLeadByte(static_cast<unsigned char>(text[at]))) ++at;
   }
   return std::string::npos;
+}
+
+}  // namespace
+
+size_t FindBlank(const std::string& text, std::string* name) { return FindCharacter(text, name, BlankAt); }
+
+size_t FindInvisible(const std::string& text, std::string* name) { return FindCharacter(text, name, InvisibleAt); }
+
+size_t ReadsAs(const std::string& text, const std::string& word) {
+  size_t at = 0;
+  for (const char c : word) {
+    const unsigned char a = static_cast<unsigned char>(c);
+    if (at < text.size() && text[at] == c) {
+      ++at;
+      continue;
+    }
+    if (a < 0x21 || a > 0x7E) return 0;
+    const std::string utf8 = FullWidthUtf8(a);
+    const std::string& cp932 = Cp932FullWidth()[a];
+    if (!cp932.empty() && text.compare(at, cp932.size(), cp932) == 0)
+      at += cp932.size();
+    else if (text.compare(at, utf8.size(), utf8) == 0)
+      at += utf8.size();
+    else
+      return 0;
+  }
+  return at;
 }
 
 std::string NamedFew(const std::vector<std::string>& names, size_t shown) {

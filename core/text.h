@@ -24,16 +24,32 @@ int CountStr(const std::string& s, const std::string& t);
 // first `b` behind it; without such a `b` the text from `a` on is dropped.
 std::string CutBetween(const std::string& s, const std::string& a, const std::string& b);
 
-// The length of the run of what looks like nothing at the start of `line`
-// (blanks, TAB, VT, FF, the byte 0xA0, a full-width blank in CP932 or UTF-8,
-// a UTF-8 no-break space or byte-order mark), 0 when the line starts with anything else; with
-// `first`, the name of the first of them for a message ("a TAB").
-size_t LeadingBlanks(const std::string& line, const char** first = nullptr);
+// The length of the run of what shows as nothing at the start of `line`, 0
+// when the line starts with anything else: blanks (a blank, TAB, VT, FF, the
+// byte 0xA0, a full-width blank in CP932 or UTF-8, a UTF-8 no-break space or
+// byte-order mark), every other Unicode blank and format character written
+// in UTF-8 (U+2000-U+200F, U+2028-U+202F, U+205F-U+206F, ...), the control
+// bytes and the bytes that are no CP932 character (0x80, 0xFD-0xFF). With
+// `first`, the name of the first of them for a message ("a TAB", "a
+// zero-width space (U+200B)").
+size_t LeadingBlanks(const std::string& line, std::string* first = nullptr);
 
-// Where the first blank of those kinds stands in the CP932 text, looked for
-// at each character and never inside a double-byte one; npos for none. With
-// `name`, what it is for a message ("a full-width blank").
-size_t FindBlank(const std::string& text, const char** name = nullptr);
+// Where the first blank stands in the CP932 text (a blank, TAB, VT, FF, the
+// byte 0xA0, a full-width blank in CP932 or UTF-8, a UTF-8 no-break space or
+// byte-order mark), looked for at each character and never inside a
+// double-byte one; npos for none. With `name`, what it is for a message ("a
+// full-width blank").
+size_t FindBlank(const std::string& text, std::string* name = nullptr);
+
+// Where the first character that LeadingBlanks takes stands in the CP932
+// text, looked for at each character and never inside a double-byte one;
+// npos for none. With `name`, what it is for a message.
+size_t FindInvisible(const std::string& text, std::string* name = nullptr);
+
+// The length in bytes of the start of `text` that reads as `word` when the
+// full-width forms of ASCII characters (in CP932 or UTF-8) are read as those
+// characters: "［+］" and "［＋］" read as "[+]". 0 when it does not start so.
+size_t ReadsAs(const std::string& text, const std::string& word);
 
 // Names for a message line, up to `shown` of them: "R1, R2, R3 and 4 more".
 std::string NamedFew(const std::vector<std::string>& names, size_t shown = 3);

@@ -42,12 +42,13 @@ bool NamesAnInput(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   const std::string_view tag = TAG_PLUS;
   // Only the first bytes of each line matter, so a file of any size or
-  // without line ends is read in pieces. A "[+]" line behind blanks or a
-  // byte-order mark still counts: the file-list step refuses it, naming the
-  // line, which says more than that the file names no input.
+  // without line ends is read in pieces. A "[+]" line behind what shows as
+  // nothing, or in full-width brackets, still counts: the file-list step
+  // refuses it, naming the line, which says more than that the file names no
+  // input.
   constexpr size_t kHeadBytes = 256;
   std::string head;
-  const auto names = [&] { return head.compare(LeadingBlanks(head), tag.size(), tag) == 0; };
+  const auto names = [&] { return ReadsAs(head.substr(LeadingBlanks(head)), std::string(tag)) > 0; };
   char piece[65536];
   while (in.read(piece, sizeof piece) || in.gcount() > 0) {
     for (std::streamsize i = 0; i < in.gcount(); ++i) {

@@ -129,6 +129,61 @@ TEST(Text, WideToNarrowGivesCp932) {
 
 namespace {
 
+// A tag behind anything that shows as nothing would read as a tag on the
+// screen and be passed over as text: every such character is taken, and
+// named, in CP932 and in a file saved as UTF-8; a character that shows is
+// not, even where its bytes look like one of them.
+TEST(Text, LeadingBlanksTakeWhatShowsAsNothing) {
+  struct Case {
+    std::string line;
+    size_t length;
+    std::string first;
+  } cases[] = {
+      {" \t[+]", 2, "a blank"},
+      {"\x81\x40[+]", 2, "a full-width blank"},
+      {"\xE2\x80\x8B[+]", 3, "a zero-width space (U+200B)"},
+      {"\xE2\x80\x83\xE2\x81\xA0[+]", 6, "an em space (U+2003)"},
+      {"\xE2\x80\xA8[+]", 3, "a line separator (U+2028)"},
+      {"\xEF\xB8\x8F[+]", 3, "a variation selector (U+FE0F)"},
+      {"\xF3\xA0\x80\x81[+]", 4, "an invisible tag character (U+E0001)"},
+      {"\xC2\x85[+]", 2, "a control character (U+0085)"},
+      {"\x1A\x7F[+]", 2, "the control byte 0x1A"},
+      {"\xFD[+]", 1, "the byte 0xFD (no CP932 character)"},
+      {"\x88\x9F[+]", 0, ""},      // a CP932 kanji
+      {"\xE3\x81\x82[+]", 0, ""},  // a UTF-8 hiragana
+      {"\xE0\x80\x8B[+]", 0, ""},  // a CP932 kanji, not the overlong UTF-8 form of VT
+  };
+  for (const Case& c : cases) {
+    std::string first;
+    EXPECT_EQ(LeadingBlanks(c.line, &first), c.length) << c.first;
+    EXPECT_EQ(first, c.first);
+  }
+  // Inside a text: looked for at each character, never inside a double-byte one.
+  std::string name;
+  EXPECT_EQ(FindInvisible("B1.CN1.\xE2\x80\x8B" "2", &name), 7u);
+  EXPECT_EQ(name, "a zero-width space (U+200B)");
+  EXPECT_EQ(FindInvisible("\x83\x40\x83\x41"), std::string::npos);  // second bytes 0x40, 0x41
+  // A key is refused only for the blanks: a netlist may hold the others.
+  EXPECT_EQ(FindBlank("B1.CN1.\xE2\x80\x8B" "2"), std::string::npos);
+  EXPECT_EQ(FindBlank("B1.CN1 .2", &name), 6u);
+}
+
+TEST(Text, FullWidthFormsReadAsTheirAsciiCharacters) {
+  struct Case {
+    std::string text, word;
+    size_t length;
+  } cases[] = {
+      {"[+]FTYPE", "[+]", 3},
+      {"\x81\x6D\x81\x7B\x81\x6E" "FTYPE", "[+]", 6},        // CP932
+      {"\x81\x6D+]", "[+]", 4},                                // one bracket full-width
+      {"\xEF\xBC\xBB&\xEF\xBC\xBD", "[&]", 7},                 // UTF-8
+      {"\x81\x6D\x82\x94\x82\x82\x81\x6E", "[tb]", 8},         // letters too
+      {"[TB]", "[tb]", 0},
+      {"[+", "[+]", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadsAs(c.text, c.word), c.length) << c.word;
+}
+
 TEST(Designator, SplitsIntoTypeAndNumber) {
   struct Case {
     const char *ref, *type, *num;

@@ -11,7 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/keys.h"
+#include "core/list_files.h"
 #include "core/text.h"
+#include "platform/platform.h"
 #include "tests/support/testsupport.h"
 #include "tools/sqldb/sql_build.h"
 
@@ -180,6 +183,211 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
     EXPECT_EQ(r.err, "Error: [LoadOtherFile] ETC *** error  " + where + "\n") << c.what;
     EXPECT_NE(r.out.find(std::string(" ") + c.step + " failed (exit code 1"), std::string::npos)
         << c.what << "\n" << r.out;
+  }
+}
+
+// A tagged line is read whole or refused: a library line whose records are
+// not one filter and one set of entries, a parameter in other letters, a
+// file entry that names a folder, a tag behind something that shows as
+// nothing or in full-width brackets was read in part, or not at all, without
+// a word (one jack line moved the sample's verdicts). Each stops its step
+// naming the file and line; its well-formed twin is read without a word.
+TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
+  const std::string gt_form =
+      "; a \"[>]\" line is one \"[sFilter]\" record and one \"[sAddTo]\" record "
+      "([>][sFilter]MODEL:EP3C10E144C8N,;[sAddTo]ACycIII_ConfigMode:AS,;)";
+  const std::string behind = "\", so the line would not be read; a tag starts its line";
+  const std::string full_width =
+      "\" is written in full-width characters, so the line would not be read; a tag is written in ASCII characters";
+  const std::string no_file =
+      "\" line names no file (its file name is empty), so no file would be read; write the file's name "
+      "(FILEPATH:lib\\board_lib.txt)";
+  const std::string letters = ", in these letters, so no step would read it";
+  const std::string cyclone = "[>][sFilter]TYPE:Ref,MODEL:EP3C10E144C8N,;[sAddTo]ACycIII_ConfigMode:AS,;";
+  const std::string jack = "jIO:Out,jSIG:POW,jLOGIC:H,jVOLT:5.0V,;";
+  const std::string header = "[>][sFilter]TYPE:Ref,MODEL:HDR-EC26*,;";
+  const std::string wire = "[&]KeyA:B1.CN3.2,KeyB:B1.CN1.2,;";
+  const std::string cable_entry = "[+]FTYPE:ETC,FILEPATH:cable.txt,;";
+  struct Case {
+    const char* what;
+    const char* file;  // in the project folder
+    std::string from, to, twin;
+    const char* step;
+    std::string says;  // after "<p>file line N: "
+  } cases[] = {
+      {"[>] jack line of three records", "lib/board_lib.txt", jack, "jIO:Out,jSIG:POW,;[sAddTo]jLOGIC:H,jVOLT:5.0V,;",
+       "jIO:Out,jSIG:POW,jVOLT:5.0V,jLOGIC:H,;", "nostrel",
+       "line 9: this \"[>]\" line holds 3 records, and only the first two are read" + gt_form},
+      {"[>] records swapped", "lib/board_lib.txt", cyclone,
+       "[>][sAddTo]ACycIII_ConfigMode:AS,;[sFilter]TYPE:Ref,MODEL:EP3C10E144C8N,;",
+       "[>][sFilter]MODEL:EP3C10E144C8N,TYPE:Ref,;[sAddTo]ACycIII_ConfigMode:AS,;", "nostrel",
+       "line 3: this \"[>]\" line holds its \"[sAddTo]\" record before its \"[sFilter]\" record, so the entries to "
+       "set would be taken as the filter" + gt_form},
+      {"[>] filter alone", "lib/board_lib.txt", cyclone, "[>][sFilter]TYPE:Ref,MODEL:EP3C10E144C8N,;",
+       "[>][sFilter]TYPE:Ref,MODEL:EP3C10E144C8N,;[sAddTo]ACycIII_ConfigMode:AS,ACycIII_Note:x,;", "nostrel",
+       "line 3: this \"[>]\" line holds a \"[sFilter]\" record alone, so it sets nothing" + gt_form},
+      {"[>] without sub-headers", "lib/board_lib.txt", cyclone,
+       "[>]TYPE:Ref,MODEL:EP3C10E144C8N,;ACycIII_ConfigMode:AS,;", cyclone, "nostrel",
+       "line 3: this \"[>]\" line does not begin with a \"[sFilter]\" record followed by an \"[sAddTo]\" record" +
+           gt_form},
+      {"[>] [sfilter]", "lib/board_lib.txt", header, "[>][sfilter]TYPE:Ref,MODEL:HDR-EC26*,;",
+       header + "[sAddTo]NOTE:[sfilter],;\n" + header, "nostrel",
+       "line 5: in this \"[>]\" line \"[sfilter]\" is written [sFilter], in these letters, so its record would be "
+       "read in part"},
+      {"[>] <sscontain>", "lib/board_lib.txt", header, "[>][sFilter]TYPE:Ref,<sscontain>MODEL:HDR-EC26,;",
+       "[>][sFilter]TYPE:Ref,<ssContain>MODEL:HDR-EC26,;", "nostrel",
+       "line 5: in this \"[>]\" line \"<sscontain>\" is written <ssContain>, in these letters, so its record would "
+       "be read in part"},
+      {"[$] SetBomColModel", "board.prj", "SetBOMColModel:2,", "SetBomColModel:2,", "SetBOMColModel:2,SetBomNote:x,",
+       "rindle", "line 8: the parameter \"SetBomColModel\" is written SetBOMColModel" + letters},
+      {"[$] resultpath", "board.prj", "ResultPath:result\\,", "resultpath:result\\,", "Result Path:result\\,",
+       "rindle", "line 9: the parameter \"resultpath\" is written ResultPath" + letters},
+      {"[$] bupath", "board.prj", "ResultName:", "bupath:x\\,ResultName:", "BUPathNote:x\\,ResultName:", "rindle",
+       "line 9: the parameter \"bupath\" is written BUPath" + letters},
+      {"FILEPATH of a folder", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:lib\\,",
+       "FILEPATH:.\\lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"lib\\\" of this \"[+]" + no_file},
+      {"FILEPATH of the project folder", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:,",
+       "FILEPATH:lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"\" of this \"[+]" + no_file},
+      {"FILEPATH .txt", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:lib\\.txt,",
+       "FILEPATH:lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"lib\\.txt\" of this \"[+]" + no_file},
+      {"[include] of a folder", "cable.txt", wire, wire + "\n[include]FILEPATH:lib\\,;",
+       wire + "\n[include]FILEPATH:lib\\board_lib.txt,;", "nostrel",
+       "line 4: the FILEPATH \"lib\\\" of this \"[include]" + no_file},
+      // Twins: the same character in a comment, where nothing is lost.
+      {"[&] behind a zero-width space", "cable.txt", wire, "\xE2\x80\x8B" + wire, wire + "//\xE2\x80\x8B", "nostrel",
+       "line 3: a zero-width space (U+200B) stands before \"[&]" + behind},
+      {"[+] behind an em space", "board.prj", cable_entry, "\xE2\x80\x83" + cable_entry,
+       cable_entry + "//\xE2\x80\x83", "kibbel", "line 5: an em space (U+2003) stands before \"[+]" + behind},
+      {"[>] behind a word joiner", "lib/board_lib.txt", cyclone, "\xE2\x81\xA0" + cyclone, cyclone + "//\xE2\x81\xA0",
+       "nostrel", "line 3: a word joiner (U+2060) stands before \"[>]" + behind},
+      {"[$] behind 0x1A", "board.prj", "[$]TermRType", "\x1A[$]TermRType", "[#]\x1A\n[$]TermRType", "rindle",
+       "line 10: the control byte 0x1A stands before \"[$]" + behind},
+      {"[$] behind 0xFF", "board.prj", "[$]TermRType", "\xFF[$]TermRType", "[#]\xFF\n[$]TermRType", "rindle",
+       "line 10: the byte 0xFF (no CP932 character) stands before \"[$]" + behind},
+      // Every "[+]" line in CP932 full-width brackets: the runner takes
+      // them for inputs and the step names the first.
+      {"[+] in full-width brackets", "board.prj", "[+]FTYPE:", "\x81\x6D\x81\x7B\x81\x6E" "FTYPE:",
+       "[#]\x81\x6D\x81\x7B\x81\x6E\n[+]FTYPE:", "kibbel", "line 3: the tag \"[+]" + full_width},
+      {"[&] in UTF-8 full-width brackets", "cable.txt", wire, "\xEF\xBC\xBB&\xEF\xBC\xBD" + wire.substr(3),
+       wire + "//\xEF\xBC\xBB&\xEF\xBC\xBD", "nostrel", "line 3: the tag \"[&]" + full_width},
+  };
+  for (const Case& c : cases) {
+    for (const bool twin : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (twin ? ", its twin" : ""));
+      ts::TempDir dir;
+      ts::CopySample(dir / "sample");
+      const std::string prj = dir / "sample/";
+      ts::Edit(prj + c.file, c.from, twin ? c.twin : c.to);
+      ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
+      if (twin) {
+        EXPECT_EQ(r.code, 0) << r.out << r.err;
+        EXPECT_EQ(r.err, "");
+        continue;
+      }
+      EXPECT_EQ(r.code, 1) << r.out << r.err;
+      EXPECT_EQ(r.err, "Error: [LoadOtherFile] ETC *** error  " + prj + c.file + " " + c.says + "\n");
+      EXPECT_NE(r.out.find(std::string(" ") + c.step + " failed (exit code 1"), std::string::npos) << r.out;
+    }
+  }
+}
+
+// Where a later line wins, it still wins, but not without a word: two
+// library lines giving one FPGA two configuration modes, a designator in two
+// rows of the bills of materials (a second row with IMP 0 took the fitted
+// flash off the board), a "[&]" key that names no pin of the netlists. Each
+// twin says the same thing once, or rightly, and is read without a word.
+TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWins) {
+  const std::string reaches_no_net =
+      "), so this connection reaches no net; a key is SYMBOL.designator.pin, as the netlist gives the pin "
+      "(B1.CN1.2)\n";
+  const std::string last_row = " rows; the part gets the VALUE, MODEL, MAKER and IMP of the last of them\n";
+  const std::string doubled_flash = "IC5,16Mbit,M25P16-VMN6TP,MICRON,0\n";
+  using Spoil = std::function<void(const std::string& prj)>;
+  auto edit = [](const char* file, std::string from, std::string to) -> Spoil {
+    return [=](const std::string& p) { ts::Edit(p + file, from, to); };
+  };
+  auto added_bom = [](const std::string& rows) -> Spoil {
+    return [=](const std::string& p) {
+      ts::WriteText(p + "more_bom.csv", "Ref,Value,Model,Maker,Imp\n" + rows);
+      ts::Edit(p + "board.prj", "[+]FTYPE:ETC,FILEPATH:cable.txt,;",
+               "[+]FTYPE:BOM,FILEPATH:more_bom.csv,SYMBOL:B1,;\n[+]FTYPE:ETC,FILEPATH:cable.txt,;");
+    };
+  };
+  const std::string bench = "[#] The bench supply";
+  struct Case {
+    const char* what;
+    Spoil spoil, twin;
+    std::string err;  // <p> is the project folder
+    // The later line's value, as written: in the unit list of the step that
+    // warns, the part's entry.
+    std::string step, part, entry, value;
+  } cases[] = {
+      {"two Cyclone III modes in one library",
+       edit("lib/board_lib.txt", bench, "[>][sFilter]KEY:B1.IC4,;[sAddTo]ACycIII_ConfigMode:AP,;\n" + bench),
+       edit("lib/board_lib.txt", bench, "[>][sFilter]KEY:B1.IC4,;[sAddTo]ACycIII_ConfigMode:AS,;\n" + bench),
+       "Warning: [nostrel] B1.IC4 (MODEL EP3C10E144C8N): two lines give it a configuration mode "
+       "(ACycIII_ConfigMode): \"AS\" at <p>lib/board_lib.txt line 3 and \"AP\" at <p>lib/board_lib.txt line 7; the "
+       "later, \"AP\", is used\n",
+       "nostrel", "B1.IC4", "ACycIII_ConfigMode", "AP"},
+      // The other file is read first, the library after it.
+      {"a Spartan-6 mode in another file",
+       edit("cable.txt", "[#] The Camera",
+            "[>][sFilter]TYPE:Ref,MODEL:XC6SLX9*,;[sAddTo]XSprtnVI_ConfigMode:SlaveSerial,;\n[#] The Camera"),
+       edit("cable.txt", "[#] The Camera",
+            "[>][sFilter]TYPE:Ref,MODEL:XC6SLX9*,;[sAddTo]XSprtnVI_ConfigMode:MasterSerial,;\n[#] The Camera"),
+       "Warning: [nostrel] B1.IC6 (MODEL XC6SLX9-2TQG144C): two lines give it a configuration mode "
+       "(XSprtnVI_ConfigMode): \"SlaveSerial\" at <p>cable.txt line 1 and \"MasterSerial\" at <p>lib/board_lib.txt "
+       "line 4; the later, \"MasterSerial\", is used\n",
+       "nostrel", "B1.IC6", "XSprtnVI_ConfigMode", "MasterSerial"},
+      {"the flash in two rows, the later not fitted", edit("board_bom.csv", "C1,1uF", doubled_flash + "C1,1uF"),
+       // The row moved, not doubled.
+       [&](const std::string& p) {
+         ts::Edit(p + "board_bom.csv", "IC5,16Mbit,M25P16-VMN6TP,MICRON,1\n", "");
+         ts::Edit(p + "board_bom.csv", "C1,1uF", doubled_flash + "C1,1uF");
+       },
+       "Warning: [lorvane] <p>board_bom.csv lines 7, 14: the designator IC5 stands in 2" + last_row, "lorvane",
+       "B1.IC5", IMP, "0"},
+      {"the flash in two bills of materials", added_bom(doubled_flash), added_bom(""),
+       "Warning: [lorvane] <p>board_bom.csv line 7, <p>more_bom.csv line 2: the designator IC5 stands in 2" +
+           last_row,
+       "lorvane", "B1.IC5", IMP, "0"},
+      {"a pin number the part lacks", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.99,"),
+       edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.26,"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.99\" names no pin of the netlists (the part B1.CN1 "
+       "has no pin 99 there" + reaches_no_net},
+      {"a part the netlist lacks", edit("cable.txt", "KeyA:B1.CN3.2,", "KeyA:B1.CN9.2,"),
+       edit("cable.txt", "KeyA:B1.CN3.2,", "KeyA:B1.CN3.26,"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyA \"B1.CN9.2\" names no pin of the netlists (no part B1.CN9 "
+       "is in them" + reaches_no_net},
+      {"a designator in other letters", edit("cable.txt", "KeyA:B1.CN3.2,", "KeyA:B1.cn3.2,"),
+       edit("cable.txt", "KeyA:B1.CN3.2,", "KeyA:B1.CN3.20,"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyA \"B1.cn3.2\" names no pin of the netlists (no part B1.cn3 "
+       "is in them" + reaches_no_net},
+      {"another SYMBOL", edit("cable.txt", "KeyB:B1.CN1.15,", "KeyB:B2.CN1.15,"),
+       edit("cable.txt", "KeyB:B1.CN1.15,", "KeyB:B1.CN1.14,"),
+       "Warning: [nostrel] <p>cable.txt line 4: the KeyB \"B2.CN1.15\" names no pin of the netlists (no part B2.CN1 "
+       "is in them" + reaches_no_net},
+      {"a hidden zero-width space", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.\xE2\x80\x8B" "2,"),
+       edit("cable.txt", "KeyB:B1.CN1.2,;", "KeyB:B1.CN1.2,;//\xE2\x80\x8B"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.\xE2\x80\x8B" "2\" names no pin of the netlists (it "
+       "holds a zero-width space (U+200B), which shows as nothing" + reaches_no_net},
+  };
+  for (const Case& c : cases) {
+    for (const bool twin : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (twin ? ", its twin" : ""));
+      ts::TempDir dir;
+      ts::CopySample(dir / "sample");
+      const std::string prj = dir / "sample/";
+      (twin ? c.twin : c.spoil)(prj);
+      ts::RunResult r = ts::Run(kTarvex, {"--stop-after", "nostrel", "sample/board.prj"}, dir.path());
+      EXPECT_EQ(r.code, 0) << r.out << r.err;
+      // The programs show their CP932 texts as UTF-8, bytes that are no
+      // CP932 character written out.
+      EXPECT_EQ(r.err, twin ? "" : platform::ForDisplay(Replace(c.err, "<p>", prj)));
+      if (c.part.empty() || twin) continue;
+      cUnitList* units = cUL2File::Load(prj + "backup/" + c.step + "_UnitList.txt");
+      EXPECT_EQ(units->SearchUnit(KEY, c.part)->GetData(c.entry), c.value);
+    }
   }
 }
 

@@ -19,6 +19,7 @@ namespace {
 struct Row {
   cUnit* filter;
   cUnit* data;
+  size_t place;  // in `libs`
 };
 
 // The first entry that only an equal value can satisfy, or null: its mark
@@ -38,13 +39,14 @@ size_t FirstFrom(const std::vector<size_t>& rows, size_t from, size_t none) {
 
 }  // namespace
 
-void Add_Lib2Unit(cUnitList* UA, cULList* libs) {
+void Add_Lib2Unit(cUnitList* UA, cULList* libs, const LibMerged& merged) {
   try {
     if (!UA || !libs) return;
     std::vector<Row> rows;
-    for (cUnitList* l = libs->first->next; l; l = l->next) {
+    size_t place = 0;
+    for (cUnitList* l = libs->first->next; l; l = l->next, ++place) {
       if (l->count < 2) continue;
-      rows.push_back({l->first->next->unit, l->first->next->next->unit});
+      rows.push_back({l->first->next->unit, l->first->next->next->unit, place});
     }
     // key -> value -> row numbers, and the rows that must be tried everywhere.
     std::unordered_map<std::string, std::unordered_map<std::string, std::vector<size_t>>> by_value;
@@ -68,7 +70,10 @@ void Add_Lib2Unit(cUnitList* UA, cULList* libs) {
           if (it != values.end()) next = std::min(next, FirstFrom(it->second, from, none));
         }
         if (next == none) break;
-        if (CompareUnit(rows[next].filter, u) == 0) u->AddRange(rows[next].data);
+        if (CompareUnit(rows[next].filter, u) == 0) {
+          u->AddRange(rows[next].data);
+          if (merged) merged(u, rows[next].data, rows[next].place);
+        }
         from = next + 1;
       }
     }

@@ -149,7 +149,7 @@ std::string ConnectionFault(const std::string& body) {
       // is named where every key is checked, as one the list files cannot
       // keep.
       bool& named = name == KeyA ? named_a : named_b;
-      const char* blank = nullptr;
+      std::string blank;
       if (named)
         fault = "the record \"" + record + "\" names " + name + " twice; each record joins two keys and ends with "
                 "\";\"";
@@ -167,12 +167,121 @@ std::string ConnectionFault(const std::string& body) {
   return fault;
 }
 
+// The first of `words` that `text` starts with in other letters only
+// ("[sfilter]" for "[sFilter]"), or null.
+const char* InOtherLetters(const std::string& text, const char* const* words, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    const size_t len = std::char_traits<char>::length(words[i]);
+    if (!StartsWith(text, words[i]) && SameLetters(text.substr(0, len), words[i])) return words[i];
+  }
+  return nullptr;
+}
+
+// Why a body would be read in part for a word in other letters, or "": a
+// sub-header or a mark is taken only as written, and in other letters it
+// stays glued to the key behind it, which then names nothing. Marks and the
+// system type lead items of a rule body only.
+std::string OtherLettersFault(std::string body, bool rule) {
+  std::string fault;
+  auto check = [&](const std::string& text, const char* const* words, size_t n) {
+    const char* meant = fault.empty() ? InOtherLetters(text, words, n) : nullptr;
+    if (meant)
+      fault = "\"" + text.substr(0, std::char_traits<char>::length(meant)) + "\" is written " + meant +
+              ", in these letters";
+  };
+  const char* const types[] = {SYS_OS_COUNT};
+  if (rule) {
+    check(body, types, std::size(types));
+    if (StartsWith(body, SYS_OS_COUNT)) body.erase(0, std::char_traits<char>::length(SYS_OS_COUNT));
+  }
+  ForEachTerminated(body, ';', [&](std::string record) {
+    check(record, kSubHeaders, std::size(kSubHeaders));
+    if (!rule) return;
+    for (const char* sub : kSubHeaders)
+      if (StartsWith(record, sub)) record.erase(0, std::char_traits<char>::length(sub));
+    ForEachTerminated(record, ',', [&](const std::string& item) { check(item, kMarks, std::size(kMarks)); });
+  });
+  return fault;
+}
+
+// Why a "[>]" line would be read in part, or "": the merge takes its first
+// record as the filter and its second as the entries to set and passes over
+// any further one, so written in another order the entries to set would be
+// the filter. An empty record counts: first, it would be a filter that every
+// unit matches.
+std::string LibLineFault(std::string body) {
+  if (StartsWith(body, SYS_OS_COUNT)) body.erase(0, std::char_traits<char>::length(SYS_OS_COUNT));
+  std::vector<std::string> subs;  // the sub-header of each record, "" for none
+  ForEachTerminated(body, ';', [&](const std::string& record) {
+    std::string sub;
+    for (const char* s : kSubHeaders)
+      if (StartsWith(record, s)) sub = s;
+    subs.push_back(sub);
+  });
+  const bool filter_first = subs.size() > 0 && subs[0] == SUB_FILTER;
+  if (subs.size() == 2 && filter_first && subs[1] == SUB_ADD_TO) return "";
+  if (subs.size() == 1 && filter_first) return "holds a \"[sFilter]\" record alone, so it sets nothing";
+  if (subs.size() == 2 && subs[0] == SUB_ADD_TO && subs[1] == SUB_FILTER)
+    return "holds its \"[sAddTo]\" record before its \"[sFilter]\" record, so the entries to set would be taken "
+           "as the filter";
+  if (subs.size() > 2) return "holds " + std::to_string(subs.size()) + " records, and only the first two are read";
+  return "does not begin with a \"[sFilter]\" record followed by an \"[sAddTo]\" record";
+}
+
+// The parameter a step reads that `key` differs from in the case of its
+// letters alone ("SetBOMColModel" for "SetBomColModel"), or null.
+const char* ParamInOtherLetters(const std::string& key) {
+  auto in = [&](const auto& list) -> const char* {
+    for (const char* known : list)
+      if (key != known && SameLetters(key, known)) return known;
+    return nullptr;
+  };
+  const char* known = in(kProjectParams);
+  return known ? known : in(kDerivedPathParams);
+}
+
+// Whether a FILEPATH names no file: with its file name empty (a closing
+// separator, the project folder itself, ".txt") it would be taken for an
+// empty file, or a folder.
+bool NamesNoFile(const std::string& path) {
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(path, drive, dir, fname, ext);
+  return fname.empty();
+}
+
 // Where the lines of `tag` are read, for the warning on one met elsewhere.
 std::string WhereTagIsRead(const std::string& tag) {
   if (tag == TAG_PLUS || tag == TAG_PARAM || tag == TAG_TB) return "such lines are read in the project file only";
   if (tag == TAG_AMP || tag == TAG_GT || tag == TAG_AT)
     return "such lines are read in other and library files only (named by a [+]FTYPE:ETC line)";
   return "no step reads such lines";
+}
+
+// The tag a line holds however it is written: behind what shows as nothing
+// (`lead` bytes, the first of them named by `lead_name`), in ASCII or in
+// full-width forms (`length` bytes from there). `tag` is null for a line
+// that holds none.
+struct WrittenTag {
+  const char* tag = nullptr;
+  size_t lead = 0, length = 0;
+  std::string lead_name;
+  bool AsWritten() const { return tag && lead == 0 && length == std::char_traits<char>::length(tag); }
+  std::string Body(const std::string& line) const { return line.substr(lead + length); }
+};
+
+WrittenTag TagOf(const std::string& line) {
+  WrittenTag t;
+  t.lead = LeadingBlanks(line, &t.lead_name);
+  // The longest tag in full-width forms takes three bytes a character.
+  const std::string rest = line.substr(t.lead, 3 * std::char_traits<char>::length(TAG_INCLUDE));
+  for (const char* tag : kTags) {
+    if (size_t n = ReadsAs(rest, tag)) {
+      t.tag = tag;
+      t.length = n;
+      break;
+    }
+  }
+  return t;
 }
 
 const std::string kHead = "[LoadOtherFile]";
@@ -248,6 +357,8 @@ bool cOtherFile::LoadOtherFile(const std::string& fn, const std::string& heads) 
   or_ = new cULList;
   tb = new cULList;
   files = new cUnitList;
+  lib_lines.clear();
+  con_lines.clear();
   reading_.clear();
   libraries_.clear();
   try {
@@ -264,7 +375,6 @@ bool cOtherFile::ReadText(const std::string& fn, std::string& text, bool* librar
   platform::SplitPath(fn, drive, dir, fname, ext);
   *library = ext == LIB_EXT;
   text.clear();
-  if (!*library && fname.empty()) return true;
   std::string raw;
   // A folder, a device or a pipe is not read (platform::OpenIn): it is
   // reported like a file that cannot be opened.
@@ -349,15 +459,15 @@ void cOtherFile::NameParamsIn(const std::string& fn, const std::string& heads, s
   seen.push_back(id);
   ForEachLine(text, [&](int line_no, const std::string& line) {
     // Behind blanks too: nothing of these files is read either way.
-    const std::string tagged = line.substr(LeadingBlanks(line));
+    const WrittenTag written = TagOf(line);
+    if (!written.tag) return true;
     for (const char* tag : {TAG_PARAM, TAG_TB}) {
-      if (!StartsWith(tagged, tag) || heads.find(tag) == std::string::npos) continue;
+      if (written.tag != std::string(tag) || heads.find(tag) == std::string::npos) continue;
       platform::MessageBox("Warning", name_included_params_as + " " + Where(fn, line_no) + "a \"" + tag +
                                           "\" line in a file that the project file includes is not read (only the "
                                           "project file's own \"" + tag + "\" lines are); write it there");
     }
-    if (StartsWith(tagged, TAG_INCLUDE))
-      NameParamsIn(IncludedPath(fn, tagged.substr(std::char_traits<char>::length(TAG_INCLUDE))), heads, seen);
+    if (written.tag == std::string(TAG_INCLUDE)) NameParamsIn(IncludedPath(fn, written.Body(line)), heads, seen);
     return true;
   });
   seen.pop_back();
@@ -380,19 +490,35 @@ bool cOtherFile::CheckRecords(const std::string& fn, int line_no, const char* ta
     }
     return false;
   }
-  if (tag == std::string(TAG_AMP)) {
-    const std::string fault = ConnectionFault(body);
-    if (!fault.empty()) {
-      ReportLoadFailure(library, Where(fn, line_no) + "in this \"[&]\" line " + fault +
-                                     ", so a connection would be lost");
-      return false;
-    }
-  }
-  return true;
+  // Reports a fault between its words; true when there is one.
+  auto refused = [&](const std::string& fault, const std::string& before, const std::string& after) {
+    if (!fault.empty()) ReportLoadFailure(library, Where(fn, line_no) + before + fault + after);
+    return !fault.empty();
+  };
+  if (tag == std::string(TAG_AMP))
+    return !refused(ConnectionFault(body), "in this \"[&]\" line ", ", so a connection would be lost");
+  const bool param_body = tag == std::string(TAG_PARAM) || tag == std::string(TAG_INCLUDE);
+  if (refused(OtherLettersFault(body, !param_body), "in this \"" + std::string(tag) + "\" line ",
+              ", so its record would be read in part"))
+    return false;
+  return tag != std::string(TAG_GT) ||
+         !refused(LibLineFault(body), "this \"[>]\" line ",
+                  "; a \"[>]\" line is one \"[sFilter]\" record and one \"[sAddTo]\" record "
+                  "([>][sFilter]MODEL:EP3C10E144C8N,;[sAddTo]ACycIII_ConfigMode:AS,;)");
+}
+
+bool cOtherFile::CheckNamedFile(const std::string& fn, int line_no, const char* tag, const cUnit* record) {
+  const cInfo* path = record->Find(FILEPATH);
+  if (!path || !NamesNoFile(path->VAL)) return true;
+  ReportLoadFailure(libraries_.back(), Where(fn, line_no) + "the FILEPATH \"" + path->VAL + "\" of this \"" + tag +
+                                           "\" line names no file (its file name is empty), so no file would be "
+                                           "read; write the file's name (FILEPATH:lib\\board_lib.txt)");
+  return false;
 }
 
 bool cOtherFile::Include(const std::string& fn, int line_no, const std::string& body,
                          const std::string& heads) {
+  if (!CheckNamedFile(fn, line_no, TAG_INCLUDE, _MakePrjParam(body))) return false;
   const std::string child = IncludedPath(fn, body);
   // reading_ holds the top file too: a file at depth 64 includes no more.
   if (reading_.size() > kMaxIncludeDepth) {
@@ -434,15 +560,13 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     return found != nullptr;
   };
   auto where = [&] { return Where(fn, line_no); };
-  // The line from its tag on: a tag this step does not read is named behind
-  // blanks too, since the line is lost either way.
-  const char* lead = nullptr;
-  const size_t leads = LeadingBlanks(line, &lead);
-  const std::string behind = leads > 0 ? line.substr(leads) : std::string();
-  const std::string& tagged = leads > 0 ? behind : line;
+  // The tag however it is written: a tag this step does not read is named
+  // behind blanks too, since the line is lost either way.
+  const WrittenTag written = TagOf(line);
+  auto holds = [&](const char* tag) { return written.tag && tag == std::string(written.tag); };
   const bool top = reading_.size() == 1;
-  if (top && StartsWith(tagged, TAG_INCLUDE)) {
-    const std::string include = tagged.substr(std::char_traits<char>::length(TAG_INCLUDE));
+  if (top && holds(TAG_INCLUDE)) {
+    const std::string include = written.Body(line);
     // A record that is not closed names no file.
     const bool named = !_MakePrjParam(include)->Is(FILEPATH, NotHit);
     const std::string child = IncludedPath(fn, include);
@@ -459,19 +583,24 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   }
   // Every line of a tag this step reads is read whole, or the step stops
   // here. A tag starts its line: behind anything else, the line would be
-  // passed over as text and what it says with it.
-  for (const char* tag : kTags) {
-    if (tag == std::string(TAG_COMMENT) || heads.find(tag) == std::string::npos) continue;
-    if (leads > 0 && StartsWith(behind, tag)) {
-      ReportLoadFailure(libraries_.back(), where() + lead + " stands before \"" + tag +
-                                               "\", so the line would not be read; a tag starts its line");
-      return false;
-    }
-    if (StartsWith(line, tag) && !CheckRecords(fn, line_no, tag, body(tag))) return false;
+  // passed over as text and what it says with it; so would a tag written in
+  // full-width characters, which reads the same on the screen.
+  const bool read_here = written.tag && !holds(TAG_COMMENT) && heads.find(written.tag) != std::string::npos;
+  if (read_here && written.lead > 0) {
+    ReportLoadFailure(libraries_.back(), where() + written.lead_name + " stands before \"" + written.tag +
+                                             "\", so the line would not be read; a tag starts its line");
+    return false;
   }
+  if (read_here && !written.AsWritten()) {
+    ReportLoadFailure(libraries_.back(), where() + "the tag \"" + written.tag +
+                                             "\" is written in full-width characters, so the line would not be "
+                                             "read; a tag is written in ASCII characters");
+    return false;
+  }
+  if (read_here && !CheckRecords(fn, line_no, written.tag, body(written.tag))) return false;
   if (!name_unread_as.empty()) {
     for (const char* tag : kTags) {
-      if (tag == std::string(TAG_COMMENT) || !StartsWith(tagged, tag) || heads.find(tag) != std::string::npos ||
+      if (tag == std::string(TAG_COMMENT) || !holds(tag) || heads.find(tag) != std::string::npos ||
           read_by_others.find(tag) != std::string::npos)
         continue;
       platform::MessageBox("Warning", name_unread_as + " " + where() + "this \"" + tag + "\" line is not read: " +
@@ -489,12 +618,21 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   if (fits(TAG_PLUS)) {
     cUnitList* found = rule(TAG_PLUS);
     if (!found) return false;
+    for (cULPart* p = found->first->next; p; p = p->next)
+      if (!CheckNamedFile(fn, line_no, TAG_PLUS, p->unit)) return false;
     files->AddRange(found);
   } else if (fits(TAG_PARAM)) {
     // Made safe here, not in the parser: an include body, parsed the same
     // way, names a file and must stay as written.
     cUnit* param = _MakePrjParam(body(TAG_PARAM));
-    for (cInfo* i = param->first->next; i; i = i->next) i->VAL = ListSafeText(i->VAL);
+    for (cInfo* i = param->first->next; i; i = i->next) {
+      i->VAL = ListSafeText(i->VAL);
+      if (const char* meant = ParamInOtherLetters(i->CAT)) {
+        ReportLoadFailure(libraries_.back(), where() + "the parameter \"" + i->CAT + "\" is written " + meant +
+                                                 ", in these letters, so no step would read it");
+        return false;
+      }
+    }
     if (!param->Is(ResultPath, NotHit)) {
       const std::string fault = ResultPathFault(param->GetData(ResultPath));
       if (!fault.empty()) {
@@ -514,10 +652,12 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     for (cCon* c = found->first->next; c; c = c->next)
       if (!CheckListKey(c->keyA, head, fn, line_no) || !CheckListKey(c->keyB, head, fn, line_no))
         return false;
+    con_lines.insert(con_lines.end(), static_cast<size_t>(found->count), TaggedLine{fn, line_no});
     cons->AddRange(found);
   } else if (fits(TAG_AT)) {
     return add_rule(rules, TAG_AT);
   } else if (fits(TAG_GT)) {
+    lib_lines.push_back({fn, line_no});
     return add_rule(libs, TAG_GT);
   } else if (fits(TAG_OS)) {
     return add_rule(os, TAG_OS);
@@ -528,6 +668,7 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   } else if (fits(TAG_INCLUDE)) {
     return Include(fn, line_no, body(TAG_INCLUDE), heads);
   } else if (fits(TAG_INDEX)) {
+    lib_lines.push_back({fn, line_no});
     return add_rule(libs, TAG_INDEX);
   }
   return true;

@@ -28,6 +28,14 @@ std::string Buf2Enc(const std::string& buf, const std::string& pass);
 // The text before the first "/": a single slash starts a comment.
 std::string DeleteComment(const std::string& tmp);
 
+// Where a line was written: the file (an included one for its own lines)
+// and the line number from 1, for the messages of the steps that merge what
+// the line says.
+struct TaggedLine {
+  std::string file;
+  int line = 0;
+};
+
 class cOtherFile {
  public:
   cULList* rules;    // "[@]"
@@ -38,6 +46,10 @@ class cOtherFile {
   cULList* or_;      // "[or]" ("or" itself is a C++ keyword)
   cULList* tb;       // "[tb]"
   cUnitList* files;  // "[+]"
+  // The line of each unit list of `libs` and of each connection of `cons`,
+  // in their order.
+  std::vector<TaggedLine> lib_lines;
+  std::vector<TaggedLine> con_lines;
 
   // The file-list and project-parameter steps read the project file without
   // its includes. Set (to the step's name, "[kibbel]"), the reader names each
@@ -62,12 +74,17 @@ class cOtherFile {
   // regular file) or holds a NUL byte, an include cycle or a chain deeper
   // than 64 files, a connection key or an entry name the list files cannot
   // hold, a file that begins with a UTF-8 byte-order mark, a line of a tag in
-  // `heads` with a record that is not closed or behind anything but its tag,
-  // a "[&]" record from which no connection is read, a ResultPath the pages
-  // cannot be written below (outside the project folder, not CP932, "NON"),
-  // a path parameter that the run derives itself, or a library file that
-  // cannot be descrambled. The failure has been reported by then. Values of
-  // the other bodies are made fit for the list files.
+  // `heads` with a record that is not closed, behind anything but its tag or
+  // with its tag in full-width characters, a record led by a sub-header (or
+  // an item by a mark) in other letters, a "[&]" record from which no
+  // connection is read, a "[>]" line that is not one "[sFilter]" record and
+  // one "[sAddTo]" record, a FILEPATH that names no file (its file name is
+  // empty), a "[$]" key that differs from a parameter a step reads only in
+  // the case of its letters, a ResultPath the pages cannot be written below
+  // (outside the project folder, not CP932, "NON"), a path parameter that the
+  // run derives itself, or a library file that cannot be descrambled. The
+  // failure has been reported by then. Values of the other bodies are made
+  // fit for the list files.
   bool LoadOtherFile(const std::string& fn, const std::string& heads);
   // Reads one file into the current members.
   bool LoadOtherFile_child(const std::string& fn, const std::string& heads);
@@ -90,6 +107,8 @@ class cOtherFile {
   std::string IncludedPath(const std::string& fn, const std::string& body);
   // Whether the line of a tag in `heads` can be read whole; reported if not.
   bool CheckRecords(const std::string& fn, int line_no, const char* tag, const std::string& body);
+  // Whether the FILEPATH of a "[+]" or "[include]" record names a file; reported if not.
+  bool CheckNamedFile(const std::string& fn, int line_no, const char* tag, const cUnit* record);
   // Names the "[$]" and "[tb]" lines (those of `heads`) of the file `fn` and
   // of the files it includes; `seen` holds the files being looked into, to
   // stop at a cycle.

@@ -46,6 +46,7 @@ bool cPartFile::_LoadBomFile(cUnit* entry, cUnit* PrjParam) {
   if (format.size() >= 6)
     for (int i = 0; i < 6; ++i) cols[i] = String2Int(format[i]);
   rows = new cULList;
+  row_lines.clear();
   return _PFile2UA(cols[0], cols[1], cols[2], cols[3], cols[4], cols[5], path);
 }
 
@@ -103,6 +104,7 @@ void cPartFile::_MakePart(const std::string& v, int nref, int nval, int nmodel, 
     data->SetData(IMP, ListSafeText(column(nimp)));
     rows->last->Add(key);
     rows->last->Add(data);
+    row_lines.push_back(line_no_);
   } catch (...) {
     platform::ReportFailure("_MakePart");
   }

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/unit_list.h"
 
 class cPartFile {
  public:
   cULList* rows = new cULList;
+  std::vector<int> row_lines;  // the line of each row, from 1
   std::string symbol;
   std::string path;  // of the file read, as joined to the project folder
 

@@ -30,6 +30,7 @@ bool cLorvane::Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam) {
   cULList* BomList = new cULList;
   if (!_link(FileList, PrjParam, BomList)) return false;
   WarnOfUnmetParts(FileList, UA, ProjectFolder(PrjParam));
+  WarnOfDoubledRows(UA);
   Add_Lib2Unit(UA, BomList);
   _CopyRefDataToDevKey(UA);
   return true;
@@ -40,11 +41,14 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
     if (!p->unit->Is(FTYPE, BOM)) continue;
     cPartFile* reader = new cPartFile;
     if (!reader->_LoadBomFile(p->unit, PrjParam)) return false;
-    BomFile bom{reader->path, reader->symbol, KeyPrefix(reader->symbol, reader->path), {}};
+    BomFile bom{reader->path, reader->symbol, KeyPrefix(reader->symbol, reader->path), {}, {}};
     // Every row holds its key unit first: prefix "." designator.
-    for (cUnitList* row = reader->rows->first->next; row; row = row->next) {
+    size_t k = 0;
+    for (cUnitList* row = reader->rows->first->next; row; row = row->next, ++k) {
       const std::string ref = row->first->next->unit->GetData(KEY).substr(bom.prefix.size() + 1);
-      if (!ref.empty()) bom.refs.push_back(ref);  // a row of separators names no part
+      if (ref.empty()) continue;  // a row of separators names no part
+      bom.refs.push_back(ref);
+      bom.lines.push_back(reader->row_lines[k]);
     }
     boms_.push_back(std::move(bom));
     BomList->AddRange(reader->rows);
@@ -144,6 +148,44 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
              std::to_string(parts->second.size()) +
              " parts meets a row and they keep the netlist's model, with no value or maker; give a netlist and "
              "its bill of materials the same SYMBOL");
+  }
+}
+
+// A part in two rows gets the values of the later one, as the merge has
+// it: a second row with IMP 0 takes a fitted part off the board, and its
+// rules with it. Rows of designators no netlist has are named as such above,
+// and their values are not used.
+void cLorvane::WarnOfDoubledRows(cUnitList* UA) const {
+  std::unordered_set<std::string> parts;
+  for (cULPart* p = UA->first->next; p; p = p->next)
+    if (p->unit->Is(TYPE, Ref)) parts.insert(p->unit->GetData(KEY));
+  struct Row {
+    const BomFile* bom;
+    int line;
+  };
+  std::unordered_map<std::string, std::vector<Row>> rows_of;
+  std::vector<std::pair<std::string, std::string>> keys;  // each key with its designator, in the order met
+  for (const BomFile& bom : boms_) {
+    for (size_t r = 0; r < bom.refs.size(); ++r) {
+      const std::string key = bom.prefix + "." + bom.refs[r];
+      std::vector<Row>& rows = rows_of[key];
+      if (rows.empty()) keys.emplace_back(key, bom.refs[r]);
+      rows.push_back({&bom, bom.lines[r]});
+    }
+  }
+  for (const auto& [key, ref] : keys) {
+    const std::vector<Row>& rows = rows_of[key];
+    if (rows.size() < 2 || !parts.count(key)) continue;
+    bool one_file = true;
+    for (const Row& row : rows) one_file = one_file && row.bom == rows[0].bom;
+    std::vector<std::string> at;
+    for (const Row& row : rows)
+      at.push_back((one_file ? "" : platform::ShownPath(row.bom->path) + " line ") + std::to_string(row.line));
+    const std::string where =
+        (one_file ? platform::ShownPath(rows[0].bom->path) + " lines " : std::string()) + NamedFew(at, at.size());
+    platform::MessageBox(Warning, "[lorvane] " + where + ": the designator " + ref + " stands in " +
+                                      std::to_string(rows.size()) + " rows; the part gets the VALUE, MODEL, MAKER "
+                                      "and IMP of the last of them");
   }
 }
 

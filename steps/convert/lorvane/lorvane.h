@@ -13,8 +13,9 @@ class cLorvane {
   // False when a bill of materials cannot be opened (already reported); the
   // step must then save nothing. A bill of materials that does not meet its
   // netlist (rows of parts the netlist lacks, parts without a row, or no
-  // netlist of its SYMBOL), and a netlist whose SYMBOL no bill of materials
-  // has, are named as a Warning, and the run goes on.
+  // netlist of its SYMBOL), a netlist whose SYMBOL no bill of materials has,
+  // and a part in two rows (the later row's values are used) are named as a
+  // Warning, and the run goes on.
   bool Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam);
   // Appends the rows of every FTYPE "BOM" entry, file after file, and keeps
   // each file's designators for the warnings of Conv.
@@ -28,8 +29,10 @@ class cLorvane {
     std::string path, symbol;
     std::string prefix;             // of the keys its rows make
     std::vector<std::string> refs;  // the designators of its rows, in order
+    std::vector<int> lines;         // the line of each of them
   };
   std::vector<BomFile> boms_;
   // `folder`: the project folder, which the netlists' paths are relative to.
   void WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::string& folder) const;
+  void WarnOfDoubledRows(cUnitList* UA) const;
 };

@@ -84,10 +84,10 @@ TEST(TaggedFile, LineFormat) {
       {"rule bodies: system type, sub-headers, marks, blanks kept",
        "[@][osCount][sFilter]<ssContain>MODEL:AB CD ,;[sAddTo]MAKER:X,;", kAllHeads,
        "@[osCount]{[sFilter]|MODEL='AB CD '#<ssContain>}{[sAddTo]|MAKER='X'}"},
-      {"a repeated rule key overwrites value and mark", "[>]k:1,<ssNot>k:2,;", kAllHeads,
-       ">{NotHit|k='2'#<ssNot>}"},
-      {"every rule tag goes to its list", "[index]i:1,;\n[os]o:1,;\n[or]r:1,;\n[>]g:1,;", kAllHeads,
-       ">{NotHit|i='1'} >{NotHit|g='1'} os{NotHit|o='1'} or{NotHit|r='1'}"},
+      {"a repeated rule key overwrites value and mark", "[@]k:1,<ssNot>k:2,;", kAllHeads,
+       "@{NotHit|k='2'#<ssNot>}"},
+      {"every rule tag goes to its list", "[index]i:1,;\n[os]o:1,;\n[or]r:1,;\n[>][sFilter]g:1,;[sAddTo]h:2,;",
+       kAllHeads, ">{NotHit|i='1'} >{[sFilter]|g='1'}{[sAddTo]|h='2'} os{NotHit|o='1'} or{NotHit|r='1'}"},
       {"file-list records in order", "[+]FTYPE:NET,FILEPATH:a.net,;FTYPE:BOM,;", kAllHeads,
        "+{NotHit|FTYPE='NET' FILEPATH='a.net'}{NotHit|FTYPE='BOM'}"},
       {"a last line without line end", "[$]a:1,;\n[$]b:2,;", kAllHeads, "${a='1' b='2'}"},
@@ -327,11 +327,16 @@ TEST(TaggedFile, UnopenableFilesEndTheStepWithTheirTexts) {
   }
 }
 
-TEST(TaggedFile, PathWithoutFileNameReadsAsEmpty) {
+// A path that ends with its folder names no file; read as an empty one, the
+// file meant would be left out without a word.
+TEST(TaggedFile, PathWithoutFileNameIsNoEmptyFile) {
   ts::TempDir dir;
   cOtherFile f;
-  EXPECT_TRUE(f.LoadOtherFile(dir / "nothing/", kAllHeads));
-  EXPECT_EQ(Dump(f), "");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(f.LoadOtherFile(dir.path(), kAllHeads));
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(dir.path() + ")"), std::string::npos) << err;
+  EXPECT_NE(err.find(": Is a directory\n"), std::string::npos) << err;
 }
 
 // Sets the pass-phrase variable for one test and restores it after.

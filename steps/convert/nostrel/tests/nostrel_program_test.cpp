@@ -24,15 +24,18 @@ struct OtherProject : ProjectFixture {
     setenv(LIB_PASS_ENV, kPass, 1);
     m.UA->Add(u1);
     m.UA->Add(r1);
+    // The two ends of the cable: a pin of this board and one of the next.
+    m.UA->Add(ts::pin("S.U1", "1"));
+    m.UA->Add(ts::pin("T.J1", "1"));
     Write("board.txt",
           "[#] boards joined by the cable\n"
           "[&]KeyA:S.U1.1,KeyB:T.J1.1,;\n"
           "[@][sFilter]MODEL:LT*,;[sJudge]R_TITLE:check,;\n"
-          "[>]MODEL:LT1763,;MAKER:Linear,TAIATU:20,;\n"
+          "[>][sFilter]MODEL:LT1763,;[sAddTo]MAKER:Linear,TAIATU:20,;\n"
           "[$]ResultPath:ignored,;\n"
           "[include]FILEPATH:more.txt,;\n");
-    Write("more.txt", "[>]<ssMojiTanni>MODEL:RC*,;VALUE:from include,;\n");
-    Write("parts.dremlib", Buf2Enc("[>]MODEL:LT1763,;MAKER:Analog,;\r\n", kPass));
+    Write("more.txt", "[>][sFilter]<ssMojiTanni>MODEL:RC*,;[sAddTo]VALUE:from include,;\n");
+    Write("parts.dremlib", Buf2Enc("[>][sFilter]MODEL:LT1763,;[sAddTo]MAKER:Analog,;\r\n", kPass));
   }
 };
 
