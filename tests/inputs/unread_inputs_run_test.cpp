@@ -351,6 +351,14 @@ TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWin
        "Warning: [lorvane] <p>board_bom.csv line 7, <p>more_bom.csv line 2: the designator IC5 stands in 2" +
            last_row,
        "lorvane", "B1.IC5", IMP, "0"},
+      // An empty cell takes the netlist's model away; one with the model as
+      // the netlist writes it changes nothing.
+      {"the flash's Model cell empty", edit("board_bom.csv", "IC5,16Mbit,M25P16-VMN6TP,", "IC5,16Mbit, ,"),
+       edit("board_bom.csv", "IC5,16Mbit,M25P16-VMN6TP,", "IC5,16Mbit,M25P16-VMN6TP,"),
+       "Warning: [lorvane] <p>board_bom.csv: 1 row has an empty Model cell: IC5 (line 7, netlist model "
+       "M25P16-VMN6TP); the cell takes the netlist's model away, so no device table or database knows that part: "
+       "write the model in the row\n",
+       "lorvane", "B1.IC5", MODEL, " "},
       {"a pin number the part lacks", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.99,"),
        edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.26,"),
        "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.99\" names no pin of the netlists (the part B1.CN1 "

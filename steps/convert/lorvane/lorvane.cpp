@@ -24,6 +24,9 @@ namespace {
 // the parts of a file: its SYMBOL, or its path when the SYMBOL is empty.
 std::string KeyPrefix(const std::string& symbol, const std::string& path) { return symbol.empty() ? path : symbol; }
 
+// A cell of blanks and TABs names no model either.
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
 }  // namespace
 
 bool cLorvane::Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam) {
@@ -31,6 +34,7 @@ bool cLorvane::Conv(cUnitList* FileList, cUnitList* UA, cUnit* PrjParam) {
   if (!_link(FileList, PrjParam, BomList)) return false;
   WarnOfUnmetParts(FileList, UA, ProjectFolder(PrjParam));
   WarnOfDoubledRows(UA);
+  WarnOfEmptyModels(UA);
   Add_Lib2Unit(UA, BomList);
   _CopyRefDataToDevKey(UA);
   return true;
@@ -41,7 +45,7 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
     if (!p->unit->Is(FTYPE, BOM)) continue;
     cPartFile* reader = new cPartFile;
     if (!reader->_LoadBomFile(p->unit, PrjParam)) return false;
-    BomFile bom{reader->path, reader->symbol, KeyPrefix(reader->symbol, reader->path), {}, {}};
+    BomFile bom{reader->path, reader->symbol, KeyPrefix(reader->symbol, reader->path), {}, {}, {}};
     // Every row holds its key unit first: prefix "." designator.
     size_t k = 0;
     for (cUnitList* row = reader->rows->first->next; row; row = row->next, ++k) {
@@ -49,6 +53,7 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
       if (ref.empty()) continue;  // a row of separators names no part
       bom.refs.push_back(ref);
       bom.lines.push_back(reader->row_lines[k]);
+      bom.no_model.push_back(IsBlank(row->first->next->next->unit->GetData(MODEL)));
     }
     boms_.push_back(std::move(bom));
     BomList->AddRange(reader->rows);
@@ -186,6 +191,31 @@ void cLorvane::WarnOfDoubledRows(cUnitList* UA) const {
     platform::MessageBox(Warning, "[lorvane] " + where + ": the designator " + ref + " stands in " +
                                       std::to_string(rows.size()) + " rows; the part gets the VALUE, MODEL, MAKER "
                                       "and IMP of the last of them");
+  }
+}
+
+// A row's Model cell takes the place of the netlist's model, an empty cell
+// too: the part is then known to no device table or database, and its rules
+// and pin data are gone. The cell still wins, as the merge has it; the parts
+// it takes a model from are named, once per bill of materials.
+void cLorvane::WarnOfEmptyModels(cUnitList* UA) const {
+  std::unordered_map<std::string, std::string> models;  // part key -> the netlist's model
+  for (cULPart* p = UA->first->next; p; p = p->next)
+    if (p->unit->Is(TYPE, Ref)) models.emplace(p->unit->GetData(KEY), p->unit->GetData(MODEL));
+  for (const BomFile& bom : boms_) {
+    std::vector<std::string> lost;
+    for (size_t r = 0; r < bom.refs.size(); ++r) {
+      if (!bom.no_model[r]) continue;
+      auto part = models.find(bom.prefix + "." + bom.refs[r]);
+      if (part == models.end() || IsBlank(part->second) || part->second == NotHit || part->second == NON) continue;
+      lost.push_back(bom.refs[r] + " (line " + std::to_string(bom.lines[r]) + ", netlist model " + part->second + ")");
+    }
+    if (lost.empty()) continue;
+    const bool one = lost.size() == 1;
+    platform::MessageBox(Warning, "[lorvane] " + platform::ShownPath(bom.path) + ": " + std::to_string(lost.size()) +
+                                      (one ? " row has" : " rows have") + " an empty Model cell: " + NamedFew(lost) +
+                                      "; the cell takes the netlist's model away, so no device table or database "
+                                      "knows " + (one ? "that part" : "those parts") + ": write the model in the row");
   }
 }
 

@@ -30,9 +30,11 @@ class cLorvane {
     std::string prefix;             // of the keys its rows make
     std::vector<std::string> refs;  // the designators of its rows, in order
     std::vector<int> lines;         // the line of each of them
+    std::vector<bool> no_model;     // whether its Model cell is empty
   };
   std::vector<BomFile> boms_;
   // `folder`: the project folder, which the netlists' paths are relative to.
   void WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::string& folder) const;
   void WarnOfDoubledRows(cUnitList* UA) const;
+  void WarnOfEmptyModels(cUnitList* UA) const;
 };
