@@ -75,7 +75,8 @@ std::string UModelIsWanted() { return Col(lib_u2c, UMODEL) + " = wanted.model CO
 // same loops), with whether it is the model itself and whether its library
 // model has data to give.
 std::string ContainersQuery() {
-  return "SELECT wanted.id, " + Col(lib_u2c, UMODEL) + ", " + UModelIsWanted() + ", EXISTS (SELECT 1 FROM " + lib_ic +
+  return "SELECT wanted.id, " + Col(lib_u2c, UMODEL) + ", " + UModelIsWanted() + ", " + Col(lib_u2c, CMODEL) +
+         ", EXISTS (SELECT 1 FROM " + lib_ic +
          " WHERE " + Col(lib_ic, IMODEL) + " = " + Col(lib_u2c, CMODEL) + ") OR EXISTS (SELECT 1 FROM " +
          lib_pin_assign + " WHERE " + Col(lib_pin_assign, PAMODEL) + " = " + Col(lib_u2c, CMODEL) + ") FROM " +
          kWantedModels + " AS wanted CROSS JOIN " + lib_u2c + " WHERE " + UModelMatches();
@@ -261,14 +262,21 @@ void WarnContainedModels(cUnitList* UA, const cUserDeviceDB& db, const std::stri
       if (db.RefValues(model).empty() && !models_with_pins.count(model)) continue;
       // The rows with data that it took, in the lookups' order: per value the
       // last one that holds it won.
+      // A longer name that stands for the model's own library model (an
+      // order number with a suffix beside the plain one) is the same device:
+      // its data is the model's own.
+      std::unordered_set<std::string> own_devices;
+      for (const cUserDeviceDB::Container& c : db.Containers(model))
+        if (c.same) own_devices.insert(c.cmodel);
+      auto is_own = [&](const cUserDeviceDB::Container& c) { return c.same || own_devices.count(c.cmodel) > 0; };
       std::vector<std::string> own, others;
       const cUserDeviceDB::Container* won = nullptr;
       for (const cUserDeviceDB::Container& c : db.Containers(model)) {
         if (!c.has_data) continue;
         won = &c;
-        (c.same ? own : others).push_back(quoted(c.umodel));
+        (is_own(c) ? own : others).push_back(quoted(c.umodel));
       }
-      if (!won || won->same) continue;
+      if (!won || is_own(*won)) continue;
       const std::vector<std::string>& keys = parts[model];
       const std::string shown = platform::ShownPath(path);
       const bool one = others.size() == 1;
@@ -394,7 +402,8 @@ void cUserDeviceDB::CollectContainers(const std::vector<std::string>& models) {
     Container c;
     ColumnText(containers_, 1, c.umodel);
     c.same = sqlite3_column_int(containers_, 2) != 0;
-    c.has_data = sqlite3_column_int(containers_, 3) != 0;
+    ColumnBytes(containers_, 3, c.cmodel);
+    c.has_data = sqlite3_column_int(containers_, 4) != 0;
     containers_of_[models[static_cast<size_t>(id)]].push_back(std::move(c));
   }
   sqlite3_reset(containers_);
