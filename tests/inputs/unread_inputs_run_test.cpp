@@ -99,6 +99,9 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
       "the record would not be read; a \"/\" starts a comment and cuts the line there";
   const std::string behind = "\", so the line would not be read; a tag starts its line";
   const std::string lost = ", so a connection would be lost";
+  const std::string unnamed =
+      " line has no \":\", so it would be kept under no name; each item is KEY:value and a \",\" ends it, so a "
+      "value holds no \",\" (a voltage 3,3V is written 3.3V or 3V3)";
   struct Case {
     const char* what;
     const char* file;  // in the project folder
@@ -121,6 +124,12 @@ TEST(UnreadInputs, TaggedLineNotReadWholeStopsItsStepNamingFileAndLine) {
        "nostrel", "line 3: this \"[>]\"" + not_closed},
       {"[>] behind a full-width blank", "lib/board_lib.txt", "[>][sFilter]TYPE:Ref,MODEL:EP3C",
        "\x81\x40[>][sFilter]TYPE:Ref,MODEL:EP3C", "nostrel", "line 3: a full-width blank stands before \"[>]" + behind},
+      // A "," inside a value ends its item: the rest would be an item
+      // without a name, and the value cut short (a supply of "5" volts).
+      {"[>] with a decimal comma in a voltage", "lib/board_lib.txt", "jVOLT:5.0V,", "jVOLT:5,0V,", "nostrel",
+       "line 9: the item \"0V\" of this \"[>]\"" + unnamed},
+      {"[$] with a comma in a value", "board.prj", "ResultName:Sample board B1,", "ResultName:Sample board, B1,",
+       "rindle", "line 9: the item \" B1\" of this \"[$]\"" + unnamed},
       {"[@] without its last \",\"", "lib/board_lib.txt", "[#] Board library", "[@]MODEL:x;\n[#] Board library",
        "nostrel", "line 1: this \"[@]\"" + not_closed},
       {"[include] without its \";\"", "cable.txt", "[#] The Camera", "[include]FILEPATH:more.txt,\n[#] The Camera",

@@ -126,6 +126,20 @@ bool HasOpenRecord(const std::string& body) {
   return open || !any || !blank(body.substr(start));
 }
 
+// The first item of a record that holds no ":", blanks aside, or "": the
+// reader keeps it under no key, so what it says is lost, and the item before
+// it is cut short where a "," stood inside a value (a decimal comma, 3,3V).
+std::string ItemWithoutName(const std::string& body) {
+  std::string found;
+  ForEachTerminated(body, ';', [&](const std::string& record) {
+    ForEachTerminated(record, ',', [&](const std::string& item) {
+      if (found.empty() && item.find(':') == std::string::npos && item.find_first_not_of(" \t") != std::string::npos)
+        found = item;
+    });
+  });
+  return found;
+}
+
 // Why a "[&]" body joins less than it says, or "": a record that is not
 // empty joins two keys, and a blank in a name or a key would make it name
 // nothing, or a unit no netlist makes (a netlist cuts its pins at blanks).
@@ -488,6 +502,14 @@ bool cOtherFile::CheckRecords(const std::string& fn, int line_no, const char* ta
                                      "\",\", each record with \";\"), so the record would not be read; a \"/\" "
                                      "starts a comment and cuts the line there");
     }
+    return false;
+  }
+  const std::string unnamed = ItemWithoutName(body);
+  if (!unnamed.empty()) {
+    ReportLoadFailure(library, Where(fn, line_no) + "the item \"" + unnamed + "\" of this \"" + tag +
+                                   "\" line has no \":\", so it would be kept under no name; each item is "
+                                   "KEY:value and a \",\" ends it, so a value holds no \",\" (a voltage 3,3V is "
+                                   "written 3.3V or 3V3)");
     return false;
   }
   // Reports a fault between its words; true when there is one.

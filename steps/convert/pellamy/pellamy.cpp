@@ -75,7 +75,8 @@ std::string UModelIsWanted() { return Col(lib_u2c, UMODEL) + " = wanted.model CO
 // same loops), with whether it is the model itself and whether its library
 // model has data to give.
 std::string ContainersQuery() {
-  return "SELECT wanted.id, " + Col(lib_u2c, UMODEL) + ", " + UModelIsWanted() + ", EXISTS (SELECT 1 FROM " + lib_ic +
+  return "SELECT wanted.id, " + Col(lib_u2c, UMODEL) + ", " + UModelIsWanted() + ", " + Col(lib_u2c, CMODEL) +
+         ", EXISTS (SELECT 1 FROM " + lib_ic +
          " WHERE " + Col(lib_ic, IMODEL) + " = " + Col(lib_u2c, CMODEL) + ") OR EXISTS (SELECT 1 FROM " +
          lib_pin_assign + " WHERE " + Col(lib_pin_assign, PAMODEL) + " = " + Col(lib_u2c, CMODEL) + ") FROM " +
          kWantedModels + " AS wanted CROSS JOIN " + lib_u2c + " WHERE " + UModelMatches();
@@ -124,40 +125,115 @@ void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path,
   }
 }
 
+// A pin number as a person reads it: without blanks around it, ASCII letters
+// in one case (character by character, so no second byte of a double-byte
+// character changes) and a whole number without its leading zeros.
+std::string PinAsRead(const std::string& pin) {
+  std::string read = trim(pin, " \t");
+  for (size_t i = 0; i < read.size(); ++i) {
+    if (platform::IsLeadByte(static_cast<unsigned char>(read[i]))) {
+      ++i;
+      continue;
+    }
+    if (read[i] >= 'a' && read[i] <= 'z') read[i] = static_cast<char>(read[i] - 'a' + 'A');
+  }
+  if (!read.empty() && read.find_first_not_of("0123456789") == std::string::npos) {
+    const size_t digit = read.find_first_not_of('0');
+    read = digit == std::string::npos ? "0" : read.substr(digit);
+  }
+  return read;
+}
+
 // Adds the pins that the database lists for a part's own model and that its
 // netlist leaves open. They are pins of the device all the same: an open
 // supply leaves the part unpowered and an open input floats, so they carry
 // the data its connected pins get. The pin lookups that follow fill them.
+// A listed number that is a netlist pin of the part written another way
+// ("a1" for A1, " 2" for 2, "04" for 4) is that pin, not an open one: added,
+// it would stand open beside the wired pin with the data the wired one
+// lacks. It is named instead, once per model, since the lookups compare
+// numbers as written and the wired pin gets no data from that row.
 void AddOpenPins(cUnitList* UA, const cUserDeviceDB& db, const std::string& path) {
   try {
-    std::unordered_map<std::string, std::unordered_set<std::string>> pins_of;  // by part key
+    struct PinsOf {
+      std::unordered_set<std::string> written;
+      std::unordered_map<std::string, std::string> read;  // PinAsRead -> the first pin read so
+    };
+    std::unordered_map<std::string, PinsOf> pins_of;  // by part key
     std::vector<const cUnit*> parts;
     for (cULPart* p = UA->first->next; p; p = p->next) {
       const cUnit* u = p->unit;
-      if (u->Is(TYPE, Pin)) pins_of[u->GetData(DEVKEY)].insert(u->GetData(PIN));
+      if (u->Is(TYPE, Pin)) {
+        PinsOf& of = pins_of[u->GetData(DEVKEY)];
+        const std::string pin = u->GetData(PIN);
+        of.written.insert(pin);
+        of.read.emplace(PinAsRead(pin), pin);
+      }
       if (u->Is(TYPE, Ref) && NamesADevice(u->GetData(MODEL))) parts.push_back(u);
     }
     std::unordered_set<std::string> refused;  // model and pin, named once
+    struct Respelled {
+      std::vector<std::string> keys;
+      std::vector<std::string> pins;  // "database" as "netlist"
+      std::unordered_set<std::string> seen;
+    };
+    std::vector<std::string> respelled_models;  // in the order first met
+    std::unordered_map<std::string, Respelled> respelled;
+    struct Listed {
+      std::vector<std::string> pins;  // CP932, in database order
+      std::unordered_set<std::string> set;
+    };
+    std::unordered_map<std::string, Listed> listed_of;  // by model
     for (const cUnit* part : parts) {
       const std::string model = part->GetData(MODEL);
-      std::unordered_set<std::string>& has = pins_of[part->GetData(KEY)];
-      for (const std::string& text : db.OwnPins(model)) {
-        std::string pin;
-        if (!platform::Utf8ToCp932(text, pin)) pin = text;
+      auto listed = listed_of.find(model);
+      if (listed == listed_of.end()) {
+        listed = listed_of.emplace(model, Listed()).first;
+        for (const std::string& text : db.OwnPins(model)) {
+          std::string pin;
+          if (!platform::Utf8ToCp932(text, pin)) pin = text;
+          listed->second.pins.push_back(pin);
+          listed->second.set.insert(pin);
+        }
+      }
+      PinsOf& has = pins_of[part->GetData(KEY)];
+      bool named = false;
+      for (const std::string& pin : listed->second.pins) {
+        if (has.written.count(pin)) continue;
+        auto wired = has.read.find(PinAsRead(pin));
+        // A wired pin that the database also lists as written has its data.
+        if (wired != has.read.end() && listed->second.set.count(wired->second)) continue;
+        if (wired != has.read.end()) {
+          Respelled& r = respelled[model];
+          if (r.keys.empty() && r.pins.empty()) respelled_models.push_back(model);
+          if (!named) r.keys.push_back(part->GetData(KEY));
+          named = true;
+          if (r.seen.insert(pin + '\n' + wired->second).second)
+            r.pins.push_back("\"" + ShownListText(pin) + "\" as \"" + wired->second + "\"");
+          continue;
+        }
         // A pin number becomes a key, which is never made safe by changing it.
         const std::string fault = ListKeyFault(pin);
         if (!fault.empty()) {
-          if (refused.insert(model + '\n' + text).second)
+          if (refused.insert(model + '\n' + pin).second)
             platform::MessageBox(Warning, "[pellamy] " + platform::ShownPath(path) + ": lib_pin_assign lists the pin \"" +
                                               ShownListText(pin) + "\" of the model " + model + ", which holds " + fault +
                                               " and cannot be a pin's key; no part of this model gets that pin");
           continue;
         }
-        if (!has.insert(pin).second) continue;
+        has.written.insert(pin);
         cUnit* u = NewPartPinUnit(part, pin);
         u->SetData(R_TERMS, NonConnect);
         UA->Add(u);
       }
+    }
+    for (const std::string& model : respelled_models) {
+      const Respelled& r = respelled[model];
+      platform::MessageBox(Warning, "[pellamy] MODEL \"" + model + "\" (" + NamedFew(r.keys) + "; " +
+                                        std::to_string(r.keys.size()) + (r.keys.size() == 1 ? " part): " : " parts): ") +
+                                        platform::ShownPath(path) + " writes pins of this model otherwise than the "
+                                        "netlist (" + NamedFew(r.pins) + "), so those pins get no data from it and "
+                                        "are not added as open pins; write the pin numbers as the database does");
     }
   } catch (...) {
     platform::ReportFailure("cPellamy::AddOpenPins");
@@ -186,14 +262,21 @@ void WarnContainedModels(cUnitList* UA, const cUserDeviceDB& db, const std::stri
       if (db.RefValues(model).empty() && !models_with_pins.count(model)) continue;
       // The rows with data that it took, in the lookups' order: per value the
       // last one that holds it won.
+      // A longer name that stands for the model's own library model (an
+      // order number with a suffix beside the plain one) is the same device:
+      // its data is the model's own.
+      std::unordered_set<std::string> own_devices;
+      for (const cUserDeviceDB::Container& c : db.Containers(model))
+        if (c.same) own_devices.insert(c.cmodel);
+      auto is_own = [&](const cUserDeviceDB::Container& c) { return c.same || own_devices.count(c.cmodel) > 0; };
       std::vector<std::string> own, others;
       const cUserDeviceDB::Container* won = nullptr;
       for (const cUserDeviceDB::Container& c : db.Containers(model)) {
         if (!c.has_data) continue;
         won = &c;
-        (c.same ? own : others).push_back(quoted(c.umodel));
+        (is_own(c) ? own : others).push_back(quoted(c.umodel));
       }
-      if (!won || won->same) continue;
+      if (!won || is_own(*won)) continue;
       const std::vector<std::string>& keys = parts[model];
       const std::string shown = platform::ShownPath(path);
       const bool one = others.size() == 1;
@@ -319,7 +402,8 @@ void cUserDeviceDB::CollectContainers(const std::vector<std::string>& models) {
     Container c;
     ColumnText(containers_, 1, c.umodel);
     c.same = sqlite3_column_int(containers_, 2) != 0;
-    c.has_data = sqlite3_column_int(containers_, 3) != 0;
+    ColumnBytes(containers_, 3, c.cmodel);
+    c.has_data = sqlite3_column_int(containers_, 4) != 0;
     containers_of_[models[static_cast<size_t>(id)]].push_back(std::move(c));
   }
   sqlite3_reset(containers_);

@@ -49,11 +49,13 @@ class cUserDeviceDB {
 
   // A lib_u2c row whose UMODEL (as the model holds text) contains a model
   // that LookUpRefs looked up: whether it is the model itself (ASCII case
-  // aside, as LIKE compares), and whether its library model has any data (a
-  // lib_ic or lib_pin_assign row).
+  // aside, as LIKE compares), its library model (CMODEL, as the database
+  // holds it), and whether that has any data (a lib_ic or lib_pin_assign
+  // row).
   struct Container {
     std::string umodel;
     bool same = false;
+    std::string cmodel;
     bool has_data = false;
   };
   // The containers of a looked-up model in the order the lookups read them,

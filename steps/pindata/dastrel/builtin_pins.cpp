@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "core/keys.h"
 #include "core/text.h"
@@ -156,11 +157,17 @@ void _BallOrder2Name(cObject* part, const BallOrder& balls, const PinOrder& name
 
 void _PinOrderAddMissing(cObject* part, cUnitList* UA, const PinOrder& names) {
   try {
-    cUnitIndex existing(part->units, PIN);
-    for (size_t k = 1; k <= names.size(); ++k) {
-      const std::string t = Int2String(static_cast<int>(k));
-      if (!existing.Find(t)) AddMissing(part, UA, t, names[k - 1]);
+    // A pin is there when the naming read its number, however the netlist
+    // writes it: "08" is named as pin 8, and a second pin "8" added beside
+    // it would carry the same data open, an open supply on a wired part.
+    std::vector<bool> named(names.size() + 1, false);
+    for (cULPart* p = part->units->first->next; p; p = p->next) {
+      if (!p->unit->Is(TYPE, Pin)) continue;
+      const int n = String2Int(p->unit->GetData(PIN));
+      if (n >= 1 && static_cast<size_t>(n) <= names.size()) named[static_cast<size_t>(n)] = true;
     }
+    for (size_t k = 1; k <= names.size(); ++k)
+      if (!named[k]) AddMissing(part, UA, Int2String(static_cast<int>(k)), names[k - 1]);
   } catch (...) {
     platform::ReportFailure("_PinOrderAddMissing(cObject* o, cUnitList* UA, vector<string> PinOrder)");
   }

@@ -25,7 +25,9 @@ void _PinOrder2Name(cObject* part, const PinOrder& names, const std::string& pac
 void _BallOrder2Name(cObject* part, const BallOrder& balls, const PinOrder& names,
                      const std::string& package);
 // Appends to UA a new Pin unit, named from the list and marked "NonConnect",
-// for every pin number (or ball) of the package that the part lacks.
+// for every pin number (or ball) of the package that the part lacks. A pin
+// number counts as there when a pin reads as it the way _PinOrder2Name
+// reads it ("08" is pin 8).
 void _PinOrderAddMissing(cObject* part, cUnitList* UA, const PinOrder& names);
 void _BallOrderAddMissing(cObject* part, cUnitList* UA, const BallOrder& balls,
                           const PinOrder& names);

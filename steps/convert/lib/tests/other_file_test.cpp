@@ -78,7 +78,6 @@ TEST(TaggedFile, LineFormat) {
       {"a parameter sub-header is dropped, the later record wins", "[$]a:1,;[sJudge]a:2,;", kAllHeads,
        "${a='2'}"},
       {"later parameter lines overwrite", "[$]a:1,;\n[$]b:2,a:3,;", kAllHeads, "${a='3' b='2'}"},
-      {"an item without ':' has an empty key", "[$]a\tb,;\n[@]abc,;", kAllHeads, "${='ab'} @{NotHit|='abc'}"},
       {"other items of a connection are ignored", "[&]KeyA:N1.U1.1,Other:z,KeyB:N1.U2.3,;;", kAllHeads,
        "&'N1.U1.1'~'N1.U2.3'"},
       {"rule bodies: system type, sub-headers, marks, blanks kept",
@@ -110,11 +109,13 @@ TEST(TaggedFile, LineFormat) {
 
 // The bodies as the parsers take them, also what the reader refuses before
 // it parses: a record without its terminators, or a connection record that
-// joins nothing, is lost here.
+// joins nothing, is lost here, and an item without ":" has an empty key.
 TEST(TaggedFile, BodyParsersDropWhatIsNotClosed) {
   cOtherFile f;
   EXPECT_EQ(DumpUnit(f._MakePrjParam("a:1,"), false), "{}");
   EXPECT_EQ(DumpUnit(f._MakePrjParam("a:1,b:2;"), false), "{a='1'}");
+  EXPECT_EQ(DumpUnit(f._MakePrjParam("a\tb,;"), false), "{='ab'}");
+  EXPECT_EQ(DumpList(f._MakeRule("abc,;")), "{NotHit|='abc'}");
   auto cons = [&](const std::string& body) {
     std::string s;
     for (cCon* c = f._MakeCon(body)->first->next; c; c = c->next) s += Quote(c->keyA) + "~" + Quote(c->keyB);

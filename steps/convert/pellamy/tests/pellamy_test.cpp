@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 
 #include "core/keys.h"
 #include "core/list_files.h"
@@ -176,6 +177,50 @@ TEST_F(UserDB, PinsOfThePartsOwnModelThatTheNetlistLeavesOpenAreAddedWithTheirDa
   EXPECT_EQ(Count(err, "Warning: [pellamy] " + more + ": lib_pin_assign lists the pin \"1,2\" of the model KEYS-1, "
                        "which holds a comma and cannot be a pin's key; no part of this model gets that pin\n"),
             1)
+      << err;
+}
+
+TEST_F(UserDB, ADatabasePinThatIsAWiredPinWrittenAnotherWayIsNamedNotAddedOpen) {
+  // A device whose database writes the netlist's pins otherwise, on two
+  // parts. Pin 6 is open in every spelling; "ヂ5" differs from the wired "ア5"
+  // only in a second byte, "a" against "A", so it is another pin and open;
+  // pin 7 is listed as written and as "07".
+  const std::string more = dir / "more.db";
+  BuildDB(more, SampleSql() + u8R"(
+    INSERT INTO lib_u2c VALUES ('SPELL-1', 'SPELL', NULL, NULL, NULL);
+    INSERT INTO lib_pin_assign VALUES ('SPELL', 'a1', 'VCC', NULL), ('SPELL', ' 2', 'GND', NULL),
+      ('SPELL', '04', 'OUT', NULL), ('SPELL', 'ヂ5', 'IN', NULL),
+      ('SPELL', '6', 'IN', NULL), ('SPELL', '7', 'IN', NULL), ('SPELL', '07', 'IN', NULL);
+    INSERT INTO lib_ic_pin VALUES ('SPELL', 'VCC', 'In', 'POW', 'H', NULL), ('SPELL', 'IN', 'In', 'SIG', NULL, NULL);
+  )");
+  cUnitList* ua = new cUnitList;
+  for (const char* part : {"U1", "U2"}) {
+    ua->Add(Part(part, "SPELL-1"));
+    for (const char* n : {"A1", "2", "4", "ア5", "7"}) ua->Add(Pin(part, n, "SPELL-1"));
+  }
+  const cULPart* netlist_end = ua->last;
+  testing::internal::CaptureStderr();
+  Complete(ts::list({DbEntry(more)}), ua);
+  const std::string err = testing::internal::GetCapturedStderr();
+
+  std::set<std::string> added;
+  for (const cULPart* p = netlist_end->next; p; p = p->next) added.insert(p->unit->GetData(KEY));
+  EXPECT_EQ(added, (std::set<std::string>{"U1.ヂ5", "U1.6", "U2.ヂ5", "U2.6"}));
+  EXPECT_EQ(ua->SearchUnit(KEY, "U1.6")->GetData(IO), "In");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U1.7")->GetData(IO), "In");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U1.A1")->GetData(IO), NotHit);
+  // One line for the model, the pins in the database's order.
+  EXPECT_EQ(Count(err, "\n"), 1) << err;
+  EXPECT_EQ(err.rfind("Warning: [pellamy] MODEL \"SPELL-1\" (U1, U2; 2 parts): " + more +
+                          " writes pins of this model otherwise than the netlist (",
+                      0),
+            0u)
+      << err;
+  for (const char* spelt : {"\"a1\" as \"A1\"", "\" 2\" as \"2\"", "\"04\" as \"4\""})
+    EXPECT_NE(err.find(spelt), std::string::npos) << spelt << "\n" << err;
+  EXPECT_NE(err.find("), so those pins get no data from it and are not added as open pins; write the pin numbers "
+                     "as the database does\n"),
+            std::string::npos)
       << err;
 }
 

@@ -91,6 +91,8 @@ TEST(SampleRun, APartTakingADatabaseModelsPinsByContainmentIsNamed) {
                              "INSERT INTO lib_ic VALUES ('PJ102B', 'CUI', '3', 'DCJACK-B', '');";
   const char kLongerName[] = "INSERT INTO lib_u2c VALUES ('PJ-102A-R', 'PJ102R');"
                              "INSERT INTO lib_ic VALUES ('PJ102R', 'CUI', '3', 'DCJACK-R', '');";
+  // An order number with a suffix that stands for the jack's own library model.
+  const char kLongerNameOfTheSameDevice[] = "INSERT INTO lib_u2c VALUES ('PJ-102A-R', 'PJ102');";
   const std::string advice = "; write the model as the database does, or give it a lib_u2c row of its own";
   struct Case {
     const char* what;
@@ -115,6 +117,8 @@ TEST(SampleRun, APartTakingADatabaseModelsPinsByContainmentIsNamed) {
        "and the data and pins of \"PJ-102A-R\" win where they differ; give the database's models names that tell "
        "the devices apart",
        "DCJACK-R", NotHit},
+      {"the model itself and a longer name of the same device", nullptr, nullptr, kLongerNameOfTheSameDevice, "",
+       "DCJACK", NotHit},
       {"a resistor given 102", "R7,1k,RK73H1ETTP1001F,", "R7,1k,102,", "",
        "MODEL \"102\" (B1.R7; 1 part): # has no model of this name, but its model \"PJ-102A\" contains it, so the "
        "part takes that model's data and pins" + advice,

@@ -262,6 +262,18 @@ TEST_F(BuiltIn, FlashIsNamedByNumberGetsItsPackageAndTheMissingPin) {
                 "NAME=VCC;R_TERMS=NonConnect;stDBHIT=OK;IO=In;SIG=POW;LOGIC=H;VOLT=;SETUMEI=Power supply.;");
 }
 
+TEST_F(BuiltIn, APinNamedByTheNumberItReadsAsIsNotAddedAgainAsAnOpenPin) {
+  // The netlist writes the flash's nWP and VCC as "03" and "08", which the
+  // naming reads as pins 3 and 8: no pin of the package is open.
+  b.Part("U5", "M25P16-VMN6TP");
+  for (const char* n : {"1", "2", "03", "4", "5", "6", "7", "08"}) b.Pin("U5", n);
+  const int before = b.m.UA->count;
+  Assign();
+  EXPECT_EQ(b.m.UA->SearchUnit(KEY, "U5.03")->GetData(NAME), MEM::PinOrder_SO8[2]);
+  EXPECT_EQ(b.m.UA->SearchUnit(KEY, "U5.08")->GetData(NAME), MEM::PinOrder_SO8[7]);
+  EXPECT_EQ(b.m.UA->count, before) << b.m.UA->last->unit->GetData(KEY);
+}
+
 TEST_F(BuiltIn, BallGridPartIsNamedByBallAndLowerCaseBallsMatchNothing) {
   b.Part("U1", "THC63LVDM83E");
   cUnit* a1 = b.Pin("U1", "a1");
