@@ -169,7 +169,11 @@ void AddOpenPins(cUnitList* UA, const cUserDeviceDB& db, const std::string& path
         of.written.insert(pin);
         of.read.emplace(PinAsRead(pin), pin);
       }
-      if (u->Is(TYPE, Ref) && NamesADevice(u->GetData(MODEL))) parts.push_back(u);
+      // A part not fitted is no device on the board: pins it leaves open
+      // neither float nor leave it unpowered, and its Status and the
+      // unconnected pins must not say they do (the built-in families add
+      // no pins to it either).
+      if (u->Is(TYPE, Ref) && NamesADevice(u->GetData(MODEL)) && !u->Is(IMP, "0")) parts.push_back(u);
     }
     std::unordered_set<std::string> refused;  // model and pin, named once
     struct Respelled {

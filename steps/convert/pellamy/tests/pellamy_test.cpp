@@ -150,10 +150,12 @@ TEST_F(UserDB, PinsOfThePartsOwnModelThatTheNetlistLeavesOpenAreAddedWithTheirDa
   )");
   cUnit* u1 = Part("U1", "TPS7A4701RGWR");
   cUnit* u2 = Part("U2", "tps7a4701rgwr");  // its own model, ASCII case aside
-  u2->SetData(IMP, "0");                    // not fitted: its data is the same all the same
+  cUnit* u6 = Part("U6", "TPS7A4701RGWR");
+  u6->SetData(IMP, "0");  // not fitted: no device whose open pins could float
   cUnitList* ua = ts::list({u1, Pin("U1", "1", "TPS7A4701RGWR"), u2, Pin("U2", "15", "tps7a4701rgwr"),
                             Part("U3", "TPS7A4701"),  // a part of the name only: no pins of another device
-                            Pin("U3", "1", "TPS7A4701"), Part("U4", "KEYS-1"), Part("U5", "KEYS-1")});
+                            Pin("U3", "1", "TPS7A4701"), Part("U4", "KEYS-1"), Part("U5", "KEYS-1"), u6,
+                            Pin("U6", "15", "TPS7A4701RGWR")});
   const cULPart* netlist_end = ua->last;
   testing::internal::CaptureStderr();
   Complete(ts::list({DbEntry(more)}), ua);
@@ -168,7 +170,7 @@ TEST_F(UserDB, PinsOfThePartsOwnModelThatTheNetlistLeavesOpenAreAddedWithTheirDa
             "CF_PIN_STATUS=PowStatus Status stPOWLOGIC ;CF_PIN_DETAIL=KEY MODEL NAME SETUMEI IO SIG LOGIC jSIG "
             "jLOGIC jVOLT ;R_TERMS=NonConnect;NAME=IN;stDBHIT=OK;IO=In;SIG=POW;LOGIC=H;PINSETUMEI=入力電圧;");
   EXPECT_EQ(ua->SearchUnit(KEY, "U2.1")->GetData(IO), "Out");
-  EXPECT_EQ(ua->SearchUnit(KEY, "U2.1")->GetData(IMP), "0");
+  EXPECT_EQ(ua->SearchUnit(KEY, "U6.15")->GetData(IO), "In");  // its wired pins still get their data
   // A listed pin without its lib_ic_pin row is open all the same.
   EXPECT_EQ(ua->SearchUnit(KEY, "U1.3")->GetData(R_TERMS), NonConnect);
   EXPECT_EQ(ua->SearchUnit(KEY, "U1.3")->GetData(stDBHIT), NotHit);
