@@ -226,7 +226,8 @@ constexpr RuleNote kCheckNotes[] = {
      "ground, a ground pin on a supply",
      true},
     {pagetext::IO_CHECK_TITLE,
-     "NG when a path joins two outputs, except the two halves of one LVDS pair across their termination resistor",
+     "NG when a path joins two outputs, except the two halves of one LVDS pair across their termination "
+     "resistor; the outputs of a part not fitted are passed over",
      true},
     {pagetext::INPUT_NC_TITLE,
      "NG when an input pin is unconnected, or reaches nothing but parts that are not fitted (`OPEN`); the pins "

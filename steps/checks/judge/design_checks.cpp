@@ -214,6 +214,10 @@ void JudgeIOCheckResult(cULList* paths, cUnitList* allResults, cULList* result, 
                cUnit* start = path->first->next->next->unit;
                cUnit* end = path->last->prev->unit;
                if (path->last->unit->Is(TYPE, Net) || !start->Is(IO, Out) || !end->Is(IO, Out)) continue;
+               // A part not fitted is no part of the board, as for the open
+               // inputs: an output of one, named by a user database all the
+               // same, meets nothing at either end of a path.
+               if (start->Is(IMP, "0") || end->Is(IMP, "0")) continue;
                if (IsTerminatedPair(path)) continue;
                start->SetData(IOStatus, NG_OUTPUT_DUPLICATE);
                end->SetData(IOStatus, NG_OUTPUT_DUPLICATE);

@@ -48,10 +48,6 @@ inline bool Holds(const std::string& terms, const char* word) { return terms.fin
 // files keep an empty value as "NON").
 inline bool IsGiven(const std::string& value) { return value != NotHit && value != NON && !value.empty(); }
 
-// A part not fitted (IMP "0" in the bill of materials) is no device on the
-// board: no family judges it, and no role check takes its pins for any.
-inline bool IsFitted(const cUnit* part) { return !part->Is(IMP, "0"); }
-
 // Names the parts of a family that a walk passed over as not fitted, in one
 // line: the pages show no record for them, so the user has to hear it here.
 void WarnOfUnfitted(const char* family, const std::vector<std::string>& keys);

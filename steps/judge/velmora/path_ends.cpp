@@ -46,8 +46,9 @@ std::string PowerNetWord(const cUnit* net, const WalkState& s) {
 
 namespace {
 
-// Series code, direction code and the letters the word gives the far part.
-std::string SignatureHead(const cUnit* far_pin, int inductors, int capacitors, int resistors,
+// Series code, direction code of the far pin's IO and the letters the word
+// gives the far part.
+std::string SignatureHead(const std::string& io, int inductors, int capacitors, int resistors,
                           const std::string& letters) {
   std::string series;
   if (inductors > 0 || capacitors > 0 || resistors > 0) {
@@ -57,16 +58,21 @@ std::string SignatureHead(const cUnit* far_pin, int inductors, int capacitors, i
     if (resistors > 0) series += "R";
     series += "_";
   }
-  const std::string io = far_pin->GetData(IO);
   const char* direction = io == Out ? DIR_o : io == IO ? DIR_io : io == In ? DIR_i : DIR_unknown;
   return series + direction + letters;
+}
+
+// U is IC: the rules name the far part by the letters IC.
+std::string CountedLetters(const cUnit* far_pin) {
+  const std::string rtype = far_pin->GetData(RTYPE);
+  return rtype == RT_U ? RT_IC : rtype;
 }
 
 }  // namespace
 
 std::string PathSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors) {
   try {
-    return SignatureHead(far_pin, inductors, capacitors, resistors, far_pin->GetData(RTYPE)) + "|" +
+    return SignatureHead(far_pin->GetData(IO), inductors, capacitors, resistors, far_pin->GetData(RTYPE)) + "|" +
            far_pin->GetData(KEY) + "[" + far_pin->GetData(NAME) + "]";
   } catch (const std::exception&) {
     platform::ReportFailure("PathSignature(cUnit* u, int L, int C, int R)");
@@ -75,9 +81,7 @@ std::string PathSignature(const cUnit* far_pin, int inductors, int capacitors, i
 }
 
 std::string CountedSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors) {
-  // U is IC: the rules name the far part by the letters IC.
-  const std::string rtype = far_pin->GetData(RTYPE);
-  return SignatureHead(far_pin, inductors, capacitors, resistors, rtype == RT_U ? RT_IC : rtype);
+  return SignatureHead(far_pin->GetData(IO), inductors, capacitors, resistors, CountedLetters(far_pin));
 }
 
 std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& s) {
@@ -89,9 +93,16 @@ std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& s) {
       // A device at the far end gives its pin's signature whatever its IMP.
       if (!at->next && IsEndPart(rtype)) {
         s.device_end = true;
+        // A part not fitted drives and takes nothing, whatever data its pins
+        // carry (a user database names them too): it counts as a part whose
+        // pins no table names, with no direction, and never as a second
+        // device beside the fitted one.
+        if (!IsFitted(u) && s.pending_pin)
+          s.pending_counted = SignatureHead(NotHit, s.inductors, s.capacitors, s.resistors,
+                                            CountedLetters(s.pending_pin));
         return s.pending;
       }
-      if (u->Is(IMP, "0")) return OPEN;
+      if (!IsFitted(u)) return OPEN;
       if (rtype == RT_R)
         ++s.resistors;
       else if (rtype == RT_L)
@@ -108,6 +119,7 @@ std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& s) {
       if (IsDevicePin(rtype) || (rtype == RT_CN && at->next && !at->next->next)) {
         s.pending = PathSignature(u, s.inductors, s.capacitors, s.resistors);
         s.pending_counted = CountedSignature(u, s.inductors, s.capacitors, s.resistors);
+        s.pending_pin = u;
       }
       return THROUGH;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/keys.h"
 #include "core/pin_paths.h"
 #include "core/unit_list.h"
 
@@ -49,19 +50,25 @@ PinTerms AnalysePinPaths(cUnit* pin, const cPathIndex& paths);
 // left out.
 std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths);
 
+// A part not fitted (IMP "0" in the bill of materials) is no device on the
+// board: no family judges it, and no path end on it counts as a device that
+// drives or takes a line.
+inline bool IsFitted(const cUnit* part) { return !part->Is(IMP, "0"); }
+
 // The end word of one path as seen from the pin, or "PATH_NOTMATCH" when the
 // pin is neither the second nor the second-to-last unit.
 std::string ClassifyPath(cUnit* pin, cUnitList* path);
 
 // Series parts passed so far on one walk, and the end signature of the last
-// device pin met, as shown and as counted; `device_end` is set when the walk
-// ended at that device.
+// device pin met, as shown and as counted, with that pin; `device_end` is set
+// when the walk ended at that device.
 struct WalkState {
   int inductors = 0;
   int capacitors = 0;
   int resistors = 0;
   std::string pending;
   std::string pending_counted;
+  const cUnit* pending_pin = nullptr;
   bool device_end = false;
 };
 

@@ -207,11 +207,16 @@ TEST(OutputCollision, PathsJoiningTwoOutputsAtAPart) {
     const char* end_io;
     bool ends_at_net;
     bool hit;
+    const char* end_imp = "1";
+    const char* start_imp = "1";
   };
   const Case cases[] = {
       {"two outputs", "Out", "Out", false, true}, {"ends at a net", "Out", "Out", true, false},
       {"input start", "In", "Out", false, false}, {"bidirectional end", "Out", "IO", false, false},
       {"lower case", "out", "Out", false, false},
+      // A user database names the pins of a part whatever its IMP.
+      {"end part not fitted", "Out", "Out", false, false, "0"},
+      {"start part not fitted", "Out", "Out", false, false, "1", "0"},
   };
   for (const Case& c : cases) {
     Board b;
@@ -220,6 +225,8 @@ TEST(OutputCollision, PathsJoiningTwoOutputsAtAPart) {
     cUnit* n = b.Net("N1", {});
     cUnit* e = b.Pin("U2", "1", c.end_io);
     cUnit* u2 = b.Part("U2");
+    for (cUnit* u : {e, u2}) u->SetData(IMP, c.end_imp);
+    for (cUnit* u : {s, u1}) u->SetData(IMP, c.start_imp);
     cULList paths;
     paths.Add(c.ends_at_net ? ts::list({u1, s, n}) : ts::list({u1, s, n, e, u2}));
     cULList result;

@@ -477,4 +477,30 @@ TEST(SampleRun, OpenPinsCarryTheirDeviceDataWhateverTableOrDatabaseGivesIt) {
   }
 }
 
+TEST(SampleRun, AnOutputOfAPartNotFittedCollidesWithNothing) {
+  // U30's output joins the deserializer's RX_D0 output; the user database
+  // names U30's pins whether it is fitted or not.
+  struct Case {
+    const char* imp;
+    bool collides;
+  } cases[] = {{"1", true}, {"0", false}};
+  for (const Case& c : cases) {
+    ts::TempDir dir;
+    const std::string folder = dir / "sample/";
+    ts::CopySample(dir / "sample");
+    std::string error;
+    ASSERT_TRUE(BuildSqliteDb(folder + "user_device.db", ts::ReadText(folder + "user_device.sql") + kUserDeviceSql,
+                              error))
+        << error;
+    EditNetlist(folder, {{"$NETS\n", "SOT-25!TVX-OPENPINS; U30\n$NETS\n"}, {"RX_D0; IC9.27 ", "RX_D0; U30.4 IC9.27 "}});
+    ts::WriteText(folder + "board_bom.csv",
+                  ts::ReadText(folder + "board_bom.csv") + "U30,,TVX-OPENPINS,," + c.imp + "\n");
+    ts::RunResult r = RunToTheChecks(dir, "sample");
+    ASSERT_EQ(r.code, 0) << r.out << r.err;
+    const std::vector<std::string> keys = CollidingKeys(folder);
+    for (const char* pin : {"B1.U30.4", "B1.IC9.27"})
+      EXPECT_EQ(std::find(keys.begin(), keys.end(), pin) != keys.end(), c.collides) << "IMP " << c.imp << ": " << pin;
+  }
+}
+
 }  // namespace

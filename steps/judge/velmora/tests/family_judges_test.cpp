@@ -233,8 +233,9 @@ TEST(FlashJudge, BusLinesCountAnFpgaEndOnlyAtThePartnerFunction) {
       // not known.
       {"an unnamed pin of a Spartan-6", "XC6SLX9-2TQG144C", "", "", "1", OK,
        "io-ICパス１本あり。正常。接続先の端子の役割は不明です(U6.9)。"},
-      {"CCLK of a Spartan-6 not fitted", "XC6SLX9-2TQG144C", XSprtnVI::PIN_CCLK, "", "0", OK,
-       "io-ICパス１本あり。正常。接続先の端子の役割は不明です(U6.9)。"},
+      // Whatever data its pin carries, a part not fitted drives nothing.
+      {"CCLK of a Spartan-6 not fitted", "XC6SLX9-2TQG144C", XSprtnVI::PIN_CCLK, "", "0", NG,
+       "o-IC|io-IC異常！接続先の端子の役割は不明です(U6.9)。"},
       {"a pin named CCLK of a part no FPGA table knows", "XYZ123", "CSO", "", "1", OK, "io-ICパス１本あり。正常。"},
   };
   for (const Case& c : cases) {

@@ -221,6 +221,43 @@ TEST(AnalysePinPaths, APathThroughASeriesResistorIsSeenFromEachOfItsPins) {
   EXPECT_EQ(z->GetData(R_TERMS), "_R_o-IC|U1.1[OUT]");
 }
 
+TEST(AnalysePinPaths, AnEndOnAPartNotFittedCountsWithNoDirection) {
+  // U1.1 reaches the far pin straight or through R1. The far part's pin
+  // carries its direction whether the part is fitted or not, as the user
+  // database gives it; the pages show it either way.
+  struct Case {
+    const char* far_part;
+    const char* imp;
+    const char* io;
+    bool through_resistor;
+    std::string shown;
+    std::string counted;
+  } cases[] = {
+      {"U9", "1", In, false, "i-IC|U9.3[A0]", "i-IC"},
+      {"U9", "0", In, false, "i-IC|U9.3[A0]", "?-IC"},
+      {"U9", "0", IO, true, "_R_io-IC|U9.3[A0]", "_R_?-IC"},
+      {"J9", "1", IO, false, "io-CN|J9.3[A0]", "io-CN"},
+      {"J9", "0", IO, false, "io-CN|J9.3[A0]", "?-CN"},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    cUnit* p = b.Pin("U1", "1");
+    b.Part(c.far_part, {{IMP, c.imp}});
+    cUnit* far = b.Pin(c.far_part, "3", "A0", {{IO, c.io}});
+    if (c.through_resistor) {
+      cUnit* r = b.Part("R1");
+      b.Path({b.Unit("U1"), p, b.Net("N1"), b.Pin("R1", "1"), r, b.Pin("R1", "2"), b.Net("N2"), far,
+              b.Unit(c.far_part)});
+    } else {
+      b.Direct(p, b.Net("N1"), far);
+    }
+    const PinTerms t = AnalysePinPaths(p, b.Index());
+    const std::string what = std::string(c.far_part) + " IMP " + c.imp;
+    EXPECT_EQ(t.shown, c.shown) << what;
+    EXPECT_EQ(t.counted, c.counted) << what;
+  }
+}
+
 TEST(AnalysePinPaths, APairsTerminationIsNoLoadOfEitherHalf) {
   // The halves J3.7 (SerTC+) and J3.20 (SerTC-) of a connector run to the
   // receiver pins U6.100 and U6.99; R15 across the two nets terminates the

@@ -13,6 +13,7 @@
 #include "core/keys.h"
 #include "core/list_files.h"
 #include "tests/support/testsupport.h"
+#include "tools/sqldb/sql_build.h"
 
 namespace {
 
@@ -206,18 +207,30 @@ SampleEdit FlashTwin(const std::string& twin, const std::string& package, const 
   };
 }
 
+// The four lines of each FPGA's flash, and the flash pin each ends at.
+const std::vector<std::pair<std::string, std::string>> kCycloneFlashNets = {
+    {"DCLK_A; IC4.12 IC5.6", "6"}, {"FLASH_SO_A; R4.2 IC5.2", "2"}, {"nCSO_A; IC4.8 IC5.1", "1"},
+    {"ASDO_A; IC4.6 IC5.5", "5"}};
+const std::vector<std::pair<std::string, std::string>> kSpartanFlashNets = {
+    {"CCLK_B; IC6.70 IC7.6", "6"}, {"CSO_B; IC6.38 IC7.1", "1"}, {"MOSI_F; R90.2 IC7.5", "5"},
+    {"DIN_F; R91.2 IC7.2", "2"}};
+
 SampleEdit CycloneFlashTwin(const char* imp) {
-  return FlashTwin("IC10", "SO8!M25P16-VMN6TP", "IC10,16Mbit,M25P16-VMN6TP,MICRON",
-                   {{"DCLK_A; IC4.12 IC5.6", "6"}, {"FLASH_SO_A; R4.2 IC5.2", "2"}, {"nCSO_A; IC4.8 IC5.1", "1"},
-                    {"ASDO_A; IC4.6 IC5.5", "5"}},
-                   imp);
+  return FlashTwin("IC10", "SO8!M25P16-VMN6TP", "IC10,16Mbit,M25P16-VMN6TP,MICRON", kCycloneFlashNets, imp);
 }
 
 SampleEdit SpartanFlashTwin(const char* imp) {
-  return FlashTwin("IC11", "SO8!N25Q032A13ESE40F", "IC11,32Mbit,N25Q032A13ESE40F,MICRON",
-                   {{"CCLK_B; IC6.70 IC7.6", "6"}, {"CSO_B; IC6.38 IC7.1", "1"}, {"MOSI_F; R90.2 IC7.5", "5"},
-                    {"DIN_F; R91.2 IC7.2", "2"}},
-                   imp);
+  return FlashTwin("IC11", "SO8!N25Q032A13ESE40F", "IC11,32Mbit,N25Q032A13ESE40F,MICRON", kSpartanFlashNets, imp);
+}
+
+// Every line between the FPGA and its flash has the verdict `judge`.
+void ExpectFlashLines(SampleRun& run, bool cyclone, const char* board, const char* judge) {
+  const std::vector<const char*> lines = cyclone ? std::vector<const char*>{kASDO, kDATA0, kDCLK, kNCSO}
+                                                 : std::vector<const char*>{kMOSI, kDIN};
+  for (const char* line : lines) {
+    ASSERT_EQ(run.verdicts.count(line), 1u) << board << ": " << line;
+    EXPECT_EQ(run.verdicts[line], judge) << board << ": " << line << " " << run.details[line];
+  }
 }
 
 TEST(SampleWiring, AFlashFootprintNotFittedTurnsNoVerdict) {
@@ -240,12 +253,7 @@ TEST(SampleWiring, AFlashFootprintNotFittedTurnsNoVerdict) {
   for (const Case& c : cases) {
     SampleRun run = RunEditedSample(c.edit);
     const bool cyclone = std::string(c.board).find("Cyclone") == 0;
-    const std::vector<const char*> lines = cyclone ? std::vector<const char*>{kASDO, kDATA0, kDCLK, kNCSO}
-                                                   : std::vector<const char*>{kMOSI, kDIN};
-    for (const char* line : lines) {
-      ASSERT_EQ(run.verdicts.count(line), 1u) << c.board << ": " << line;
-      EXPECT_EQ(run.verdicts[line], c.judge) << c.board << ": " << line;
-    }
+    ExpectFlashLines(run, cyclone, c.board, c.judge);
     // The twin not fitted is judged by nothing and named once; the flash
     // beside it keeps the records of the board drawn with one flash.
     const std::string twin = cyclone ? "B1.IC10" : "B1.IC11";
@@ -259,6 +267,53 @@ TEST(SampleWiring, AFlashFootprintNotFittedTurnsNoVerdict) {
       EXPECT_EQ(run.details[cyclone ? kASDO : kMOSI], cyclone ? "io-ICパス１本あり。正常。" : "_R_io-ICパス１本あり。正常。")
           << c.board;
     }
+  }
+}
+
+// A flash of a model that no table knows and the user database describes,
+// its pins given directions as the tables give an SPI flash's: a footprint
+// the bill of materials leaves unfitted keeps them.
+const char kUserFlashSql[] = R"(
+INSERT INTO lib_u2c VALUES ('ZZ25Q16', 'ZZ25Q16');
+INSERT INTO lib_ic VALUES ('ZZ25Q16', 'ZZ', '8', 'SO8', 'SPI flash');
+INSERT INTO lib_pin_assign VALUES ('ZZ25Q16', '1', 'CS');
+INSERT INTO lib_pin_assign VALUES ('ZZ25Q16', '2', 'DO');
+INSERT INTO lib_pin_assign VALUES ('ZZ25Q16', '5', 'DI');
+INSERT INTO lib_pin_assign VALUES ('ZZ25Q16', '6', 'CLK');
+INSERT INTO lib_ic_pin VALUES ('ZZ25Q16', 'CS', 'In', 'SIG', '', 'Chip select.');
+INSERT INTO lib_ic_pin VALUES ('ZZ25Q16', 'DO', 'IO', 'SIG', '', 'Serial data.');
+INSERT INTO lib_ic_pin VALUES ('ZZ25Q16', 'DI', 'IO', 'SIG', '', 'Serial data.');
+INSERT INTO lib_ic_pin VALUES ('ZZ25Q16', 'CLK', 'In', 'SIG', '', 'Clock.');
+)";
+
+// A twin of that model beside either FPGA's flash.
+SampleEdit UserDatabaseTwin(bool cyclone, const char* imp) {
+  const std::string twin = cyclone ? "IC10" : "IC11";
+  const SampleEdit add = FlashTwin(twin, "SO8!ZZ25Q16", twin + ",16Mbit,ZZ25Q16,ZZ",
+                                   cyclone ? kCycloneFlashNets : kSpartanFlashNets, imp);
+  return [=](const std::string& s) {
+    const std::string sql = ts::ReadText(s + "user_device.sql") + kUserFlashSql;
+    std::string error;
+    ASSERT_TRUE(BuildSqliteDb(s + "user_device.db", sql, error)) << error;
+    add(s);
+  };
+}
+
+TEST(SampleWiring, AFootprintNotFittedIsNoDeviceWhateverDataTheUserDatabaseGivesIt) {
+  const SampleEdit spartan = SpartanThroughResistors("IC7.5", "IC7.2");
+  struct Case {
+    const char* board;
+    SampleEdit edit;
+    const char* judge;
+  } cases[] = {
+      {"Cyclone III, twin not fitted", UserDatabaseTwin(true, "0"), OK},
+      {"Cyclone III, twin fitted", UserDatabaseTwin(true, "1"), NG},
+      {"Spartan-6, twin not fitted", Both(spartan, UserDatabaseTwin(false, "0")), OK},
+      {"Spartan-6, twin fitted", Both(spartan, UserDatabaseTwin(false, "1")), NG},
+  };
+  for (const Case& c : cases) {
+    SampleRun run = RunEditedSample(c.edit);
+    ExpectFlashLines(run, std::string(c.board).find("Cyclone") == 0, c.board, c.judge);
   }
 }
 
