@@ -247,6 +247,18 @@ std::string NamedFew(const std::vector<std::string>& names, size_t shown) {
   return named;
 }
 
+std::string UpperAscii(const std::string& cp932) {
+  std::string upper = cp932;
+  for (size_t i = 0; i < upper.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(upper[i]);
+    if (platform::IsLeadByte(c))
+      ++i;
+    else if (c >= 'a' && c <= 'z')
+      upper[i] = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
 std::string trim(const std::string& s, const char* chars) {
   size_t b = s.find_first_not_of(chars);
   if (b == std::string::npos) return "";

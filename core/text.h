@@ -54,6 +54,10 @@ size_t ReadsAs(const std::string& text, const std::string& word);
 // Names for a message line, up to `shown` of them: "R1, R2, R3 and 4 more".
 std::string NamedFew(const std::vector<std::string>& names, size_t shown = 3);
 
+// The text with its ASCII letters in upper case, character by character: the
+// second byte of a CP932 double-byte character may be a letter, and stays.
+std::string UpperAscii(const std::string& cp932);
+
 std::string trim(const std::string& s, const char* chars = " \t\v\r\n");
 std::string DeleteSpace(const std::string& s);
 std::string DeleteTab(const std::string& s);

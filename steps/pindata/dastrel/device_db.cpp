@@ -31,6 +31,19 @@ std::string PinQuery(const DbColumns& columns) {
          kLikeEscape + " ORDER BY " + Col(lib_u2c, "rowid") + ", " + Col(lib_ic_pin, "rowid");
 }
 
+// Whether two UTF-8 texts are one but for the case of ASCII letters: a model
+// the design writes "XC6SLX9-2tqg144c" is the device all the same. (No byte
+// of a UTF-8 multi-byte character is an ASCII letter.)
+bool SameAsciiCaseBlind(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x != y && !(x >= 'A' && x <= 'Z' && y == x - 'A' + 'a') && !(y >= 'A' && y <= 'Z' && x == y - 'A' + 'a'))
+      return false;
+  }
+  return true;
+}
+
 std::string RawText(sqlite3_stmt* st, int col) {
   std::string text;
   ColumnBytes(st, col, text);
@@ -76,8 +89,12 @@ const cDeviceDB::Answer& cDeviceDB::LookUp(const std::string& model) {
   while (db_->Step(query_)) {
     if (sqlite3_column_type(query_, 1) == SQLITE_NULL) continue;
     const std::string pin = RawText(query_, 1);
-    if (a.by_pin.empty()) a.first_pin = FromDbText(pin);
-    const bool exact_row = RawText(query_, 0) == exact;
+    const std::string umodel = RawText(query_, 0);
+    if (a.by_pin.empty()) {
+      a.first_pin = FromDbText(pin);
+      a.first_umodel = FromDbText(umodel);
+    }
+    const bool exact_row = SameAsciiCaseBlind(umodel, exact);
     DbValues& values = a.by_pin[pin];
     DbPin row;
     if (exact_row) row.values.resize(static_cast<size_t>(n));
@@ -111,6 +128,12 @@ bool cDeviceDB::ListsPin(const std::string& model, const std::string& pin) {
 }
 
 const std::string& cDeviceDB::FirstPin(const std::string& model) { return LookUp(model).first_pin; }
+
+const std::string& cDeviceDB::ContainingModel(const std::string& model) {
+  static const std::string none;
+  const Answer& a = LookUp(model);
+  return a.pins.empty() && !a.by_pin.empty() ? a.first_umodel : none;
+}
 
 std::string cDeviceDB::Name() const {
   std::string drive, dir, fname, ext;

@@ -48,15 +48,20 @@ class cDeviceDB {
     std::string pin;
     std::vector<std::optional<std::string>> values;
   };
-  // The pins of the rows whose UMODEL equals the model exactly, in database
-  // order; a row without a PIN names no pin and is left out.
+  // The pins of the rows whose UMODEL is the model (ASCII case aside), in
+  // database order; a row without a PIN names no pin and is left out.
   const std::vector<DbPin>& ModelPins(const std::string& model);
+  // The UMODEL whose pins a model took only because that name contains it
+  // ("XC6SLX9-2TQG144" in "XC6SLX9-2TQG144C"); "" when the database lists
+  // the model itself, or nothing for it.
+  const std::string& ContainingModel(const std::string& model);
 
  private:
   struct Answer {
     std::unordered_map<std::string, DbValues> by_pin;  // keyed by the PIN as the database holds it
     std::vector<DbPin> pins;
     std::string first_pin;
+    std::string first_umodel;  // of the first row with a PIN
   };
   const Answer& LookUp(const std::string& model);
   bool Open();

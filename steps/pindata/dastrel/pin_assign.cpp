@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
+#include <utility>
 
 #include "core/keys.h"
 #include "core/text.h"
@@ -106,6 +108,65 @@ void WarnOfUnjudgedLetters(cObjectList* OL) {
   }
 }
 
+void WarnOfModelsTakenInPart(cObjectList* OL, cDeviceDBs& dbs) {
+  try {
+    // Parts by what their model lacks, in the order first met.
+    struct Group {
+      std::string text;  // the line but for the parts
+      std::vector<std::string> keys;
+    };
+    std::vector<std::string> order;
+    std::unordered_map<std::string, Group> groups;
+    auto note = [&](const std::string& id, const std::string& text, const std::string& key) {
+      auto [g, added] = groups.try_emplace(id, Group{text, {}});
+      if (added) order.push_back(id);
+      g->second.keys.push_back(key);
+    };
+    const std::pair<const ModelTable*, cDeviceDB*> fpgas[] = {{&ACycIII::ModelTable, &dbs.ACycIII},
+                                                              {&XSprtnVI::ModelTable, &dbs.XSprtnVI}};
+    for (cObject* o = OL->first->next; o; o = o->next) {
+      if (o->GetType() != Part) continue;
+      const std::string model = o->attributes->GetData(MODEL), key = o->attributes->GetData(KEY);
+      if (!NamesADevice(model)) continue;
+      const auto known = [&](const std::string& m) {
+        return std::any_of(std::begin(kFamiliesWithLetters), std::end(kFamiliesWithLetters),
+                           [&](const FamilyLetters& f) { return f.Knows(m); });
+      };
+      const std::string upper = UpperAscii(model);
+      if (upper != model && !known(model) && known(upper)) {
+        note("case\n" + model,
+             "MODEL \"" + model + "\" is taken by a built-in family only when written in capitals (\"" + upper +
+                 "\"): models are compared as written, so no pins are named and no rules judge ",
+             key);
+        continue;
+      }
+      // A part not fitted gets no pins from the databases.
+      if (o->attributes->Is(IMP, "0")) continue;
+      for (const auto& [table, db] : fpgas) {
+        std::string package;
+        if (!ModelMatch(package, *table, model)) continue;
+        const std::string& containing = db->ContainingModel(model);
+        if (containing.empty()) break;
+        note(db->Name() + "\n" + model,
+             "MODEL \"" + model + "\": " + db->Name() + " has no model of this name, but its model \"" + containing +
+                 "\" contains it, so the connected pins take that model's data while the unconnected pins are not "
+                 "added, and the rules of those pins do not judge ",
+             key);
+        break;
+      }
+    }
+    for (const std::string& id : order) {
+      const Group& g = groups[id];
+      const size_t n = g.keys.size();
+      platform::MessageBox(Warning, "[dastrel] " + g.text + NamedFew(g.keys) + " (" + std::to_string(n) +
+                                        (n == 1 ? " part)" : " parts)") +
+                                        "; write the model as the README's list of devices gives it");
+    }
+  } catch (...) {
+    platform::ReportFailure("WarnOfModelsTakenInPart(cObjectList* OL)");
+  }
+}
+
 int DastrelWork(cModel& m) {
   // The databases lie beside the program; the current folder plays no part.
   cDeviceDBs dbs(platform::OwnProgramFolder());
@@ -132,6 +193,7 @@ void AssignPins(cObjectList* OL, cUnitList* UA, cDeviceDBs& dbs) {
   Assign_CL(OL, UA);
   Assign_CLCN(OL, UA);
   WarnOfUnjudgedLetters(OL);
+  WarnOfModelsTakenInPart(OL, dbs);
 }
 
 bool Assign_TOREX(cObjectList* OL, cUnitList* UA) {

@@ -432,4 +432,41 @@ TEST(SampleWiring, AnFpgaWhosePinsNoDatabaseNamesGetsNoPinRecords) {
   }
 }
 
+// A model written in other letters, or cut short, is the device all the same
+// to a reader of the board: the family takes it with every pin, or the pin
+// assignment says what it could not take.
+TEST(SampleWiring, AnFpgaModelWrittenAnotherWayIsTakenWholeOrNamed) {
+  const char kCase[] = "is taken by a built-in family only when written in capitals";
+  const char kContained[] = "contains it, so the connected pins take that model's data while the unconnected pins "
+                            "are not added";
+  struct Case {
+    const char* drawn_model;
+    const char* model;
+    const char* family;
+    const char* warning;  // none: every record of the part as drawn
+  } cases[] = {
+      {"XC6SLX9-2TQG144C", "XC6SLX9-2TQG144C", "XSprtnVI", nullptr},
+      {"XC6SLX9-2TQG144C", "XC6SLX9-2tqg144c", "XSprtnVI", nullptr},
+      {"XC6SLX9-2TQG144C", "xc6slx9-2tqg144c", "XSprtnVI", kCase},
+      {"XC6SLX9-2TQG144C", "XC6SLX9-2TQG144", "XSprtnVI", kContained},
+      {"EP3C10E144C8N", "ep3c10e144c8n", "ACycIII", kCase},
+      {"EP3C10E144C8N", "EP3C10E144C8", "ACycIII", kContained},
+  };
+  std::map<std::string, int> as_drawn;
+  for (const Case& c : cases) {
+    SampleRun run = RunEditedSample([&](const std::string& s) {
+      for (const char* file : {"board.net", "board_bom.csv", "lib/board_lib.txt"})
+        ts::Edit(s + file, c.drawn_model, c.model);
+    });
+    if (as_drawn.empty()) as_drawn = run.per_family;
+    const std::string warning = std::string("Warning: [dastrel] MODEL \"") + c.model + "\"";
+    EXPECT_EQ(run.err.find(warning) != std::string::npos, c.warning != nullptr) << c.model << "\n" << run.err;
+    if (!c.warning) {
+      EXPECT_EQ(run.per_family[c.family], as_drawn[c.family]) << c.model;
+      continue;
+    }
+    EXPECT_NE(run.err.find(c.warning), std::string::npos) << c.model << "\n" << run.err;
+  }
+}
+
 }  // namespace
