@@ -97,7 +97,7 @@ TEST_F(DatabaseFamilies, SpartanSixPinsGetTheirSevenColumnsAndNothingElse) {
   EXPECT_EQ(b.m.UA->SearchUnit(KEY, "U6.73")->GetData(NAME), "SUSPEND");
 }
 
-TEST_F(DatabaseFamilies, PinsMatchByContainedModelButPinsAreAddedOnlyForTheExactModel) {
+TEST_F(DatabaseFamilies, PinsMatchByContainedModelButPinsAreAddedOnlyForTheModelItself) {
   struct Case {
     const char* model;
     const char* name;  // of pin 92
@@ -105,7 +105,7 @@ TEST_F(DatabaseFamilies, PinsMatchByContainedModelButPinsAreAddedOnlyForTheExact
   } cases[] = {
       {"EP3C10E144C8N", "CONF_DONE", 142},
       {"EP3C10E144C8", "CONF_DONE", 0},   // contained in EP3C10E144C8N
-      {"EP3C10e144c8n", "CONF_DONE", 0},  // LIKE is blind to ASCII case, equality is not
+      {"EP3C10e144c8n", "CONF_DONE", 142},  // the model itself, ASCII case aside: every pin
       {"EP3C10E144C8NX", NotHit, 0},
       {"EP3C_0E144", NotHit, 0},          // "_" is a character of the name, no wildcard
   };
