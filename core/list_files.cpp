@@ -550,7 +550,7 @@ bool SaveListText(const std::string& text, const std::string& fn, const std::str
 bool AppendListSeal(const std::string& fn, const cListSeal& seal, int* error) {
   platform::OutFile file;
   const std::string line = ListSealLine(seal);
-  const bool ok = file.Open(fn, true) && file.Write(line.data(), line.size()) && file.Close();
+  const bool ok = file.AppendToExisting(fn) && file.Write(line.data(), line.size()) && file.Close();
   if (!ok && error) *error = file.error();
   return ok;
 }

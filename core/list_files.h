@@ -20,7 +20,9 @@ bool SaveListText(const std::string& text, const std::string& fn, const std::str
 
 // A save of several files writes each one's lines with SaveBody (a file
 // that no reader takes yet), and then, once the save checksum of them all
-// is known (ListSaveSum), ends each with its seal.
+// is known (ListSaveSum), ends each with its seal. The seal goes only to
+// the file its lines went to: one that is gone fails (ENOENT) and is not
+// made again.
 bool AppendListSeal(const std::string& fn, const cListSeal& seal, int* error = nullptr);
 
 class cUnit2File {

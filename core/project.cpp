@@ -176,6 +176,18 @@ class StopForTests {
   int signal_ = 0, after_ = -1;
 };
 
+// The line of a list file that cannot be written. A temporary that is gone
+// was removed under the step, by hand or by another program: said so, since
+// "No such file or directory" of a file the step was writing says nothing.
+void ReportUnwritten(const ListFile& f, int error) {
+  if (error == ENOENT)
+    platform::MessageBox("Error", "list file cannot be written: " + platform::ShownPath(f.path) +
+                                      ": its temporary " + ListFileName(f.temporary) +
+                                      " was removed during the save");
+  else
+    platform::ReportFileError("list file cannot be written", f.path, error ? error : EIO);
+}
+
 // Writes the seven temporaries, the lines of all seven first and then the
 // seals, which hold the checksum of them all; every file that fails is
 // reported.
@@ -195,13 +207,17 @@ bool WriteTemporaries(ListFiles& files) {
       failed(f, error);
   }
   if (!all_ok) return false;
+  platform::PauseForTests("seal");
   std::vector<cListSeal> seals;
   for (const ListFile& f : files) seals.push_back(f.seal);
   const uint32_t save = ListSaveSum(seals.data(), seals.size());
   for (ListFile& f : files) {
     int error = 0;
     f.seal.save = save;
-    if (!AppendListSeal(f.temporary, f.seal, &error)) failed(f, error);
+    if (!AppendListSeal(f.temporary, f.seal, &error)) {
+      ReportUnwritten(f, error);
+      all_ok = false;
+    }
   }
   return all_ok;
 }
@@ -220,8 +236,10 @@ bool Commit(ListFiles& files) {
         stop.After(++done);
         continue;
       }
-      platform::ReportFileError(renaming ? "list file cannot be written" : "list file cannot be replaced", f.path,
-                                error);
+      if (renaming)
+        ReportUnwritten(f, error);
+      else
+        platform::ReportFileError("list file cannot be replaced", f.path, error);
       return false;
     }
   }

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -552,6 +553,22 @@ void OpenPage(const std::string& path) {
     MessageBox("Error", "the page could not be opened: " + ShownPath(path));
     std::cout << os << "\n" << std::flush;
   }
+}
+
+void PauseForTests(const char* point) {
+  const char* spec = getenv("TARVEX_TEST_PAUSE");
+  if (!spec) return;
+  const std::string text = spec, program = program_invocation_short_name;
+  const std::string head = program + ":" + point + ":";
+  if (text.compare(0, head.size(), head) != 0 || text.size() == head.size()) return;
+  const std::string file = text.substr(head.size());
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  const std::string pid = std::to_string(getpid()) + "\n";
+  [[maybe_unused]] const ssize_t written = ::write(fd, pid.data(), pid.size());
+  close(fd);
+  const timespec tick = {0, 5 * 1000 * 1000};
+  while (access(file.c_str(), F_OK) == 0) nanosleep(&tick, nullptr);
 }
 
 }  // namespace platform

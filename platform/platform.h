@@ -181,4 +181,12 @@ inline void Trace(const std::string&) {}
 // shell, not under CI); otherwise prints the page's path. Never fails a step.
 void OpenPage(const std::string& path);
 
+// For the tests that change a step's files while it works. With the
+// environment variable TARVEX_TEST_PAUSE set to "program:point:file", the
+// program of that name, on reaching the named point, makes `file` (holding
+// its process number) and waits there until the file is gone. The points:
+// "seal" in every step's save (the lines written, before the seals).
+// Nothing happens unless it is set.
+void PauseForTests(const char* point);
+
 }  // namespace platform

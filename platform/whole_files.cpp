@@ -149,9 +149,9 @@ int OpenFresh(const char* os) {
 
 // A file to add to: only a plain file of one name, never opened when it
 // is a link (ELOOP) and not kept when it is a FIFO, a device or a file of
-// other names as well; a missing one is made.
-int OpenToAppend(const char* os, int& error) {
-  const int fd = open(os, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+// other names as well; a missing one is made when `create` says so.
+int OpenToAppend(const char* os, bool create, int& error) {
+  const int fd = open(os, O_WRONLY | (create ? O_CREAT : 0) | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = errno;
     return -1;
@@ -170,7 +170,11 @@ int OpenToAppend(const char* os, int& error) {
 
 }  // namespace
 
-bool OutFile::Open(const std::string& path, bool append) {
+bool OutFile::Open(const std::string& path, bool append) { return OpenAs(path, append ? kAppend : kFresh); }
+
+bool OutFile::AppendToExisting(const std::string& path) { return OpenAs(path, kAppendToExisting); }
+
+bool OutFile::OpenAs(const std::string& path, How how) {
   std::string os;
   // A writer reused for file after file lets go of the last one first.
   if (fd_ >= 0) close(fd_);
@@ -182,8 +186,8 @@ bool OutFile::Open(const std::string& path, bool append) {
     return false;
   }
   int error = 0;
-  fd_ = append ? OpenToAppend(os.c_str(), error) : OpenFresh(os.c_str());
-  if (fd_ < 0) Fail(append ? error : errno);
+  fd_ = how == kFresh ? OpenFresh(os.c_str()) : OpenToAppend(os.c_str(), how == kAppend, error);
+  if (fd_ < 0) Fail(how == kFresh ? errno : error);
   return !failed_;
 }
 
@@ -387,9 +391,15 @@ bool MemoryIsShort() {
 }
 
 // Made before the statics of every other file of the program, so that one
-// of them running out of memory already ends as above.
+// of them running out of memory already ends as above. A write beyond the
+// file size limit (ulimit -f) is a write error like a full disk, EFBIG:
+// the writer names the file, and the step ends with its Error line and
+// its temporaries gone. Its signal would end the step with neither.
 struct EndUncaughtInstaller {
-  EndUncaughtInstaller() { std::set_terminate(EndUncaught); }
+  EndUncaughtInstaller() {
+    std::set_terminate(EndUncaught);
+    signal(SIGXFSZ, SIG_IGN);
+  }
 };
 __attribute__((init_priority(101))) EndUncaughtInstaller g_end_uncaught;
 

@@ -67,6 +67,11 @@ class OutFile {
   // else: a link (ELOOP), another kind of file (kNotRegularFile), or a file
   // with other names as well (EMLINK).
   bool Open(const std::string& path, bool append);
+  // Adds to the plain file of one name that stands at `path`, and never
+  // makes one: a file that is gone fails with ENOENT. A save appends the
+  // seal so to the temporary it has just written; one removed under it
+  // must fail the save, not turn up again holding the seal alone.
+  bool AppendToExisting(const std::string& path);
   bool Write(const char* data, size_t n);
   // The texts one after another, in one system call where the kernel takes
   // them all: a page goes out in pieces that live in different texts.
@@ -78,6 +83,8 @@ class OutFile {
   int error() const { return error_; }
 
  private:
+  enum How { kFresh, kAppend, kAppendToExisting };
+  bool OpenAs(const std::string& path, How how);
   void Fail(int error);
   int fd_ = -1;
   bool failed_ = false;
