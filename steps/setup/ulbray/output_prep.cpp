@@ -31,28 +31,39 @@ void cUlbray::_MakePath_ResultFile(cUnit* prm) {
 }
 
 bool cUlbray::_Make_ResultDir(cUnit* prm) {
+  cProjectFolderGuard folders(prm);
+  return _Make_ResultDir(prm, folders);
+}
+
+bool cUlbray::_Make_ResultDir(cUnit* prm, cProjectFolderGuard& folders) {
   const std::string r = ResultFolder(prm);
-  // Each level is looked at just before it is made: a folder that stands
-  // there already may be a link that leads out of the project.
-  cProjectFolderGuard inside(prm);
-  // One level each, from the top; a level that fails leaves the ones below
-  // it unmakeable, so stop there (NqMkDir has named the folder).
+  // One level each, from the top, each made in the one above it as that
+  // was opened and checked: a folder that stands there already may be a
+  // link that leads out of the project. A level that fails leaves the ones
+  // below it unmakeable, so stop there (it is named).
   for (const std::string& folder :
        {r, r + DIR_HTML, r + DIR_HTML + DIR_DATA, r + DIR_HTML + DIR_DATA + DIR_IMAGES})
-    if (!inside.Folder(folder) || !NqMkDir(folder)) return false;
+    if (!folders.MakeFolder(folder)) return false;
   return true;
 }
 
 bool cUlbray::_Copy_SymbolImageFile(cUnit* prm) {
+  cProjectFolderGuard folders(prm);
+  return _Copy_SymbolImageFile(prm, folders);
+}
+
+bool cUlbray::_Copy_SymbolImageFile(cUnit* prm, cProjectFolderGuard& folders) {
   const std::string source = PathParam(prm, AppDrive) + PathParam(prm, AppDir) + DIR_DATA + DIR_IMAGES;
   cUnitList* files = _AddSysLibFile(source, "*");
   const std::string target = ImageFolder(prm);
+  const platform::Folder* images = folders.Folder(target);
+  if (!images) return false;
   bool ok = true;
   for (cULPart* p = files->first->next; p; p = p->next) {
     const std::string from = p->unit->GetData(FILEPATH);
     std::string drive, dir, fname, ext;
     platform::SplitPath(from, drive, dir, fname, ext);
-    if (NqFileCopyReadWrite(from, target + fname + ext) != 0) ok = false;
+    if (NqFileCopyReadWrite(from, *images, target + fname + ext) != 0) ok = false;
   }
   return ok;
 }
@@ -67,11 +78,21 @@ int UlbrayWork(cModel& m) {
     return 1;
   }
   cUlbray::_MakePath_ResultFile(m.PrjParam);
-  if (!cUlbray::_Make_ResultDir(m.PrjParam)) return 1;
+  cProjectFolderGuard& folders = m.Folders();
+  if (!cUlbray::_Make_ResultDir(m.PrjParam, folders)) return 1;
+  platform::PauseForTests("images");
   // From here on this run writes into the result folder. An earlier run's
   // top page would stand over the new pages of a run that stops before its
   // page step, so it goes now; the page step writes the new one last.
-  if (!platform::RemoveFileOrReport("page cannot be removed", m.PrjParam->GetData(PG_RESULT))) return 1;
-  if (!cUlbray::_Copy_SymbolImageFile(m.PrjParam)) return 1;
+  const std::string top = m.PrjParam->GetData(PG_RESULT);
+  std::string name;
+  const platform::Folder* html = folders.FileFolder(top, &name, "page cannot be removed");
+  if (!html) return 1;
+  int error = 0;
+  if (!platform::RemoveFile(*html, name, &error)) {
+    platform::ReportFileError("page cannot be removed", top, error);
+    return 1;
+  }
+  if (!cUlbray::_Copy_SymbolImageFile(m.PrjParam, folders)) return 1;
   return 0;
 }
