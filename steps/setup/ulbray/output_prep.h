@@ -20,13 +20,22 @@ class cUlbray {
   static bool _Make_ResultDir(cUnit* prm);
   static bool _Make_ResultDir(cUnit* prm, cProjectFolderGuard& folders);
   // Copies every file below the application's DATA\IMAGES\ into the result's
-  // image folder, subfolders flattened. False when a copy failed (each is
-  // reported); a missing source folder copies nothing and is no failure.
+  // image folder, subfolders flattened, and removes the bitmaps there that
+  // it did not copy (none when it copied nothing). False when a copy or a
+  // removal failed (each is reported); a missing source folder copies
+  // nothing and is no failure.
   static bool _Copy_SymbolImageFile(cUnit* prm);
   static bool _Copy_SymbolImageFile(cUnit* prm, cProjectFolderGuard& folders);
+  // Removes the earlier run's top page, and those unit pages in the folder
+  // HTML\DATA\ that no unit of `ua` links to (files named as the judge
+  // preparation names them): the result folder then holds no page that
+  // this run will not write. No other file is touched. False after the line naming a page
+  // that could not be removed.
+  static bool _Remove_EarlierPages(cUnit* prm, cUnitList* ua, cProjectFolderGuard& folders);
 };
 
 // The step's work on the loaded model: the page paths, the folders, the
-// earlier run's top page removed, the bitmaps. 1 when a folder, that removal
-// or a bitmap failed, so the step records no completion and saves nothing.
+// earlier run's pages that this run will not write removed, the bitmaps. 1
+// when a folder, a removal or a bitmap failed, so the step records no
+// completion and saves nothing.
 int UlbrayWork(cModel& m);
