@@ -2,6 +2,7 @@
 // layer.
 #include "core/folder_utils.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "core/keys.h"
@@ -19,7 +20,30 @@ bool NqMkDir(const std::string& path) {
   return false;
 }
 
+namespace {
+
+// The name of the file `path` names, without its folder.
+std::string FileNameOf(const std::string& path) {
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(path, drive, dir, fname, ext);
+  return fname + ext;
+}
+
+}  // namespace
+
 int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath) {
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(newfpath, drive, dir, fname, ext);
+  platform::Folder folder;
+  int error = 0;
+  if (!folder.Open(drive + dir, &error)) {
+    platform::ReportFileError("file cannot be written", newfpath, error);
+    return 255;
+  }
+  return NqFileCopyReadWrite(orgfpath, folder, newfpath);
+}
+
+int NqFileCopyReadWrite(const std::string& orgfpath, const platform::Folder& folder, const std::string& newfpath) {
   // The source is read whole first, so a missing source leaves the target
   // untouched.
   platform::FileBytes in;
@@ -27,8 +51,9 @@ int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath
     platform::ReportFileError("file cannot be read", orgfpath, in.error());
     return 255;
   }
+  const std::string name = FileNameOf(newfpath);
   platform::OutFile out;
-  if (!out.Open(newfpath, false)) {
+  if (!out.Open(folder, name)) {
     // What stood in the place was removed at most, never written into.
     platform::ReportFileError("file cannot be written", newfpath, out.error());
     return 255;
@@ -37,7 +62,7 @@ int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath
   // A part of a bitmap, or an empty one, would pass for a copy.
   const int error = out.error();
   out.Close();
-  platform::RemoveFile(newfpath);
+  platform::RemoveFile(folder, name);
   platform::ReportFileError("file cannot be written", newfpath, error);
   return 255;
 }
@@ -92,23 +117,65 @@ bool LeavesProjectFolder(const std::string& path) {
   return false;
 }
 
-cProjectFolderGuard::cProjectFolderGuard(const cUnit* prm) : project_(ProjectFolder(prm)) {
-  project_found_ = platform::ResolvedOsPath(project_, resolved_project_);
+namespace {
+
+// The key of a folder text: its file-system form without closing
+// separators, so "result\HTML\" and "result/HTML" are one folder.
+std::string FolderKey(const std::string& folder) {
+  std::string key = platform::ShownPath(folder);
+  while (key.size() > 1 && key.back() == '/') key.pop_back();
+  return key;
 }
 
-bool cProjectFolderGuard::Folder(const std::string& folder) {
-  if (inside_.count(folder)) return true;
-  std::string resolved;
-  if (project_found_ && platform::ResolvedOsPath(folder, resolved) &&
-      platform::IsWithinFolder(resolved, resolved_project_)) {
-    inside_.insert(folder);
-    return true;
+}  // namespace
+
+cProjectFolderGuard::cProjectFolderGuard(const cUnit* prm)
+    : project_(ProjectFolder(prm)), project_key_(FolderKey(project_)) {
+  if (!project_folder_.Open(project_, &project_error_) && project_error_ == 0) project_error_ = EIO;
+}
+
+cProjectFolderGuard::cProjectFolderGuard(const cUnit* prm, platform::Folder project)
+    : project_(ProjectFolder(prm)), project_key_(FolderKey(project_)), project_folder_(std::move(project)) {
+  if (!project_folder_.IsOpen()) project_error_ = EBADF;
+}
+
+int cProjectFolderGuard::Open(const std::string& folder, const platform::Folder*& held) {
+  held = nullptr;
+  const std::string key = FolderKey(folder);
+  if (project_error_ != 0) return project_error_;
+  if (key == project_key_) {
+    held = &project_folder_;
+    return 0;
   }
-  // Written there, the pages would replace another project's pages, or
-  // any file of the user's that has a page's name.
+  if (auto it = held_.find(key); it != held_.end()) {
+    held = it->second.get();
+    return 0;
+  }
+  auto opened = std::make_unique<platform::Folder>();
+  // A folder of the project is reached from the held project folder: one
+  // swapped for a link since leads nowhere else.
+  const std::string below = project_key_.back() == '/' ? project_key_ : project_key_ + "/";
+  int error = 0;
+  const bool open = key.compare(0, below.size(), below) == 0
+                        ? opened->OpenIn(project_folder_, key.substr(below.size()), &error)
+                        : opened->Open(folder, &error);
+  if (!open) return error ? error : EIO;
+  if (!opened->Within(project_folder_)) {
+    // Written there, the pages would replace another project's pages, or
+    // any file of the user's that has a page's name.
+    ReportOutside(folder, *opened);
+    return kOutside;
+  }
+  held = opened.get();
+  held_.emplace(key, std::move(opened));
+  return 0;
+}
+
+bool cProjectFolderGuard::ReportOutside(const std::string& folder, const platform::Folder& opened) {
   std::string os, leads;
   platform::OsPath(folder, os);
   while (os.size() > 1 && os.back() == '/') os.pop_back();
+  const std::string resolved = opened.Where();
   if (!resolved.empty() && resolved != os && platform::Utf8ToCp932(resolved, leads))
     leads = " (it leads to " + leads + ")";
   platform::MessageBox("Error", "folder outside the project folder: " + platform::ShownPath(folder) + leads +
@@ -117,8 +184,44 @@ bool cProjectFolderGuard::Folder(const std::string& folder) {
   return false;
 }
 
-bool cProjectFolderGuard::FileFolder(const std::string& path) {
+const platform::Folder* cProjectFolderGuard::Folder(const std::string& folder) {
+  const platform::Folder* held = nullptr;
+  const int error = Open(folder, held);
+  if (error != 0 && error != kOutside) platform::ReportFileError("folder cannot be opened", folder, error);
+  return held;
+}
+
+const platform::Folder* cProjectFolderGuard::FileFolder(const std::string& path, std::string* name, const char* what) {
   std::string drive, dir, fname, ext;
   platform::SplitPath(path, drive, dir, fname, ext);
-  return Folder(drive + dir);
+  if (name) *name = fname + ext;
+  const platform::Folder* held = nullptr;
+  const int error = Open(drive + dir, held);
+  if (error != 0 && error != kOutside) platform::ReportFileError(what, path, error);
+  return held;
+}
+
+const platform::Folder* cProjectFolderGuard::MakeFolder(const std::string& folder) {
+  const platform::Folder* held = nullptr;
+  const std::string key = FolderKey(folder);
+  if (key == project_key_ || held_.count(key)) return Folder(folder);
+  std::string stripped = folder;
+  while (platform::EndsWithSeparator(stripped)) stripped.pop_back();
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(stripped, drive, dir, fname, ext);
+  const platform::Folder* parent = nullptr;
+  int error = Open(drive + dir, parent);
+  auto made = std::make_unique<platform::Folder>();
+  if (error == 0 && !made->MakeIn(*parent, fname + ext, &error) && error == 0) error = EIO;
+  if (error != 0) {
+    if (error != kOutside) platform::ReportFileError("folder cannot be created", folder, error);
+    return nullptr;
+  }
+  if (!made->Within(project_folder_)) {
+    ReportOutside(folder, *made);
+    return nullptr;
+  }
+  held = made.get();
+  held_.emplace(key, std::move(made));
+  return held;
 }

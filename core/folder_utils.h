@@ -4,10 +4,12 @@
 // inside the project folder.
 #pragma once
 
+#include <memory>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "core/unit_list.h"
+#include "platform/whole_files.h"
 
 // Makes the folder `path` (one level; a trailing separator is allowed) unless
 // it exists. False, after the failure line naming the folder and the
@@ -20,6 +22,8 @@ bool NqMkDir(const std::string& path);
 // once the target is opened removes the target. Returns 0, or 255 after the
 // failure line naming the file that failed and the system's reason.
 int NqFileCopyReadWrite(const std::string& orgfpath, const std::string& newfpath);
+// The same into the held folder that holds `newfpath`, which names the copy.
+int NqFileCopyReadWrite(const std::string& orgfpath, const platform::Folder& folder, const std::string& newfpath);
 
 // A new list with one unit (FTYPE "SYS", FILEPATH folder + name) per file
 // below `folder`, subfolders included, in name order with a subfolder's files
@@ -32,24 +36,43 @@ cUnitList* _AddSysLibFile(const std::string& folder, const std::string& pattern)
 // "result\..\..\x\"). A run writes only inside its project folder.
 bool LeavesProjectFolder(const std::string& path);
 
-// The check of every folder the output preparation and the page writers
-// write into: joined from the parameters (PrjDrive, PrjDir, ResultPath, the
-// page paths), with the links of the folders that exist followed, it must
-// lie inside the project folder (PrjDrive + PrjDir, which the frame has
-// found to be the folder of the command line). Each folder text is looked
-// at once.
+// The folders a step writes into, each opened once and checked where it was
+// opened: joined from the parameters (PrjDrive, PrjDir, ResultPath, the page
+// paths), with the links of the folders that exist followed, it must lie
+// inside the project folder (PrjDrive + PrjDir, which the frame has found to
+// be the folder of the command line). Every file is then made, renamed and
+// removed relative to the handle, so a folder swapped for a link during the
+// run changes nothing outside the project. A folder text below the project
+// folder's is opened from the held project folder; any other text (a stage
+// edited by hand) is opened as it stands and refused where it leads out.
 class cProjectFolderGuard {
  public:
+  // The stage's project folder, opened here (a model made in memory).
   explicit cProjectFolderGuard(const cUnit* prm);
-  // True when `folder` lies inside the project folder; otherwise false after
-  // the failure line naming the folder, where it leads, and the project
-  // folder.
-  bool Folder(const std::string& folder);
-  // The same for the folder that holds the file `path`.
-  bool FileFolder(const std::string& path);
+  // The project folder that the caller opened and checked to be the one the
+  // stage names.
+  cProjectFolderGuard(const cUnit* prm, platform::Folder project);
+  // The held `folder`, opened the first time it is asked for; null after the
+  // failure line naming the folder: where it leads and the project folder
+  // when it lies outside, the system's reason when it cannot be opened.
+  const platform::Folder* Folder(const std::string& folder);
+  // The same for the folder that holds the file `path`, whose name in it
+  // goes to `name` when given; a folder that cannot be opened is reported
+  // as "`what`: path: reason", naming the file.
+  const platform::Folder* FileFolder(const std::string& path, std::string* name = nullptr,
+                                     const char* what = "file cannot be written");
+  // Makes `folder` (one level, in its parent, which the guard opens) unless
+  // it is there, and holds it. Null after the failure line.
+  const platform::Folder* MakeFolder(const std::string& folder);
 
  private:
-  std::string project_, resolved_project_;
-  bool project_found_ = false;
-  std::unordered_set<std::string> inside_;
+  // Opens `folder` without a report: 0, or the system's error number, or
+  // kOutside.
+  int Open(const std::string& folder, const platform::Folder*& held);
+  bool ReportOutside(const std::string& folder, const platform::Folder& opened);
+  static constexpr int kOutside = -100;
+  std::string project_, project_key_;
+  platform::Folder project_folder_;
+  int project_error_ = 0;
+  std::unordered_map<std::string, std::unique_ptr<platform::Folder>> held_;
 };

@@ -201,22 +201,16 @@ bool LinesToAddTo(const std::string& fn, platform::FileBytes& old, size_t& body)
   return ReadListFile(fn, old, body, nullptr);
 }
 
-// Writes a file's lines and closing line end; `seal` gets their count and
-// sum. With `seal_now` the file is sealed as a save of its own and closed.
+// Writes a file's lines after `old_lines` and its closing line end into
+// `file`, when it `opened`; `seal` gets their count and sum. With
+// `seal_now` the file is sealed as a save of its own and closed.
 template <typename PutFn>
-bool WriteListFile(const std::string& fn, const std::string& mode, int* error, cListSeal& seal, bool seal_now,
-                   PutFn put) {
-  platform::FileBytes old;
-  size_t old_body = 0;
-  if (mode == "add" && !LinesToAddTo(fn, old, old_body)) {
-    if (error) *error = EINVAL;
-    return false;
-  }
-  platform::OutFile file;
-  bool ok = file.Open(fn, false);
+bool WriteListFile(platform::OutFile& file, bool opened, string_view old_lines, int* error, cListSeal& seal,
+                   bool seal_now, PutFn put) {
+  bool ok = opened;
   if (ok) {
     ListOut out(&file);
-    if (old_body) out.Put(string_view(old.data(), old_body));
+    if (!old_lines.empty()) out.Put(old_lines);
     put(out);
     out.FinishBody(seal);
     if (seal_now) {
@@ -234,13 +228,23 @@ template <typename PutFn>
 bool SaveAs(const std::string& fn, const std::string& mode, int* error, PutFn put) {
   cListSeal seal;
   seal.name = ListFileName(fn);
-  return WriteListFile(fn, mode, error, seal, true, put);
+  platform::FileBytes old;
+  size_t old_body = 0;
+  if (mode == "add" && !LinesToAddTo(fn, old, old_body)) {
+    if (error) *error = EINVAL;
+    return false;
+  }
+  platform::OutFile file;
+  const bool opened = file.Open(fn, false);
+  return WriteListFile(file, opened, string_view(old.data(), old_body), error, seal, true, put);
 }
 
 template <typename PutFn>
-bool SaveBodyAs(const std::string& fn, cListSeal* seal, int* error, PutFn put) {
+bool SaveBodyAs(const platform::Folder& folder, const std::string& name, cListSeal* seal, int* error, PutFn put) {
   cListSeal own;
-  return WriteListFile(fn, "", error, seal ? *seal : own, false, put);
+  platform::OutFile file;
+  const bool opened = file.Open(folder, name);
+  return WriteListFile(file, opened, string_view(), error, seal ? *seal : own, false, put);
 }
 
 // ---- reading
@@ -547,10 +551,10 @@ bool SaveListText(const std::string& text, const std::string& fn, const std::str
   return SaveAs(fn, mode, error, [&](ListOut& out) { out.Put(text); });
 }
 
-bool AppendListSeal(const std::string& fn, const cListSeal& seal, int* error) {
+bool AppendListSeal(const platform::Folder& folder, const std::string& name, const cListSeal& seal, int* error) {
   platform::OutFile file;
   const std::string line = ListSealLine(seal);
-  const bool ok = file.Open(fn, true) && file.Write(line.data(), line.size()) && file.Close();
+  const bool ok = file.AppendToExisting(folder, name) && file.Write(line.data(), line.size()) && file.Close();
   if (!ok && error) *error = file.error();
   return ok;
 }
@@ -565,8 +569,9 @@ bool cUnit2File::Save(const cUnit* u, const std::string& fn, const std::string& 
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutUnit(out, u); });
 }
 
-bool cUnit2File::SaveBody(const cUnit* u, const std::string& fn, cListSeal* seal, int* error) {
-  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutUnit(out, u); });
+bool cUnit2File::SaveBody(const cUnit* u, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                     int* error) {
+  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutUnit(out, u); });
 }
 
 cUnit* cUnit2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
@@ -597,8 +602,9 @@ bool cUL2File::Save(cUnitList* ul, const std::string& fn, const std::string& mod
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutUnitList(out, ul); });
 }
 
-bool cUL2File::SaveBody(cUnitList* ul, const std::string& fn, cListSeal* seal, int* error) {
-  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutUnitList(out, ul); });
+bool cUL2File::SaveBody(cUnitList* ul, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                     int* error) {
+  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutUnitList(out, ul); });
 }
 
 cUnitList* cUL2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
@@ -652,8 +658,9 @@ bool cULL2File::Save(cULList* ull, const std::string& fn, const std::string& mod
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutRuleList(out, ull); });
 }
 
-bool cULL2File::SaveBody(cULList* ull, const std::string& fn, cListSeal* seal, int* error) {
-  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutRuleList(out, ull); });
+bool cULL2File::SaveBody(cULList* ull, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                     int* error) {
+  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutRuleList(out, ull); });
 }
 
 cULList* cULL2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
@@ -717,8 +724,9 @@ bool cCon2File::Save(cConList* ca, const std::string& fn, const std::string& mod
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutConnections(out, ca); });
 }
 
-bool cCon2File::SaveBody(cConList* ca, const std::string& fn, cListSeal* seal, int* error) {
-  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutConnections(out, ca); });
+bool cCon2File::SaveBody(cConList* ca, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                     int* error) {
+  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutConnections(out, ca); });
 }
 
 cCon* cCon2File::_1Gyo2Con(const std::string& line) {
@@ -767,8 +775,9 @@ bool cPath2File::Save(cULList* ull, const std::string& fn, const std::string& mo
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutPaths(out, ull); });
 }
 
-bool cPath2File::SaveBody(cULList* ull, const std::string& fn, cListSeal* seal, int* error) {
-  return SaveBodyAs(fn, seal, error, [&](ListOut& out) { PutPaths(out, ull); });
+bool cPath2File::SaveBody(cULList* ull, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                     int* error) {
+  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutPaths(out, ull); });
 }
 
 cULList* cPath2File::Load(const std::string& fn, cUnitList* ua, bool* ok, cListSeal* seal) {

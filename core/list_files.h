@@ -8,6 +8,7 @@
 #include "core/connection.h"
 #include "core/list_seal.h"
 #include "core/unit_list.h"
+#include "platform/whole_files.h"
 
 // Writes `text` and one more line end to `fn`, then the seal that names the
 // file by its own name and makes it a save of its own. With mode "add" the
@@ -19,9 +20,12 @@ bool SaveListText(const std::string& text, const std::string& fn, const std::str
                   int* error = nullptr);
 
 // A save of several files writes each one's lines with SaveBody (a file
-// that no reader takes yet), and then, once the save checksum of them all
-// is known (ListSaveSum), ends each with its seal.
-bool AppendListSeal(const std::string& fn, const cListSeal& seal, int* error = nullptr);
+// that no reader takes yet) in its held folder, and then, once the save
+// checksum of them all is known (ListSaveSum), ends each with its seal. The
+// seal goes only to the file its lines went to: one that is gone fails
+// (ENOENT) and is not made again.
+bool AppendListSeal(const platform::Folder& folder, const std::string& name, const cListSeal& seal,
+                    int* error = nullptr);
 
 class cUnit2File {
  public:
@@ -29,8 +33,10 @@ class cUnit2File {
   static bool Save(const cUnit* u, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
   // The lines and closing line end without the seal, whose count and sum go
-  // to `seal`. So for every SaveBody below.
-  static bool SaveBody(const cUnit* u, const std::string& fn, cListSeal* seal, int* error = nullptr);
+  // to `seal`, as the new file `name` of the held folder. So for every
+  // SaveBody below.
+  static bool SaveBody(const cUnit* u, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                       int* error = nullptr);
   // A new unit; `ok` (when given) is false when the file could not be read
   // or is damaged (empty, not matching its seal, sealed under another name
   // than its own, holding a NUL byte): reported on one line naming the file,
@@ -47,7 +53,8 @@ class cUL2File {
   static std::string Text(cUnitList* ul);
   static bool Save(cUnitList* ul, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
-  static bool SaveBody(cUnitList* ul, const std::string& fn, cListSeal* seal, int* error = nullptr);
+  static bool SaveBody(cUnitList* ul, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                       int* error = nullptr);
   static cUnitList* Load(const std::string& fn, bool* ok = nullptr, cListSeal* seal = nullptr);
 };
 
@@ -57,7 +64,8 @@ class cULL2File {
   static std::string Text(cULList* ull);
   static bool Save(cULList* ull, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
-  static bool SaveBody(cULList* ull, const std::string& fn, cListSeal* seal, int* error = nullptr);
+  static bool SaveBody(cULList* ull, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                       int* error = nullptr);
   static cULList* Load(const std::string& fn, bool* ok = nullptr, cListSeal* seal = nullptr);
 };
 
@@ -66,7 +74,8 @@ class cCon2File {
   static std::string Text(cConList* ca);
   static bool Save(cConList* ca, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
-  static bool SaveBody(cConList* ca, const std::string& fn, cListSeal* seal, int* error = nullptr);
+  static bool SaveBody(cConList* ca, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                       int* error = nullptr);
   static cConList* Load(const std::string& fn, bool* ok = nullptr, cListSeal* seal = nullptr);
   static cCon* _1Gyo2Con(const std::string& line);
 };
@@ -77,7 +86,8 @@ class cPath2File {
   static std::string Text(cULList* ull);
   static bool Save(cULList* ull, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
-  static bool SaveBody(cULList* ull, const std::string& fn, cListSeal* seal, int* error = nullptr);
+  static bool SaveBody(cULList* ull, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+                       int* error = nullptr);
   // Paths whose units are the units of `ua` with the stored KEYs.
   static cULList* Load(const std::string& fn, cUnitList* ua, bool* ok = nullptr, cListSeal* seal = nullptr);
   // The same against an index of the unit array by KEY.

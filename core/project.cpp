@@ -140,22 +140,23 @@ bool cPrjCtrl::Load_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
 
 namespace {
 
-// One of the seven list files of a save: its place, the temporary beside it
-// that this process writes first, how to write its lines, and its seal.
+// One of the seven list files of a save: its name in the held folder and its
+// whole path (for reports), the temporary beside it that this process
+// writes first, how to write its lines, and its seal.
 struct ListFile {
-  using SaveFn = std::function<bool(const std::string&, cListSeal*, int*)>;
-  ListFile(const char* file, SaveFn write) : name(file), save(std::move(write)) {}
-  const char* name;
+  using SaveFn = std::function<bool(const platform::Folder&, const std::string&, cListSeal*, int*)>;
+  ListFile(const char* file, SaveFn write) : kind(file), save(std::move(write)) {}
+  const char* kind;
   SaveFn save;
-  std::string path, temporary;
+  std::string name, path, temporary;
   cListSeal seal;
 };
 using ListFiles = ListFile[7];
 
 // Temporaries of these list files left by processes that no longer run.
-void RemoveLeftoverTemporaries(const std::string& folder, const ListFiles& files, const std::string& prefix) {
+void RemoveLeftoverTemporaries(const platform::Folder& folder, const ListFiles& files) {
   std::vector<std::string> names;
-  for (const ListFile& f : files) names.push_back(prefix + f.name);
+  for (const ListFile& f : files) names.push_back(f.name);
   platform::RemoveLeftoverTemporaries(folder, names);
 }
 
@@ -176,10 +177,21 @@ class StopForTests {
   int signal_ = 0, after_ = -1;
 };
 
+// The line of a list file that cannot be written. A temporary that is gone
+// was removed under the step, by hand or by another program: said so, since
+// "No such file or directory" of a file the step was writing says nothing.
+void ReportUnwritten(const ListFile& f, int error) {
+  if (error == ENOENT)
+    platform::MessageBox("Error", "list file cannot be written: " + platform::ShownPath(f.path) +
+                                      ": its temporary " + f.temporary + " was removed during the save");
+  else
+    platform::ReportFileError("list file cannot be written", f.path, error ? error : EIO);
+}
+
 // Writes the seven temporaries, the lines of all seven first and then the
 // seals, which hold the checksum of them all; every file that fails is
 // reported.
-bool WriteTemporaries(ListFiles& files) {
+bool WriteTemporaries(const platform::Folder& folder, ListFiles& files) {
   bool all_ok = true;
   auto failed = [&](ListFile& f, int error) {
     platform::ReportFileError("list file cannot be written", f.path, error ? error : EIO);
@@ -189,19 +201,23 @@ bool WriteTemporaries(ListFiles& files) {
     int error = 0;
     // A folder in a file's place could not be removed to make room for it;
     // a link to one is replaced like any other link.
-    if (platform::FolderStandsAt(f.path))
+    if (platform::FolderStandsAt(folder, f.name))
       failed(f, EISDIR);
-    else if (!f.save(f.temporary, &f.seal, &error))
+    else if (!f.save(folder, f.temporary, &f.seal, &error))
       failed(f, error);
   }
   if (!all_ok) return false;
+  platform::PauseForTests("seal");
   std::vector<cListSeal> seals;
   for (const ListFile& f : files) seals.push_back(f.seal);
   const uint32_t save = ListSaveSum(seals.data(), seals.size());
   for (ListFile& f : files) {
     int error = 0;
     f.seal.save = save;
-    if (!AppendListSeal(f.temporary, f.seal, &error)) failed(f, error);
+    if (!AppendListSeal(folder, f.temporary, f.seal, &error)) {
+      ReportUnwritten(f, error);
+      all_ok = false;
+    }
   }
   return all_ok;
 }
@@ -209,19 +225,23 @@ bool WriteTemporaries(ListFiles& files) {
 // The old files go before the new ones come in: a step stopped in between
 // leaves files missing, which the next step refuses by name, and never a
 // stage that mixes two runs.
-bool Commit(ListFiles& files) {
+bool Commit(const platform::Folder& folder, ListFiles& files) {
+  platform::PauseForTests("commit");
   const StopForTests stop;
   int done = 0;
   stop.After(done);
   for (int renaming = 0; renaming < 2; ++renaming) {
     for (ListFile& f : files) {
       int error = 0;
-      if (renaming ? platform::RenameFile(f.temporary, f.path, &error) : platform::RemoveFile(f.path, &error)) {
+      if (renaming ? platform::RenameFile(folder, f.temporary, f.name, &error)
+                   : platform::RemoveFile(folder, f.name, &error)) {
         stop.After(++done);
         continue;
       }
-      platform::ReportFileError(renaming ? "list file cannot be written" : "list file cannot be replaced", f.path,
-                                error);
+      if (renaming)
+        ReportUnwritten(f, error);
+      else
+        platform::ReportFileError("list file cannot be replaced", f.path, error);
       return false;
     }
   }
@@ -231,33 +251,53 @@ bool Commit(ListFiles& files) {
 }  // namespace
 
 bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
-                            cObjectList*, cULList* PathList, cULList* RuleList,
+                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                             cUnitList* AllResultList, const std::string& folder,
                             const std::string& prefix) {
+  platform::Folder held;
+  int error = 0;
+  if (!held.Open(folder, &error)) {
+    for (const char* kind : kListFileNames)
+      platform::ReportFileError("list file cannot be written", folder + prefix + kind, error);
+    return false;
+  }
+  return Save_AllList(UA, CA, PrjParam, FileList, ObjectList, PathList, RuleList, AllResultList, held, folder,
+                      prefix);
+}
+
+bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
+                            cObjectList*, cULList* PathList, cULList* RuleList,
+                            cUnitList* AllResultList, const platform::Folder& held, const std::string& folder,
+                            const std::string& prefix) {
   using Fn = const std::string&;
+  using Dir = const platform::Folder&;
   ListFiles files = {
-      {FN_PRJPARAM, [&](Fn fn, cListSeal* s, int* e) { return cUnit2File::SaveBody(PrjParam, fn, s, e); }},
-      {FN_FILELIST, [&](Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(FileList, fn, s, e); }},
-      {FN_UNITLIST, [&](Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(UA, fn, s, e); }},
-      {FN_CONLIST, [&](Fn fn, cListSeal* s, int* e) { return cCon2File::SaveBody(CA, fn, s, e); }},
-      {FN_PATHLIST, [&](Fn fn, cListSeal* s, int* e) { return cPath2File::SaveBody(PathList, fn, s, e); }},
-      {FN_RULELIST, [&](Fn fn, cListSeal* s, int* e) { return cULL2File::SaveBody(RuleList, fn, s, e); }},
-      {FN_ALLRESULTLIST, [&](Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(AllResultList, fn, s, e); }},
+      {FN_PRJPARAM, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cUnit2File::SaveBody(PrjParam, d, fn, s, e); }},
+      {FN_FILELIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(FileList, d, fn, s, e); }},
+      {FN_UNITLIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(UA, d, fn, s, e); }},
+      {FN_CONLIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cCon2File::SaveBody(CA, d, fn, s, e); }},
+      {FN_PATHLIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cPath2File::SaveBody(PathList, d, fn, s, e); }},
+      {FN_RULELIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cULL2File::SaveBody(RuleList, d, fn, s, e); }},
+      {FN_ALLRESULTLIST,
+       [&](Dir d, Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(AllResultList, d, fn, s, e); }},
   };
   // All seven or none: each file is written beside its place under a name
   // of this process, and only when all seven are written do they replace
   // the old ones. A failure, an exception, SIGINT or SIGTERM leaves none of
-  // the temporaries behind.
+  // the temporaries behind. Every file is made, renamed and removed in the
+  // held folder, whatever its path names by now.
   std::vector<std::string> names;
   for (ListFile& f : files) {
-    f.path = folder + prefix + f.name;
-    f.seal.name = prefix + f.name;
-    f.temporary = platform::TemporaryName(f.path);
+    f.name = prefix + f.kind;
+    f.path = folder + f.name;
+    f.seal.name = f.name;
+    f.temporary = platform::TemporaryName(f.name);
     names.push_back(f.temporary);
   }
-  RemoveLeftoverTemporaries(folder, files, prefix);
-  const platform::TemporaryFiles temporaries(names);
-  return WriteTemporaries(files) && Commit(files);
+  RemoveLeftoverTemporaries(held, files);
+  const platform::TemporaryFiles temporaries(held, names);
+  platform::PauseForTests("save");
+  return WriteTemporaries(held, files) && Commit(held, files);
 }
 
 void cPrjCtrl::LinkCon2UA(cUnitList* UA, cConList* CA) { LinkCon2UA(cUnitIndex(UA, KEY), CA); }

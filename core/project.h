@@ -8,6 +8,7 @@
 #include "core/connection.h"
 #include "core/object.h"
 #include "core/unit_list.h"
+#include "platform/whole_files.h"
 
 // A path parameter (PrjDrive, PrjDir, BUPath, AppDrive, AppDir, ResultPath)
 // as it is joined into a path: an empty text is stored as "NON" in the list
@@ -51,6 +52,13 @@ class cPrjCtrl {
   static bool Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
                            cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
                            cUnitList* AllResultList, const std::string& folder,
+                           const std::string& prefix);
+  // The same into the folder held open as `held`, which `folder` names in
+  // the reports: a folder swapped for a link during the save takes none of
+  // its files elsewhere.
+  static bool Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitList* FileList,
+                           cObjectList* ObjectList, cULList* PathList, cULList* RuleList,
+                           cUnitList* AllResultList, const platform::Folder& held, const std::string& folder,
                            const std::string& prefix);
   // Links unit A and B of every connection to the first unit with its KEY
   // (a placeholder of its own when there is none).

@@ -13,6 +13,11 @@
 #include "platform/platform.h"
 #include "platform/project_lock.h"
 
+cProjectFolderGuard& cModel::Folders() {
+  if (!HeldFolders) HeldFolders = new cProjectFolderGuard(PrjParam);
+  return *HeldFolders;
+}
+
 std::string CompletionWord(const std::string& program) {
   static const std::map<std::string, std::string> words = {
       {"kibbel", "cKibbel"},   {"rindle", "cRindle"},       {"quarrow", "cQuarrow"},
@@ -111,14 +116,16 @@ std::string HoldingFolder(const std::string& list_folder) {
 
 }  // namespace
 
-bool StageIsOfItsProject(const std::string& program, const cUnit* prm, const std::string& list_folder) {
+bool StageIsOfItsProject(const std::string& program, const cUnit* prm, const std::string& list_folder,
+                         platform::Folder& project) {
   const std::string holding = HoldingFolder(list_folder);
   const std::string stage = ProjectFolder(prm);
   const bool named = !prm->Is(PrjDrive, NotHit) && !prm->Is(PrjDir, NotHit) && !stage.empty();
   // Compared as files, not as texts: a relative folder, or one reached
-  // through a link, is the same folder.
+  // through a link or a bind mount, is the same folder. The folder compared
+  // is the one the step then writes into.
   const std::string id = named ? platform::FileIdentity(stage) : "";
-  if (!id.empty() && id == platform::FileIdentity(holding)) return true;
+  if (!id.empty() && project.Open(holding) && id == project.Identity()) return true;
   // Read further, the stage would take its inputs from that folder and
   // write its pages there, without that project's lock.
   platform::MessageBox("Error", program + ": the list files in " + platform::ShownPath(list_folder) +
@@ -154,9 +161,14 @@ int LoadWorkSave(const std::string& program, const std::string (&args)[5], const
   if (!cPrjCtrl::Load_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
                               m.RuleList, m.AllResultList, folder, args[3]))
     return 1;
+  platform::Folder project;
+  if (!StageIsOfItsProject(program, m.PrjParam, folder, project)) return 1;
+  m.HeldFolders = new cProjectFolderGuard(m.PrjParam, std::move(project));
   // A backup folder that is a link out of the project would take the save,
-  // and the removal of its older files, outside it.
-  if (!StageIsOfItsProject(program, m.PrjParam, folder) || !cProjectFolderGuard(m.PrjParam).Folder(folder)) return 1;
+  // and the removal of its older files, outside it. Held from here on, it
+  // takes the save whatever its name leads to by then.
+  const platform::Folder* backup = m.Folders().Folder(folder);
+  if (!backup) return 1;
   int code = work(m);
   if (code != 0) return code;
   const std::string word = CompletionWord(program);
@@ -164,7 +176,7 @@ int LoadWorkSave(const std::string& program, const std::string (&args)[5], const
   // Saved where it was loaded from, the folder the lock is held on: the
   // stage's own PrjDrive, PrjDir and BUPath could send it anywhere.
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                              m.RuleList, m.AllResultList, folder, args[4]))
+                              m.RuleList, m.AllResultList, *backup, folder, args[4]))
     return 1;
   return 0;
 }

@@ -9,6 +9,9 @@
 #include "core/connection.h"
 #include "core/object.h"
 #include "core/unit_list.h"
+#include "platform/whole_files.h"
+
+class cProjectFolderGuard;
 
 // Every list of the model, as the frame creates and loads them.
 struct cModel {
@@ -21,6 +24,11 @@ struct cModel {
   cObjectList* ObjectList = new cObjectList;
   cUnitList* AllResultList = new cUnitList;
   cUnitList* Spare = new cUnitList;  // made by the frame, used by no step
+  // The project's folders, each opened once for the whole step: the frame
+  // holds the project folder of its command line; a model made in memory
+  // gets the one its PrjDrive and PrjDir name when first asked.
+  cProjectFolderGuard& Folders();
+  cProjectFolderGuard* HeldFolders = nullptr;
 };
 
 // The completion word of a framed program ("kibbel" gives "cKibbel"), or ""
@@ -52,8 +60,10 @@ bool PrefixIsAName(const std::string& program, const std::string& prefix, const 
 
 // True when the stage loaded from `list_folder` (the command line's folder)
 // is of the project that holds that folder: its PrjDrive and PrjDir name the
-// same folder. Otherwise false after the failure line naming both folders.
-bool StageIsOfItsProject(const std::string& program, const cUnit* prm, const std::string& list_folder);
+// same folder. `project` is then that folder, held open for the step's
+// writes. Otherwise false after the failure line naming both folders.
+bool StageIsOfItsProject(const std::string& program, const cUnit* prm, const std::string& list_folder,
+                         platform::Folder& project);
 
 // A step's own work. It gets the loaded model; returning 0 lets the frame
 // record completion and save, any other value ends the step with that exit

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -172,42 +173,6 @@ bool EndsWithSeparator(const std::string& path) {
   return separator;
 }
 
-bool ResolvedOsPath(const std::string& path, std::string& resolved) {
-  std::string os;
-  if (!OsPath(path, os)) return false;
-  if (os.empty() || os[0] != '/') os = CurrentOsFolder() + "/" + os;
-  std::vector<std::string> parts;
-  for (size_t at = 0; at <= os.size();) {
-    const size_t end = std::min(os.find('/', at), os.size());
-    if (end > at) parts.push_back(os.substr(at, end - at));
-    at = end + 1;
-  }
-  // The longest leading part that the system can resolve; what follows it
-  // does not exist yet, so no link can stand in it.
-  size_t known = parts.size();
-  char buf[PATH_MAX + 1];
-  for (;; --known) {
-    std::string head;
-    for (size_t i = 0; i < known; ++i) head += "/" + parts[i];
-    if (head.empty()) head = "/";
-    if (realpath(head.c_str(), buf)) break;
-    struct stat st;
-    // A link whose target is missing exists but leads nowhere known.
-    if ((errno != ENOENT && errno != ENOTDIR) || known == 0 || lstat(head.c_str(), &st) == 0) return false;
-  }
-  resolved = buf;
-  for (size_t i = known; i < parts.size(); ++i) {
-    if (parts[i] == ".") continue;
-    if (parts[i] == "..") {
-      resolved.erase(std::max<size_t>(resolved.rfind('/'), 1));
-      continue;
-    }
-    if (resolved.back() != '/') resolved += '/';
-    resolved += parts[i];
-  }
-  return true;
-}
-
 bool IsWithinFolder(const std::string& inner, const std::string& outer) {
   if (inner.compare(0, outer.size(), outer) != 0) return false;
   return inner.size() == outer.size() || outer.back() == '/' || inner[outer.size()] == '/';
@@ -229,12 +194,6 @@ bool FolderExists(const std::string& path) {
   std::string os;
   struct stat st;
   return OsPath(path, os) && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool FolderStandsAt(const std::string& path) {
-  std::string os;
-  struct stat st;
-  return OsPath(path, os) && lstat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string FileIdentity(const std::string& path) {
@@ -552,6 +511,22 @@ void OpenPage(const std::string& path) {
     MessageBox("Error", "the page could not be opened: " + ShownPath(path));
     std::cout << os << "\n" << std::flush;
   }
+}
+
+void PauseForTests(const char* point) {
+  const char* spec = getenv("TARVEX_TEST_PAUSE");
+  if (!spec) return;
+  const std::string text = spec, program = program_invocation_short_name;
+  const std::string head = program + ":" + point + ":";
+  if (text.compare(0, head.size(), head) != 0 || text.size() == head.size()) return;
+  const std::string file = text.substr(head.size());
+  const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  const std::string pid = std::to_string(getpid()) + "\n";
+  [[maybe_unused]] const ssize_t written = ::write(fd, pid.data(), pid.size());
+  close(fd);
+  const timespec tick = {0, 5 * 1000 * 1000};
+  while (access(file.c_str(), F_OK) == 0) nanosleep(&tick, nullptr);
 }
 
 }  // namespace platform

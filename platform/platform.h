@@ -52,14 +52,8 @@ bool IsRelativePath(const std::string& path);
 // double-byte character, which can be 0x5C).
 bool EndsWithSeparator(const std::string& path);
 
-// The file-system place that a stored path names, absolute, with every link
-// of the folders that exist followed (as the system follows them) and "."
-// and ".." of the rest taken as written. False when the path cannot be
-// converted or its existing part cannot be looked at.
-bool ResolvedOsPath(const std::string& path, std::string& resolved);
-
-// True when the file-system place `inner` is `outer` or lies below it (both
-// as ResolvedOsPath gives them).
+// True when the resolved file-system place `inner` is `outer` or lies below
+// it, compared as texts (where no folder is held open to compare).
 bool IsWithinFolder(const std::string& inner, const std::string& outer);
 
 bool FileExists(const std::string& path);
@@ -67,9 +61,6 @@ bool FileExists(const std::string& path);
 // are no input files.
 bool IsRegularFile(const std::string& path);
 bool FolderExists(const std::string& path);
-// True for a folder standing at the path itself, not for a link to one: a
-// file written there replaces the link, but cannot replace a folder.
-bool FolderStandsAt(const std::string& path);
 
 // A text that is the same for every stored path naming the same file (device
 // and inode), so "sub\..\a.txt" and "a.txt" beside it compare equal; "" when
@@ -180,5 +171,16 @@ inline void Trace(const std::string&) {}
 // Opens a page in the default browser when a desktop is there (xdg-open, no
 // shell, not under CI); otherwise prints the page's path. Never fails a step.
 void OpenPage(const std::string& path);
+
+// For the tests that change a step's folders while it works. With the
+// environment variable TARVEX_TEST_PAUSE set to "program:point:file", the
+// program of that name, on reaching the named point, makes `file` (holding
+// its process number) and waits there until the file is gone. The points:
+// "save", "seal" and "commit" in every step's save (before the lines,
+// before the seals, before the old files go), "images" in the output
+// preparation (its folders made, before its removals and copies),
+// "check-pages" in the whole-design checks and "pages" and "top-page" in
+// the page step (before their first page). Nothing happens unless it is set.
+void PauseForTests(const char* point);
 
 }  // namespace platform

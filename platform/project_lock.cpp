@@ -15,6 +15,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -90,6 +91,39 @@ bool FolderCannotBeLocked(int error) {
   return error == EBADF || error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
 }
 
+// Whether the lock file in the folder `held` is still the file `fd` is open
+// on: one removed or replaced since was no lock.
+bool StillInPlace(int held, int fd) {
+  struct stat locked {}, there {};
+  return fstat(fd, &locked) == 0 && fstatat(held, kLockFile, &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISREG(there.st_mode) && locked.st_dev == there.st_dev && locked.st_ino == there.st_ino;
+}
+
+// Opens the lock file of the folder `held` for reading and writing, made
+// when missing. What stands there already is looked at through a
+// descriptor that opens nothing (O_PATH) and reopened only when it is a
+// plain file: a link, a FIFO or a device node is refused (kNotRegularFile)
+// before it is opened. -1 with `error` set when it cannot be opened.
+int OpenLockFile(int held, int& error) {
+  const int made = openat(held, kLockFile, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (made >= 0 || errno != EEXIST) {
+    error = made >= 0 ? 0 : errno;
+    return made;
+  }
+  const int place = openat(held, kLockFile, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  struct stat st {};
+  if (place < 0 || fstat(place, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = place < 0 ? errno : kNotRegularFile;
+    if (place >= 0) close(place);
+    return -1;
+  }
+  // The same file, whatever stands at the name by now.
+  const int fd = open(("/proc/self/fd/" + std::to_string(place)).c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+  error = fd >= 0 ? 0 : errno;
+  close(place);
+  return fd;
+}
+
 // Locks the lock file of the backup folder, opened for reading and writing
 // as a network file system's lock needs. The file is checked after the lock
 // to be still the one in its place: one removed in between was no lock.
@@ -121,29 +155,32 @@ void LockTheLockFile(ProjectLock& lock, const std::string& backup) {
     lock.path = backup;
     return;
   }
+  // The lock file is opened in the backup folder as it was just checked,
+  // and looked at before it is opened: opening a device node calls its
+  // driver, and a FIFO would hold the run.
+  const int held = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (held < 0) {
+    lock.error = errno;
+    lock.path = backup;
+    return;
+  }
   for (int tries = 0; tries < 3; ++tries) {
-    lock.fd = open(lock.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    if (lock.fd < 0) {
-      // Refused by O_NOFOLLOW: a link stands in the lock file's place.
-      lock.error = errno == ELOOP ? kNotRegularFile : errno;
-      return;
-    }
-    lock.error = !OpenOn(lock.fd, lock.path, false)       ? kNotRegularFile
-                 : flock(lock.fd, LOCK_EX | LOCK_NB) != 0 ? errno
-                 : OpenOn(lock.fd, lock.path, false)      ? 0
-                                                          : kLockFileReplaced;
+    lock.fd = OpenLockFile(held, lock.error);
+    if (lock.fd < 0) break;
+    lock.error = flock(lock.fd, LOCK_EX | LOCK_NB) != 0 ? errno : StillInPlace(held, lock.fd) ? 0 : kLockFileReplaced;
     if (lock.error == 0) {
       lock.state = LockState::kHeld;
-      return;
+      break;
     }
     close(lock.fd);
     lock.fd = -1;
     if (lock.error == EWOULDBLOCK) {
       lock.state = LockState::kBusy;
-      return;
+      break;
     }
-    if (lock.error != kLockFileReplaced) return;
+    if (lock.error != kLockFileReplaced) break;
   }
+  close(held);
 }
 
 }  // namespace

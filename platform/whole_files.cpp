@@ -1,6 +1,7 @@
 // Whole-file reads, large-piece writes, renames and large memory blocks.
 #include "platform/whole_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -9,6 +10,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -125,23 +127,114 @@ bool FileBytes::Read(const std::string& path) {
   return ok;
 }
 
+Folder::~Folder() {
+  if (fd_ >= 0) close(fd_);
+}
+
+Folder& Folder::operator=(Folder&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+namespace {
+
+bool Failed(int* error, int number) {
+  if (error) *error = number;
+  return false;
+}
+
+// O_DIRECTORY refuses a file, a FIFO or a device with ENOTDIR before it is
+// opened; O_PATH takes no reading rights and opens nothing but the place.
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+
+}  // namespace
+
+bool Folder::Open(const std::string& path, int* error) {
+  std::string os;
+  if (!OsPathOrReport(path, os)) return Failed(error, EILSEQ);
+  Folder opened;
+  opened.fd_ = open(os.empty() ? "." : os.c_str(), kFolderFlags);
+  if (opened.fd_ < 0) return Failed(error, errno);
+  *this = std::move(opened);
+  return true;
+}
+
+bool Folder::OpenIn(const Folder& base, const std::string& relative, int* error) {
+  std::string os;
+  if (!OsPathOrReport(relative, os)) return Failed(error, EILSEQ);
+  Folder opened;
+  opened.fd_ = openat(base.fd_, os.empty() ? "." : os.c_str(), kFolderFlags);
+  if (opened.fd_ < 0) return Failed(error, errno);
+  *this = std::move(opened);
+  return true;
+}
+
+bool Folder::MakeIn(const Folder& base, const std::string& name, int* error) {
+  std::string os;
+  if (!OsPathOrReport(name, os)) return Failed(error, EILSEQ);
+  // mkdirat makes nothing through a link standing at the name (EEXIST):
+  // the link is opened below like a folder that was there.
+  if (mkdirat(base.fd_, os.c_str(), 0777) != 0 && errno != EEXIST) return Failed(error, errno);
+  return OpenIn(base, name, error);
+}
+
+bool Folder::Within(const Folder& outer) const {
+  struct stat want {}, at {};
+  if (fd_ < 0 || fstat(outer.fd_, &want) != 0) return false;
+  // Walked up by "..", which the kernel takes through the mounts as they
+  // stand, never by the text of a path that a link could change.
+  int fd = fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+  for (int depth = 0; fd >= 0 && depth < 4096; ++depth) {
+    if (fstat(fd, &at) != 0) break;
+    if (at.st_dev == want.st_dev && at.st_ino == want.st_ino) {
+      close(fd);
+      return true;
+    }
+    const int up = openat(fd, "..", kFolderFlags);
+    struct stat above {};
+    const bool root = up < 0 || fstat(up, &above) != 0 || (above.st_dev == at.st_dev && above.st_ino == at.st_ino);
+    close(fd);
+    fd = up;
+    if (root) break;
+  }
+  if (fd >= 0) close(fd);
+  return false;
+}
+
+std::string Folder::Identity() const {
+  struct stat st;
+  if (fd_ < 0 || fstat(fd_, &st) != 0) return "";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
+std::string Folder::Where() const {
+  char buf[PATH_MAX + 1];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd_);
+  const ssize_t n = fd_ < 0 ? -1 : readlink(link.c_str(), buf, PATH_MAX);
+  return n <= 0 ? "" : std::string(buf, static_cast<size_t>(n));
+}
+
 OutFile::~OutFile() {
   if (fd_ >= 0) close(fd_);
 }
 
 namespace {
 
-// A new file in the place of `os`, whatever stood there removed first and
-// never opened: a hard link written into would change the user's file of
-// the same inode outside the project (a snapshot made with "cp -al"), a
-// symbolic link the file it names, and a FIFO would hold the step, and the
-// project's lock, until something read it. A folder is not removed
-// (EISDIR). The file must be the one made here, so one that appears in
-// between is removed again.
-int OpenFresh(const char* os) {
+// A new file in the place of `os` in the folder `dir` (AT_FDCWD for a
+// whole path), whatever stood there removed first and never opened: a hard
+// link written into would change the user's file of the same inode outside
+// the project (a snapshot made with "cp -al"), a symbolic link the file it
+// names, and a FIFO would hold the step, and the project's lock, until
+// something read it. A folder is not removed (EISDIR). The file must be
+// the one made here, so one that appears in between is removed again.
+int OpenFresh(int dir, const char* os) {
   for (int tries = 0; tries < 3; ++tries) {
-    if (unlink(os) != 0 && errno != ENOENT) return -1;
-    const int fd = open(os, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (unlinkat(dir, os, 0) != 0 && errno != ENOENT) return -1;
+    const int fd = openat(dir, os, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -149,9 +242,10 @@ int OpenFresh(const char* os) {
 
 // A file to add to: only a plain file of one name, never opened when it
 // is a link (ELOOP) and not kept when it is a FIFO, a device or a file of
-// other names as well; a missing one is made.
-int OpenToAppend(const char* os, int& error) {
-  const int fd = open(os, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+// other names as well; a missing one is made when `create` says so.
+int OpenToAppend(int dir, const char* os, bool create, int& error) {
+  const int fd =
+      openat(dir, os, O_WRONLY | (create ? O_CREAT : 0) | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = errno;
     return -1;
@@ -171,19 +265,31 @@ int OpenToAppend(const char* os, int& error) {
 }  // namespace
 
 bool OutFile::Open(const std::string& path, bool append) {
+  return OpenAt(AT_FDCWD, path, append ? kAppend : kFresh);
+}
+
+bool OutFile::Open(const Folder& folder, const std::string& name, bool append) {
+  return OpenAt(folder.fd(), name, append ? kAppend : kFresh);
+}
+
+bool OutFile::AppendToExisting(const Folder& folder, const std::string& name) {
+  return OpenAt(folder.fd(), name, kAppendToExisting);
+}
+
+bool OutFile::OpenAt(int dir, const std::string& name, How how) {
   std::string os;
   // A writer reused for file after file lets go of the last one first.
   if (fd_ >= 0) close(fd_);
   fd_ = -1;
   failed_ = false;
   error_ = 0;
-  if (!OsPathOrReport(path, os)) {
+  if (!OsPathOrReport(name, os)) {
     Fail(EILSEQ);
     return false;
   }
   int error = 0;
-  fd_ = append ? OpenToAppend(os.c_str(), error) : OpenFresh(os.c_str());
-  if (fd_ < 0) Fail(append ? error : errno);
+  fd_ = how == kFresh ? OpenFresh(dir, os.c_str()) : OpenToAppend(dir, os.c_str(), how == kAppend, error);
+  if (fd_ < 0) Fail(how == kFresh ? errno : error);
   return !failed_;
 }
 
@@ -243,32 +349,48 @@ bool OutFile::Close() {
   return !failed_;
 }
 
-namespace {
-
-bool Failed(int* error, int number) {
-  if (error) *error = number;
-  return false;
-}
-
-}  // namespace
-
-bool RenameFile(const std::string& from, const std::string& to, int* error) {
+bool RenameFile(const Folder& folder, const std::string& from, const std::string& to, int* error) {
   std::string os_from, os_to;
   if (!OsPathOrReport(from, os_from) || !OsPathOrReport(to, os_to)) return Failed(error, EILSEQ);
-  return rename(os_from.c_str(), os_to.c_str()) == 0 || Failed(error, errno);
+  return renameat(folder.fd(), os_from.c_str(), folder.fd(), os_to.c_str()) == 0 || Failed(error, errno);
 }
 
-bool RemoveFile(const std::string& path, int* error) {
+bool RemoveFile(const Folder& folder, const std::string& name, int* error) {
   std::string os;
-  if (!OsPathOrReport(path, os)) return Failed(error, EILSEQ);
-  return unlink(os.c_str()) == 0 || errno == ENOENT || Failed(error, errno);
+  if (!OsPathOrReport(name, os)) return Failed(error, EILSEQ);
+  return unlinkat(folder.fd(), os.c_str(), 0) == 0 || errno == ENOENT || Failed(error, errno);
 }
 
-bool RemoveFileOrReport(const std::string& what, const std::string& path) {
-  int error = 0;
-  if (RemoveFile(path, &error)) return true;
-  ReportFileError(what, path, error);
-  return false;
+bool FolderStandsAt(const Folder& folder, const std::string& name) {
+  std::string os;
+  struct stat st;
+  return OsPath(name, os) && fstatat(folder.fd(), os.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool ListFiles(const Folder& folder, std::vector<std::string>& names) {
+  names.clear();
+  // A listing needs a descriptor that can read the folder; the held one
+  // only names its place.
+  const int fd = openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* d = fd < 0 ? nullptr : fdopendir(fd);
+  if (!d) {
+    if (fd >= 0) close(fd);
+    return false;
+  }
+  while (const dirent* e = readdir(d)) {
+    unsigned char type = e->d_type;
+    if (type == DT_UNKNOWN) {
+      struct stat st;
+      if (fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      type = S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_DIR;
+    }
+    if (type != DT_REG && type != DT_LNK) continue;
+    std::string name;
+    if (Utf8ToCp932(e->d_name, name)) names.push_back(name);  // a name the system cannot hold is none of ours
+  }
+  closedir(d);
+  std::sort(names.begin(), names.end());
+  return true;
 }
 
 long ProcessNumber() { return static_cast<long>(getpid()); }
@@ -292,15 +414,15 @@ bool TemporaryOf(const std::string& rest, long& pid) {
 
 }  // namespace
 
-void RemoveLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+void RemoveLeftoverTemporaries(const Folder& folder, const std::vector<std::string>& names) {
   std::vector<std::string> found;
-  if (!ListFolder(folder, found)) return;
+  if (!ListFiles(folder, found)) return;
   for (const std::string& name : found) {
     for (const std::string& own : names) {
       long pid;
       if (name.size() > own.size() && name.compare(0, own.size(), own) == 0 && name[own.size()] == '.' &&
           TemporaryOf(name.substr(own.size() + 1), pid) && !ProcessRuns(pid))
-        RemoveFile(folder + name);
+        RemoveFile(folder, name);
     }
   }
 }
@@ -317,6 +439,7 @@ namespace {
 // What the signal handler may touch: names copied before they are counted,
 // and the count set last, so the handler never sees half a name.
 char g_removed_names[TemporaryFiles::kMostFiles][PATH_MAX];
+int g_removed_folder = -1;
 volatile sig_atomic_t g_removed_count = 0;
 constexpr int kCleanedSignals[] = {SIGINT, SIGTERM};
 struct sigaction g_earlier[2];
@@ -324,7 +447,7 @@ bool g_installed[2] = {false, false};
 
 void RemoveRegisteredTemporaries() {
   const int n = g_removed_count;
-  for (int i = 0; i < n; ++i) unlink(g_removed_names[i]);
+  for (int i = 0; i < n; ++i) unlinkat(g_removed_folder, g_removed_names[i], 0);
 }
 
 // Writes the bytes to standard error as one line's piece: a line end in them
@@ -387,9 +510,15 @@ bool MemoryIsShort() {
 }
 
 // Made before the statics of every other file of the program, so that one
-// of them running out of memory already ends as above.
+// of them running out of memory already ends as above. A write beyond the
+// file size limit (ulimit -f) is a write error like a full disk, EFBIG:
+// the writer names the file, and the step ends with its Error line and
+// its temporaries gone. Its signal would end the step with neither.
 struct EndUncaughtInstaller {
-  EndUncaughtInstaller() { std::set_terminate(EndUncaught); }
+  EndUncaughtInstaller() {
+    std::set_terminate(EndUncaught);
+    signal(SIGXFSZ, SIG_IGN);
+  }
 };
 __attribute__((init_priority(101))) EndUncaughtInstaller g_end_uncaught;
 
@@ -407,12 +536,13 @@ void RemoveThenEnd(int signal) {
 
 }  // namespace
 
-TemporaryFiles::TemporaryFiles(const std::vector<std::string>& paths) {
-  for (const std::string& path : paths) {
+TemporaryFiles::TemporaryFiles(const Folder& folder, const std::vector<std::string>& names) {
+  g_removed_folder = folder.fd();
+  for (const std::string& name : names) {
     std::string os;
     // A name too long for the buffer is too long for the system as well:
     // no file of that name is ever written.
-    if (count_ == kMostFiles || !OsPath(path, os) || os.size() >= PATH_MAX) continue;
+    if (count_ == kMostFiles || !OsPath(name, os) || os.size() >= PATH_MAX) continue;
     memcpy(g_removed_names[count_], os.c_str(), os.size() + 1);
     ++count_;
   }
@@ -432,7 +562,7 @@ TemporaryFiles::TemporaryFiles(const std::vector<std::string>& paths) {
 
 TemporaryFiles::~TemporaryFiles() {
   // Removed while the handler still stands, so a signal now leaves none.
-  for (int i = 0; i < count_; ++i) unlink(g_removed_names[i]);
+  for (int i = 0; i < count_; ++i) unlinkat(g_removed_folder, g_removed_names[i], 0);
   g_removed_count = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   for (int i = 0; i < 2; ++i) {

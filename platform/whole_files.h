@@ -51,6 +51,48 @@ class FileBytes {
   int error_ = 0;
 };
 
+// A folder held open. The steps make, rename and remove the files of the
+// project, backup and result folders relative to such a handle, opened once
+// after the folder was checked, so a folder swapped for a link during the
+// run changes nothing outside the project: the files still go into the
+// folder that was checked. Opened without reading rights (O_PATH), as a
+// path through it needs none.
+class Folder {
+ public:
+  Folder() = default;
+  ~Folder();
+  Folder(Folder&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  Folder& operator=(Folder&& other) noexcept;
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+
+  // Opens the folder a stored path names. A folder that is a link is the
+  // user's own choice and is followed; whether it stays inside the project
+  // is Within's question. `error`, when given, gets the system's error
+  // number of a failure (ENOTDIR for a file, never opened); so for OpenIn
+  // and MakeIn.
+  bool Open(const std::string& path, int* error = nullptr);
+  // Opens `relative` (a stored path, one part or several) below `base`.
+  bool OpenIn(const Folder& base, const std::string& relative, int* error = nullptr);
+  // Makes the folder `name` in `base` (one level; an existing folder, or a
+  // link standing there, is not made again) and opens it.
+  bool MakeIn(const Folder& base, const std::string& name, int* error = nullptr);
+  bool IsOpen() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  // True when this folder is `outer` or lies below it as the folders stand
+  // now: each folder above this one, up to the root, is compared with
+  // `outer` by device and inode. A folder reached through a link counts
+  // where the link leads; a bind mount is the folder it is mounted at.
+  bool Within(const Folder& outer) const;
+  // Device and inode as FileIdentity gives them.
+  std::string Identity() const;
+  // Where the folder lies now, as the system names it (UTF-8), for reports.
+  std::string Where() const;
+
+ private:
+  int fd_ = -1;
+};
+
 // A file written in large pieces. Every failure (open, write, close) leaves
 // the writer failed, and Close tells.
 class OutFile {
@@ -67,6 +109,14 @@ class OutFile {
   // else: a link (ELOOP), another kind of file (kNotRegularFile), or a file
   // with other names as well (EMLINK).
   bool Open(const std::string& path, bool append);
+  // The same for the file `name` (stored form, no folder part) in a held
+  // folder.
+  bool Open(const Folder& folder, const std::string& name, bool append = false);
+  // Adds to the plain file of one name that stands at `name`, and never
+  // makes one: a file that is gone fails with ENOENT. A save appends the
+  // seal so to the temporary it has just written; one removed under it
+  // must fail the save, not turn up again holding the seal alone.
+  bool AppendToExisting(const Folder& folder, const std::string& name);
   bool Write(const char* data, size_t n);
   // The texts one after another, in one system call where the kernel takes
   // them all: a page goes out in pieces that live in different texts.
@@ -78,20 +128,30 @@ class OutFile {
   int error() const { return error_; }
 
  private:
+  enum How { kFresh, kAppend, kAppendToExisting };
+  // Opens `name` in the folder `dir` (AT_FDCWD for a whole path).
+  bool OpenAt(int dir, const std::string& name, How how);
   void Fail(int error);
   int fd_ = -1;
   bool failed_ = false;
   int error_ = 0;
 };
 
-// Renames a file over another in the same folder, replacing it in one step.
+// Renames a file over another in a held folder, replacing it in one step.
 // `error`, when given, gets the system's error number of a failure; so for
-// RemoveFile.
-bool RenameFile(const std::string& from, const std::string& to, int* error = nullptr);
-// Removes a file; a missing one is not an error.
-bool RemoveFile(const std::string& path, int* error = nullptr);
-// The same, with the failure line "what: path: reason" when it cannot.
-bool RemoveFileOrReport(const std::string& what, const std::string& path);
+// RemoveFile. Files are renamed and removed only in a held folder, never
+// by a whole path that a link swapped in could lead elsewhere.
+bool RenameFile(const Folder& folder, const std::string& from, const std::string& to, int* error = nullptr);
+// Removes a file of a held folder; a missing one is not an error.
+bool RemoveFile(const Folder& folder, const std::string& name, int* error = nullptr);
+// True for a folder standing at `name` in the held folder itself, not for
+// a link to one: a file written there replaces the link, but cannot
+// replace a folder.
+bool FolderStandsAt(const Folder& folder, const std::string& name);
+// The names (CP932) of the plain files and the symbolic links standing in
+// a held folder, sorted in byte order: what a step may replace or remove
+// there. Folders, FIFOs and devices are not listed.
+bool ListFiles(const Folder& folder, std::vector<std::string>& names);
 // The process number, for names of temporary files no other run uses.
 long ProcessNumber();
 // The temporary a process writes before `path` takes its place:
@@ -104,19 +164,20 @@ bool ProcessRuns(long pid);
 // Removes the temporaries "<name>.<process number>.tmp" in `folder` of each
 // of `names` whose process no longer runs: one killed outright (SIGKILL, a
 // power cut) could not remove its own, and nothing else ever would.
-void RemoveLeftoverTemporaries(const std::string& folder, const std::vector<std::string>& names);
+void RemoveLeftoverTemporaries(const Folder& folder, const std::vector<std::string>& names);
 
 // Temporary files of one process, removed when this ends, however it ends
 // (those renamed into place are no longer there by then). While it lives,
 // SIGINT and SIGTERM first remove them and then end the process by the
 // signal, as they would have without it: a step stopped during its save
 // leaves no temporaries behind. The names are kept in fixed buffers, so the
-// handler calls nothing but unlink and the signal calls. One at a time, for
-// at most kMostFiles files.
+// handler calls nothing but unlinkat and the signal calls; they are removed
+// from the held folder, which must outlive this. One at a time, for at most
+// kMostFiles files.
 class TemporaryFiles {
  public:
   static constexpr int kMostFiles = 8;
-  explicit TemporaryFiles(const std::vector<std::string>& paths);
+  TemporaryFiles(const Folder& folder, const std::vector<std::string>& names);
   ~TemporaryFiles();
   TemporaryFiles(const TemporaryFiles&) = delete;
   TemporaryFiles& operator=(const TemporaryFiles&) = delete;

@@ -155,6 +155,10 @@ int main(int argc, char** argv) {
     platform::RemoveUnusedBackup(lock);
     return runner::kStepFailed;
   }
+  if (!runner::RemoveEarlierTopPage(calls, std::cerr)) {
+    platform::RemoveUnusedBackup(lock);
+    return runner::kStepFailed;
+  }
   const int code = runner::RunSteps(calls, bin_dir, stop_after, lock.fd, std::cout);
   platform::RemoveUnusedBackup(lock);
   if (code == runner::kDone && (stop_after.empty() || stop_after == order.back())) {

@@ -22,9 +22,12 @@
 
 #include "core/keys.h"
 #include "core/list_files.h"
+#include "core/list_seal.h"
+#include "core/project.h"
 #include "core/text.h"
 #include "platform/platform.h"
 #include "platform/project_lock.h"
+#include "platform/whole_files.h"
 
 extern char** environ;
 
@@ -307,6 +310,59 @@ int RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir, con
   }
   log << "tarvex: all " << total << " steps done." << std::endl;
   return kDone;
+}
+
+namespace {
+
+// The project parameters the page step saved, when they are whole (read
+// without a word otherwise: a run need not have got that far before).
+cUnit* SavedPageParameters(const std::vector<StepCall>& calls) {
+  const std::string name = calls.back().args.back() + FN_PRJPARAM;
+  std::string stored;
+  if (!platform::Utf8ToCp932(RunBackupFolder(calls) + name, stored) || !platform::IsRegularFile(stored)) return nullptr;
+  platform::FileBytes bytes;
+  cListSeal seal;
+  size_t body = 0;
+  std::string cp_name;
+  if (!bytes.Read(stored) || !platform::Utf8ToCp932(name, cp_name) ||
+      !CheckListSeal(bytes.data(), bytes.size(), cp_name, seal, body).empty())
+    return nullptr;
+  bool ok = false;
+  cUnit* prm = cUnit2File::Load(stored, &ok);
+  return ok ? prm : nullptr;
+}
+
+}  // namespace
+
+bool RemoveEarlierTopPage(const std::vector<StepCall>& calls, std::ostream& log) {
+  const cUnit* prm = SavedPageParameters(calls);
+  if (!prm) return true;
+  // The page as the stage names it below its project folder: a project
+  // copied or moved with its stage keeps the earlier page at the same place
+  // below its own folder. A page named elsewhere is none of this project's.
+  const std::string page = platform::ShownPath(prm->GetData(PG_RESULT));
+  const std::string stage_project = platform::ShownPath(ProjectFolder(prm));
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(page, drive, dir, fname, ext);
+  if (fname + ext != PG_RESULT || stage_project.empty() || stage_project.back() != '/' ||
+      dir.compare(0, stage_project.size(), stage_project) != 0)
+    return true;
+  const std::string& project_file = calls.front().args.front();
+  std::string project_folder;
+  if (!platform::Utf8ToCp932(project_file.substr(0, project_file.find_last_of('/') + 1), project_folder))
+    return true;
+  // Opened from the project folder the run holds, and left alone where it
+  // leads out of it.
+  platform::Folder project, html;
+  if (!project.Open(project_folder) || !html.OpenIn(project, dir.substr(stage_project.size())) ||
+      !html.Within(project))
+    return true;
+  int error = 0;
+  if (platform::RemoveFile(html, PG_RESULT, &error)) return true;
+  log << "tarvex: the top page of the run before cannot be removed: "
+      << platform::ForDisplay(project_folder + dir.substr(stage_project.size()) + PG_RESULT) << ": "
+      << platform::ErrorText(error) << "; the run stops here." << std::endl;
+  return false;
 }
 
 std::string ResultPage(const std::vector<StepCall>& calls) {

@@ -73,4 +73,16 @@ int RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir, con
 // there is none on disk.
 std::string ResultPage(const std::vector<StepCall>& calls);
 
+// Removes the top result page of the run before, once this run holds the
+// project's lock and before its first step: a run that fails, is stopped or
+// ends early then leaves no top page that reads as its own. The page is the
+// one the earlier page step's saved parameters name below their project
+// folder, taken at the same place below this project's folder (a project
+// copied or moved keeps it there), and only when that stage is whole and
+// the page is a "Result.html" in a folder inside the project; otherwise
+// nothing is touched or said (the steps name a stage they refuse). False,
+// after the line on `log` that names the page and why, when it is there
+// and cannot be removed.
+bool RemoveEarlierTopPage(const std::vector<StepCall>& calls, std::ostream& log);
+
 }  // namespace runner

@@ -89,31 +89,41 @@ TEST(Platform, AClosingSeparatorIsNoSecondByteOfADoubleByteName) {
   EXPECT_FALSE(platform::EndsWithSeparator(""));
 }
 
-// Links of the folders that exist are followed; what does not exist yet is
-// taken as written, ".." included, so no folder made later escapes the check.
-TEST(Platform, ResolvedPathsFollowLinksOfExistingFolders) {
+// A held folder lies where its parents lead as the folders stand: a link
+// inside the project that leads out is outside, one that stays inside is
+// inside, and a folder swapped for a link after it was opened is still the
+// folder that was opened, files and all.
+TEST(Platform, AHeldFolderLiesWhereItsParentsLead) {
   ts::TempDir dir;
-  const std::string real = std::filesystem::canonical(dir.path()).string();
   ts::WriteText(dir / "p/in/.keep", "");
   ts::WriteText(dir / "out/.keep", "");
   std::filesystem::create_directory_symlink(dir / "out", dir / "p/link");
-  std::filesystem::create_directory_symlink(dir / "gone", dir / "p/dangling");
+  std::filesystem::create_directory_symlink(dir / "p/in", dir / "p/inlink");
+  platform::Folder project;
+  ASSERT_TRUE(project.Open(dir / "p/"));
   struct Case {
-    std::string path, resolved;  // "" when it cannot be resolved
-  } cases[] = {
-      {dir / "p/in/", real + "/p/in"},
-      {dir / "p/link\\HTML\\", real + "/out/HTML"},
-      {dir / "p/new/../../x/", real + "/x"},
-      {dir / "p/in/../link/a", real + "/out/a"},
-      {dir / "p/dangling/HTML/", ""},
-  };
+    std::string path;
+    bool within;
+  } cases[] = {{dir / "p/in/", true}, {dir / "p/inlink\\", true}, {dir / "p/link/", false},
+               {dir / "p", true},     {dir.path(), false}};
   for (const Case& c : cases) {
-    std::string resolved;
-    EXPECT_EQ(platform::ResolvedOsPath(c.path, resolved), !c.resolved.empty()) << c.path;
-    if (!c.resolved.empty()) {
-      EXPECT_EQ(resolved, c.resolved) << c.path;
-    }
+    platform::Folder f;
+    ASSERT_TRUE(f.Open(c.path)) << c.path;
+    EXPECT_EQ(f.Within(project), c.within) << c.path;
   }
+  platform::Folder held;
+  ASSERT_TRUE(held.OpenIn(project, "in"));
+  std::filesystem::rename(dir / "p/in", dir / "p/in.moved");
+  std::filesystem::create_directory_symlink(dir / "out", dir / "p/in");
+  EXPECT_TRUE(held.Within(project));
+  platform::OutFile out;
+  ASSERT_TRUE(out.Open(held, "page.html") && out.Write("x", 1) && out.Close());
+  EXPECT_TRUE(ts::Exists(dir / "p/in.moved/page.html"));
+  EXPECT_FALSE(ts::Exists(dir / "out/page.html"));
+  int error = 0;
+  EXPECT_FALSE(held.OpenIn(held, ".keep", &error));
+  EXPECT_EQ(error, ENOTDIR);  // a file is never opened as a folder
+
   EXPECT_TRUE(platform::IsWithinFolder("/x/a", "/x/a"));
   EXPECT_TRUE(platform::IsWithinFolder("/x/a/b", "/x/a"));
   EXPECT_TRUE(platform::IsWithinFolder("/x", "/"));

@@ -10,12 +10,14 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -431,6 +433,43 @@ TEST(Runner, TheLockFileStandsInForAFolderThatCannotBeLocked) {
   unsetenv(platform::kFolderLockErrorVariable);
   EXPECT_EQ(done.code, 0) << done.out << done.err;
   EXPECT_NE(done.out.find("tarvex: all 18 steps done."), std::string::npos) << done.out;
+}
+
+// Where the run locks backup/.lock, what stands at that name is looked at
+// before it is opened: opening a device node calls its driver, and a FIFO
+// would hold the run. Anything but a plain file is refused, named, and left
+// as it stands; no step runs. A device node takes the right to make one:
+// where the test lacks it, that row says so and the test is skipped.
+TEST(Runner, ALockFileThatIsNoPlainFileIsRefusedBeforeItIsOpened) {
+  struct Case {
+    const char* what;
+    std::function<int(const std::string&)> make;
+  } cases[] = {
+      {"a FIFO", [](const std::string& at) { return mkfifo(at.c_str(), 0644); }},
+      {"a link", [](const std::string& at) { return symlink("/dev/null", at.c_str()); }},
+      // A character device of a number no driver takes: opened, it fails
+      // with ENXIO instead of being named.
+      {"a device node", [](const std::string& at) { return mknod(at.c_str(), S_IFCHR | 0644, makedev(240, 240)); }},
+  };
+  setenv(platform::kFolderLockErrorVariable, std::to_string(ENOLCK).c_str(), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scratch s;
+    s.StandInsUpTo("corvish");
+    const std::string lock = s.dir / "prj/backup/.lock";
+    std::filesystem::create_directories(s.dir / "prj/backup");
+    if (c.make(lock) != 0) {
+      unsetenv(platform::kFolderLockErrorVariable);
+      GTEST_SKIP() << c.what << " cannot be made here: " << std::strerror(errno);
+    }
+    const std::set<std::string> before = s.Tree();
+    ts::RunResult r = s.Tarvex({"prj/board.prj"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "tarvex: the project lock cannot be taken: " + lock + ": not a regular file\n");
+    EXPECT_EQ(s.Tree(), before);
+    EXPECT_EQ(s.Calls(), "");
+  }
+  unsetenv(platform::kFolderLockErrorVariable);
 }
 
 // A project path that the first step refuses leaves no backup folder, also

@@ -3,9 +3,11 @@
 // edited stage or a link in the result folder says; and the result folder
 // is where ResultPath names it.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -366,6 +368,90 @@ TEST(ProjectFolder, AUserDatabaseInWalModeOutsideTheProjectIsReadWithoutWritingB
         << r.out;
     EXPECT_NE(r.out.find("(" + p + "../outside/user_device.db)"), std::string::npos) << r.out;
   }
+}
+
+// A folder swapped for a link while a step works in it: the step goes on in
+// the folder it opened and checked, now moved aside inside the project, and
+// nothing is written or removed where the link leads; the step after it
+// refuses the link. The test hook holds the step at each of its writes while
+// the folder is swapped for a link to another project's files of the same
+// names.
+TEST(ProjectFolder, AFolderSwappedForALinkDuringAStepTakesNothingOutOfTheProject) {
+  struct Case {
+    const char *step, *point;
+    std::string folder;  // swapped, below the project folder
+    const char* written;  // a file the step writes, found in the folder moved aside
+    const char* next;     // the step that then refuses the link; none where the run ends
+  } cases[] = {
+      {"wextor", "save", "backup", "wextor_UnitList.txt", "step 2/18 kibbel failed"},
+      {"kibbel", "seal", "backup", "kibbel_UnitList.txt", "step 3/18 rindle failed"},
+      {"vintrel", "commit", "backup", "vintrel_UnitList.txt", "step 14/18 trellick failed"},
+      {"ulbray", "images", "result/HTML/DATA", "IMAGES/A_NON_20x25.bmp", "step 17/18 judge failed"},
+      {"judge", "check-pages", "result/HTML/DATA", "ResultNCCheck.html", "step 18/18 corvish failed"},
+      {"corvish", "pages", "result/HTML/DATA", "EachDevice_B1.R1.html", nullptr},
+      {"corvish", "top-page", "result/HTML", "Result.html", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.step) + " at " + c.point);
+    ts::TempDir dir;
+    const std::string p = dir / "p/", outside = dir / "outside/";
+    ts::CopySample(p);
+    for (const char* name : {"wextor_UnitList.txt", "kibbel_UnitList.txt", "vintrel_UnitList.txt", "Result.html",
+                             "style1.css", "ResultNCCheck.html", "EachDevice_B1.R1.html", "EachDevice_GONE.html",
+                             "IMAGES/A_NON_20x25.bmp", "IMAGES/old.bmp"})
+      ts::WriteText(outside + name, "another project's file");
+    const auto before = ts::FilesBelow(outside);
+    const std::string paused = dir / "paused";
+    setenv("TARVEX_TEST_PAUSE", (std::string(c.step) + ":" + c.point + ":" + paused).c_str(), 1);
+    ts::Background run(kBin + "tarvex", {"board.prj"}, p);
+    unsetenv("TARVEX_TEST_PAUSE");
+    ASSERT_TRUE(ts::WaitForFile(paused));
+    fs::rename(p + c.folder, p + c.folder + ".moved");
+    fs::create_directory_symlink(outside, p + c.folder);
+    fs::remove(paused);
+    const ts::RunResult r = run.Wait();
+
+    EXPECT_EQ(ts::FilesBelow(outside), before);
+    EXPECT_TRUE(ts::Exists(p + c.folder + ".moved/" + c.written)) << r.out << r.err;
+    if (!c.next) {
+      EXPECT_EQ(r.code, 0) << r.out << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.code, 1) << r.out << r.err;
+    EXPECT_NE(r.out.find(c.next), std::string::npos) << r.out;
+  }
+}
+
+// A project reached through a bind mount is the folder it is mounted at: a
+// step started on the mount works there, although its stage names the
+// project by the path it was checked under. Mounting needs the right to;
+// where the test lacks it, it says so and is skipped.
+TEST(ProjectFolder, AProjectReachedThroughABindMountIsItsOwnFolder) {
+  ts::TempDir dir;
+  RunSample(dir / "p/", "velmora");
+  fs::create_directory(dir / "mnt");
+  if (mount((dir / "p").c_str(), (dir / "mnt").c_str(), nullptr, MS_BIND, nullptr) != 0)
+    GTEST_SKIP() << "a bind mount cannot be made here: " << std::strerror(errno);
+  struct Unmount {
+    std::string at;
+    ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+  } unmount{dir / "mnt"};
+  const std::string m = dir / "mnt/";
+  std::string prev = "velmora";
+  for (const char* step : {"ulbray", "judge", "corvish"}) {
+    ts::RunResult r = ts::Run(kBin + step, {m, "backup/", prev, step}, m);
+    ASSERT_EQ(r.code, 0) << step << ": " << r.err;
+    prev = step;
+  }
+  EXPECT_TRUE(ts::Exists(dir / "p/result/HTML/Result.html"));
+  // A folder linked out of it is still outside.
+  fs::create_directory(dir / "outside");
+  fs::rename(dir / "p/result/HTML/DATA", dir / "p/result/HTML/DATA.old");
+  fs::create_directory_symlink(dir / "outside", dir / "p/result/HTML/DATA");
+  ts::RunResult r = ts::Run(kBin + "corvish", {m, "backup/", "judge", "again"}, m);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("Error: folder outside the project folder: "), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_empty(dir / "outside"));
 }
 
 // "ResultPath:result," joined the page folders as "resultHTML\" beside an

@@ -261,8 +261,11 @@ RunResult Background::Wait() {
   return Finished(pid_, io_ / "out", io_ / "err");
 }
 
-RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::string>& args,
-                             const std::string& cwd, unsigned long long bytes) {
+namespace {
+
+// The program run with the limit `resource` set to `bytes` for it alone.
+RunResult RunWithLimit(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                       int resource, unsigned long long bytes) {
   return Captured(program, args, [&](const std::string& out_path, const std::string& err_path, char** argv) {
     // posix_spawn cannot set a limit for the child alone: fork, and between
     // fork and exec only calls that are safe there.
@@ -273,13 +276,33 @@ RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::
       const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const rlimit limit = {bytes, bytes};
       if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-          (!cwd.empty() && chdir(cwd.c_str()) != 0) || setrlimit(RLIMIT_AS, &limit) != 0)
+          (!cwd.empty() && chdir(cwd.c_str()) != 0) || setrlimit(resource, &limit) != 0)
         _exit(127);
       execve(program.c_str(), argv, environ);
       _exit(127);
     }
     return pid;
   });
+}
+
+}  // namespace
+
+RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::string>& args,
+                             const std::string& cwd, unsigned long long bytes) {
+  return RunWithLimit(program, args, cwd, RLIMIT_AS, bytes);
+}
+
+RunResult RunWithFileSizeLimit(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& cwd, unsigned long long bytes) {
+  return RunWithLimit(program, args, cwd, RLIMIT_FSIZE, bytes);
+}
+
+bool WaitForFile(const std::string& path) {
+  for (int i = 0; i < 24000; ++i) {
+    if (Exists(path)) return true;
+    usleep(5000);
+  }
+  return Exists(path);
 }
 
 namespace {

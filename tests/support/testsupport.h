@@ -81,6 +81,14 @@ RunResult Run(const std::string& program, const std::vector<std::string>& args,
 // that `ulimit -v` sets), so that it runs out of memory early.
 RunResult RunWithMemoryLimit(const std::string& program, const std::vector<std::string>& args,
                              const std::string& cwd, unsigned long long bytes);
+// The same with every file the program writes limited to `bytes` (the limit
+// that `ulimit -f` sets).
+RunResult RunWithFileSizeLimit(const std::string& program, const std::vector<std::string>& args,
+                               const std::string& cwd, unsigned long long bytes);
+// Waits until the file at `path` exists, as the one a program paused by the
+// test hook (TARVEX_TEST_PAUSE) makes; false when it did not come within two
+// minutes.
+bool WaitForFile(const std::string& path);
 // A program started with its arguments (no shell) that runs while the test
 // goes on; its outputs are captured as Run captures them. One still running
 // when the test ends is killed.

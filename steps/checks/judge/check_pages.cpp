@@ -92,22 +92,27 @@ std::string Str_InputNCCheckPageAll(cUnitList* ua, cUnitList*, cUnitList* result
                   fHTML, kInputNCText.title, kInputNCText.title, kInputNCSpec.c_str());
 }
 
-bool OutTXT_MultGNDCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {
-  return WritePage(path, Str_MultGNDCheckPageAll(ua, allResults, result, true));
+bool OutTXT_MultGNDCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const platform::Folder& folder,
+                             const std::string& path) {
+  return WritePage(folder, path, Str_MultGNDCheckPageAll(ua, allResults, result, true));
 }
 
-bool OutTXT_NCCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {
-  return WritePage(path, Str_NCCheckPageAll(ua, allResults, result, true));
+bool OutTXT_NCCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const platform::Folder& folder,
+                        const std::string& path) {
+  return WritePage(folder, path, Str_NCCheckPageAll(ua, allResults, result, true));
 }
 
-bool OutTXT_PowShortCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {
-  return WritePage(path, Str_PowShortCheckPageAll(ua, allResults, result, true));
+bool OutTXT_PowShortCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const platform::Folder& folder,
+                              const std::string& path) {
+  return WritePage(folder, path, Str_PowShortCheckPageAll(ua, allResults, result, true));
 }
 
-bool OutTXT_IOCheckPage(cUnitList* ua, cUnitList* allResults, cULList* result, const std::string& path) {
-  return WritePage(path, Str_IOCheckPageAll(ua, allResults, result, true));
+bool OutTXT_IOCheckPage(cUnitList* ua, cUnitList* allResults, cULList* result, const platform::Folder& folder,
+                        const std::string& path) {
+  return WritePage(folder, path, Str_IOCheckPageAll(ua, allResults, result, true));
 }
 
-bool OutTXT_InputNCCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const std::string& path) {
-  return WritePage(path, Str_InputNCCheckPageAll(ua, allResults, result, true));
+bool OutTXT_InputNCCheckPage(cUnitList* ua, cUnitList* allResults, cUnitList* result, const platform::Folder& folder,
+                             const std::string& path) {
+  return WritePage(folder, path, Str_InputNCCheckPageAll(ua, allResults, result, true));
 }

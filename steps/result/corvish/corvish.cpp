@@ -76,9 +76,9 @@ bool WritePageText(cPageFile& file, const std::string& page) {
 // The page of a writer that builds one page: the file is opened first, so a
 // file that cannot be written ends the step before the page is built.
 template <class Build>
-bool WriteBuiltPage(const std::string& path, const char* signature, Build build) {
+bool WriteBuiltPage(const platform::Folder& folder, const std::string& path, const char* signature, Build build) {
   cPageFile file;
-  if (!file.Open(path)) return false;
+  if (!file.Open(folder, path)) return false;
   return WritePageText(file, BuiltPage(signature, build));
 }
 
@@ -139,9 +139,11 @@ std::string OutTXT_AllResultList(cUnitList* ua, cUnitList* allResults) {
       });
 }
 
-bool cOutputObjectList::OutTXT_ObjectListTop(cUnit* pd) {
+bool cOutputObjectList::OutTXT_ObjectListTop(cUnit* pd, cProjectFolderGuard& folders) {
   const std::string path = ResultFolder(pd) + DIR_HTML + DIR_DATA + PG_ALL_DEVICE_TOP;
-  return WriteBuiltPage(path, "OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", [&](std::string& page) {
+  const platform::Folder* folder = folders.FileFolder(path, nullptr, "page cannot be written");
+  if (!folder) return false;
+  return WriteBuiltPage(*folder, path, "OutTXT_ObjectListTop(cUnit* pd, cUnitList* ua)", [&](std::string& page) {
     AppendFrameStart(page, "Top of all units", RDATA);
     Br(page, 2);
     RefreshIcons();
@@ -251,17 +253,18 @@ bool cOutputObjectList::OStr_NetPage(cUnit* net, std::string& page) {
   });
 }
 
-bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd) {
+bool cOutputObjectList::OutTXT_ObjectList(cUnit* pd, cProjectFolderGuard& folders) {
   const std::string folder = ResultFolder(pd);
-  // A Linked that names a subfolder could lead out through a link there.
-  cProjectFolderGuard inside(pd);
   cPageFile file;
   for (cULPart* p = ua_->first->next; p; p = p->next) {
     cUnit* u = p->unit;
     const cStripUnit* view = strip_units_.Of(u);
     const std::string path = UnitPagePath(folder, *view->linked);
     if (path.empty()) continue;
-    if (!inside.FileFolder(path) || !file.Open(path)) return false;
+    // A Linked that names a subfolder could lead out through a link there;
+    // each folder is checked once, when it is opened.
+    const platform::Folder* held = folders.FileFolder(path, nullptr, "page cannot be written");
+    if (!held || !file.Open(*held, path)) return false;
     // One text for every page, so its memory is taken once for the run.
     page_.clear();
     const bool framed =
@@ -294,22 +297,30 @@ int CorvishWork(cModel& m, cTopPage& top) {
   top.path = pd->GetData(PG_RESULT);
   const std::string sheet = pd->GetData(PG_STYLE_CSS);
   // The page paths come from the stage: the output preparation made them
-  // inside the project, but a stage edited since may name any folder.
-  cProjectFolderGuard inside(pd);
-  if (!inside.FileFolder(top.path) || !inside.FileFolder(sheet) ||
-      !inside.Folder(ResultFolder(pd) + DIR_HTML + DIR_DATA))
+  // inside the project, but a stage edited since may name any folder. Each
+  // folder is held from its check on, the top page's until after the save.
+  cProjectFolderGuard& folders = m.Folders();
+  std::string top_name;
+  top.folder = folders.FileFolder(top.path, &top_name, "page cannot be written");
+  const platform::Folder* sheet_folder = top.folder ? folders.FileFolder(sheet, nullptr, "page cannot be written")
+                                                    : nullptr;
+  if (!sheet_folder || !folders.Folder(ResultFolder(pd) + DIR_HTML + DIR_DATA)) return 1;
+  int error = 0;
+  if (!platform::RemoveFile(*top.folder, top_name, &error)) {
+    platform::ReportFileError("page cannot be removed", top.path, error);
     return 1;
-  if (!platform::RemoveFileOrReport("page cannot be removed", top.path)) return 1;
-  if (!WriteStyleSheet(true, sheet)) return 1;
+  }
+  platform::PauseForTests("pages");
+  if (!WriteStyleSheet(true, *sheet_folder, sheet)) return 1;
   platform::ConsoleOut("OutTXT_AllResultListHTML\n");
   // Its text is made here, before the unit pages refresh the pins' icons, and
   // kept for the end.
   top.text = OutTXT_AllResultList(m.UA, m.AllResultList);
   platform::ConsoleOut("OutTXT_ObjectList\n");
   cOutputObjectList pages(m.UA, m.PathList);
-  if (!pages.OutTXT_ObjectList(pd)) return 1;
+  if (!pages.OutTXT_ObjectList(pd, folders)) return 1;
   platform::ConsoleOut("OutTXT_ObjectListTop\n");
-  if (!pages.OutTXT_ObjectListTop(pd)) return 1;
+  if (!pages.OutTXT_ObjectListTop(pd, folders)) return 1;
   if (pd->Is(ResultType, HTML)) top.open = ResultFolder(pd) + DIR_HTML + PG_RESULT;
   return 0;
 }
@@ -317,16 +328,18 @@ int CorvishWork(cModel& m, cTopPage& top) {
 int WriteTopPage(const cTopPage& top) {
   std::string drive, folder, fname, ext;
   platform::SplitPath(top.path, drive, folder, fname, ext);
+  const std::string name = fname + ext;
+  platform::PauseForTests("top-page");
   // A page step killed while it wrote the top page left its temporary.
-  platform::RemoveLeftoverTemporaries(drive + folder, {fname + ext});
+  platform::RemoveLeftoverTemporaries(*top.folder, {name});
   // Written beside its place and renamed in, so a top page stands only
   // whole: a full disk or a stop while it is written leaves none.
-  const std::string temporary = platform::TemporaryName(top.path);
-  const platform::TemporaryFiles cleanup({temporary});
+  const std::string temporary = platform::TemporaryName(name);
+  const platform::TemporaryFiles cleanup(*top.folder, {temporary});
   cPageFile file;
-  if (!file.Open(temporary) || !WritePageText(file, top.text)) return 1;
+  if (!file.Open(*top.folder, drive + folder + temporary) || !WritePageText(file, top.text)) return 1;
   int error = 0;
-  if (!platform::RenameFile(temporary, top.path, &error)) {
+  if (!platform::RenameFile(*top.folder, temporary, name, &error)) {
     platform::ReportFileError("page cannot be written", top.path, error);
     return 1;
   }

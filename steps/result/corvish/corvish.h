@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/folder_utils.h"
 #include "core/pin_paths.h"
 #include "core/project.h"
 #include "core/step_frame.h"
@@ -32,10 +33,11 @@ class cOutputObjectList {
  public:
   cOutputObjectList(cUnitList* ua, cULList* paths);
   // False when a page could not be written; the pages after it are not.
-  bool OutTXT_ObjectList(cUnit* pd);
+  // Each page goes into its folder as `folders` holds it.
+  bool OutTXT_ObjectList(cUnit* pd, cProjectFolderGuard& folders);
   // The all-units page in HTML\DATA\, with the pins' icon rows refreshed
   // first (once per run) and the menu of the unit pages.
-  bool OutTXT_ObjectListTop(cUnit* pd);
+  bool OutTXT_ObjectListTop(cUnit* pd, cProjectFolderGuard& folders);
 
   // The pages' texts up to the side menu, appended to `page`. True when the
   // page goes on with the menu and the end of its frame (FrameEndAfterMenu);
@@ -81,10 +83,11 @@ class cOutputObjectList {
 };
 
 // The top page as the step's work leaves it for after the save: its file,
-// its text, and the page to open then ("" when the result type is not
-// "HTML").
+// the folder that holds it (held open since the work checked it), its text,
+// and the page to open then ("" when the result type is not "HTML").
 struct cTopPage {
   std::string path, text, open;
+  const platform::Folder* folder = nullptr;
 };
 
 // The step's work, every page but the top page: 1 when the page paths are

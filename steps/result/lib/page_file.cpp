@@ -4,10 +4,27 @@
 
 #include "platform/platform.h"
 
-bool cPageFile::Open(const std::string& path) {
+bool cPageFile::Open(const platform::Folder& folder, const std::string& path) {
   path_ = path;
-  if (out_.Open(path, false)) return true;
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(path, drive, dir, fname, ext);
+  if (out_.Open(folder, fname + ext)) return true;
   platform::ReportFileError("page cannot be written", path, out_.error());
+  return false;
+}
+
+bool cPageFile::Open(const std::string& path) {
+  platform::Folder folder;
+  path_ = path;
+  return OpenPageFolder(path, folder) && Open(folder, path);
+}
+
+bool OpenPageFolder(const std::string& path, platform::Folder& folder) {
+  std::string drive, dir, fname, ext;
+  platform::SplitPath(path, drive, dir, fname, ext);
+  int error = 0;
+  if (folder.Open(drive + dir, &error)) return true;
+  platform::ReportFileError("page cannot be written", path, error);
   return false;
 }
 
@@ -23,11 +40,23 @@ bool cPageFile::Close() {
 
 void EndPage(std::string& page) { page += "<br>\n"; }
 
-bool WritePage(const std::string& path, const std::string& text) {
-  cPageFile file;
-  if (!file.Open(path)) return false;
+namespace {
+
+bool WriteWhole(cPageFile& file, const std::string& text) {
   std::string end;
   EndPage(end);
   file.Write({text, end});
   return file.Close();
+}
+
+}  // namespace
+
+bool WritePage(const platform::Folder& folder, const std::string& path, const std::string& text) {
+  cPageFile file;
+  return file.Open(folder, path) && WriteWhole(file, text);
+}
+
+bool WritePage(const std::string& path, const std::string& text) {
+  platform::Folder folder;
+  return OpenPageFolder(path, folder) && WritePage(folder, path, text);
 }

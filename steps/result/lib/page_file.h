@@ -16,8 +16,11 @@
 // page whose builder failed leaves the file empty.
 class cPageFile {
  public:
-  // Makes the file anew (platform::OutFile::Open). False (reported) when it
-  // cannot.
+  // Makes the file `path` names anew in the held folder that holds it
+  // (platform::OutFile::Open). False (reported) when it cannot.
+  bool Open(const platform::Folder& folder, const std::string& path);
+  // The same in the folder of `path`, opened here (a page of a test or a
+  // tool; the steps write into the folders they hold).
   bool Open(const std::string& path);
   // Writes the text as it stands; every page ends with EndPage's text.
   void Write(const std::string& text);
@@ -32,9 +35,14 @@ class cPageFile {
   platform::OutFile out_;
 };
 
+// Opens the folder that holds the page `path`, for a page of a test or a
+// tool. False after the line "page cannot be written" naming the page.
+bool OpenPageFolder(const std::string& path, platform::Folder& folder);
+
 // The end of every page file: "<br>" and a line end.
 void EndPage(std::string& page);
 
 // A whole page: opened, the text and its end written, closed. False
 // (reported) when the file cannot be emptied or written.
+bool WritePage(const platform::Folder& folder, const std::string& path, const std::string& text);
 bool WritePage(const std::string& path, const std::string& text);

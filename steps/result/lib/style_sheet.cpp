@@ -61,14 +61,19 @@ std::string StyleSheetText() {
   return s;
 }
 
-bool WriteStyleSheet(bool fHTML, const std::string& path) {
+bool WriteStyleSheet(bool fHTML, const platform::Folder& folder, const std::string& path) {
   // One open empties the file and takes the sheet, so two writers cannot
   // put it in twice, and a failure is reported with the system's reason.
   const std::string text =
       fHTML ? GuardedText("WriteStyleSheet(bool fHTML, string path)", "", StyleSheetText) : std::string();
-  if (!text.empty()) return WritePage(path, text);
+  if (!text.empty()) return WritePage(folder, path, text);
   // A sheet that could not be built leaves the file empty, as the failure
   // convention has it; only a sheet that cannot be written ends the step.
   cPageFile file;
-  return file.Open(path) && file.Close();
+  return file.Open(folder, path) && file.Close();
+}
+
+bool WriteStyleSheet(bool fHTML, const std::string& path) {
+  platform::Folder folder;
+  return OpenPageFolder(path, folder) && WriteStyleSheet(fHTML, folder, path);
 }

@@ -3,6 +3,8 @@
 #include "steps/setup/ulbray/output_prep.h"
 
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "core/folder_utils.h"
 #include "core/keys.h"
@@ -14,6 +16,51 @@ namespace {
 
 std::string ImageFolder(const cUnit* prm) {
   return ResultFolder(prm) + DIR_HTML + DIR_DATA + DIR_IMAGES;
+}
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+// Whether `name` is a unit page's as the judge preparation names them:
+// "EachDevice_", the key with every byte outside A-Z a-z 0-9 and ". _ -"
+// written as "~" and two upper-case hex digits, ".html". A file of the
+// user's named otherwise ("EachDevice_R1 (copy).html") is none.
+bool IsUnitPageName(const std::string& name) {
+  const std::string prefix = PAGE_PREFIX, suffix = ".html";
+  if (name.size() < prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  const size_t end = name.size() - suffix.size();
+  for (size_t i = prefix.size(); i < end; ++i) {
+    const char c = name[i];
+    if (c == '~') {
+      if (i + 2 >= end || !IsHexDigit(name[i + 1]) || !IsHexDigit(name[i + 2])) return false;
+      i += 2;
+    } else if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                 c == '_' || c == '-')) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Removes from the held `folder` (`shown` in reports) the files that
+// `is_ours` takes for files of the page step and that this run will not
+// write again (`kept`). False after the line naming a file that could not
+// be removed.
+template <class IsOurs>
+bool RemoveEarlierFiles(const platform::Folder& folder, const std::string& shown,
+                        const std::unordered_set<std::string>& kept, IsOurs is_ours) {
+  std::vector<std::string> names;
+  if (!platform::ListFiles(folder, names)) return true;  // nothing listed, nothing of an earlier run to see
+  for (const std::string& name : names) {
+    if (!is_ours(name) || kept.count(name)) continue;
+    int error = 0;
+    if (!platform::RemoveFile(folder, name, &error)) {
+      platform::ReportFileError("page cannot be removed", shown + name, error);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -31,47 +78,95 @@ void cUlbray::_MakePath_ResultFile(cUnit* prm) {
 }
 
 bool cUlbray::_Make_ResultDir(cUnit* prm) {
+  cProjectFolderGuard folders(prm);
+  return _Make_ResultDir(prm, folders);
+}
+
+bool cUlbray::_Make_ResultDir(cUnit* prm, cProjectFolderGuard& folders) {
   const std::string r = ResultFolder(prm);
-  // Each level is looked at just before it is made: a folder that stands
-  // there already may be a link that leads out of the project.
-  cProjectFolderGuard inside(prm);
-  // One level each, from the top; a level that fails leaves the ones below
-  // it unmakeable, so stop there (NqMkDir has named the folder).
+  // One level each, from the top, each made in the one above it as that
+  // was opened and checked: a folder that stands there already may be a
+  // link that leads out of the project. A level that fails leaves the ones
+  // below it unmakeable, so stop there (it is named).
   for (const std::string& folder :
        {r, r + DIR_HTML, r + DIR_HTML + DIR_DATA, r + DIR_HTML + DIR_DATA + DIR_IMAGES})
-    if (!inside.Folder(folder) || !NqMkDir(folder)) return false;
+    if (!folders.MakeFolder(folder)) return false;
   return true;
 }
 
 bool cUlbray::_Copy_SymbolImageFile(cUnit* prm) {
+  cProjectFolderGuard folders(prm);
+  return _Copy_SymbolImageFile(prm, folders);
+}
+
+bool cUlbray::_Copy_SymbolImageFile(cUnit* prm, cProjectFolderGuard& folders) {
   const std::string source = PathParam(prm, AppDrive) + PathParam(prm, AppDir) + DIR_DATA + DIR_IMAGES;
   cUnitList* files = _AddSysLibFile(source, "*");
   const std::string target = ImageFolder(prm);
+  const platform::Folder* images = folders.Folder(target);
+  if (!images) return false;
   bool ok = true;
+  std::unordered_set<std::string> copied;
   for (cULPart* p = files->first->next; p; p = p->next) {
     const std::string from = p->unit->GetData(FILEPATH);
     std::string drive, dir, fname, ext;
     platform::SplitPath(from, drive, dir, fname, ext);
-    if (NqFileCopyReadWrite(from, target + fname + ext) != 0) ok = false;
+    copied.insert(fname + ext);
+    if (NqFileCopyReadWrite(from, *images, target + fname + ext) != 0) ok = false;
   }
-  return ok;
+  // A picture that the programs no longer ship would stand beside the ones
+  // the pages show; only bitmaps go, the form of every picture they ship.
+  // Programs without their bitmaps copy none, and the pictures there are
+  // then the only ones the pages can show: they stay.
+  const auto is_bitmap = [](const std::string& name) {
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".bmp") == 0;
+  };
+  return (copied.empty() || RemoveEarlierFiles(*images, target, copied, is_bitmap)) && ok;
+}
+
+bool cUlbray::_Remove_EarlierPages(cUnit* prm, cUnitList* ua, cProjectFolderGuard& folders) {
+  // An earlier run's top page would stand over the new pages of a run that
+  // stops before its page step.
+  const std::string top = prm->GetData(PG_RESULT);
+  std::string name;
+  const platform::Folder* html = folders.FileFolder(top, &name, "page cannot be removed");
+  if (!html) return false;
+  int error = 0;
+  if (!platform::RemoveFile(*html, name, &error)) {
+    platform::ReportFileError("page cannot be removed", top, error);
+    return false;
+  }
+  // The page of a part since renamed or removed would keep its old verdicts
+  // beside the new pages. This run's units name theirs in Linked; a Linked
+  // that names another folder keeps nothing here.
+  const std::string data = ResultFolder(prm) + DIR_HTML + DIR_DATA;
+  const platform::Folder* pages = folders.Folder(data);
+  if (!pages) return false;
+  std::unordered_set<std::string> kept;
+  const std::string placeholder = PH_DATA_DIR;
+  for (cULPart* p = ua->first->next; p; p = p->next) {
+    const std::string linked = p->unit->GetData(Linked);
+    if (linked.compare(0, placeholder.size(), placeholder) == 0) kept.insert(linked.substr(placeholder.size()));
+  }
+  return RemoveEarlierFiles(*pages, data, kept, IsUnitPageName);
 }
 
 int UlbrayWork(cModel& m) {
   // The project parameter step refuses such a ResultPath in the project
-  // file; a stage edited since must not send the pages, or the removal of
-  // the top page below, outside the project folder either.
+  // file; a stage edited since must not send the pages, or the removals
+  // below, outside the project folder either.
   if (LeavesProjectFolder(PathParam(m.PrjParam, ResultPath))) {
     platform::MessageBox("Error", "ulbray: the result folder ResultPath \"" + PathParam(m.PrjParam, ResultPath) +
                                       "\" of the project parameters leaves the project folder");
     return 1;
   }
   cUlbray::_MakePath_ResultFile(m.PrjParam);
-  if (!cUlbray::_Make_ResultDir(m.PrjParam)) return 1;
-  // From here on this run writes into the result folder. An earlier run's
-  // top page would stand over the new pages of a run that stops before its
-  // page step, so it goes now; the page step writes the new one last.
-  if (!platform::RemoveFileOrReport("page cannot be removed", m.PrjParam->GetData(PG_RESULT))) return 1;
-  if (!cUlbray::_Copy_SymbolImageFile(m.PrjParam)) return 1;
+  cProjectFolderGuard& folders = m.Folders();
+  if (!cUlbray::_Make_ResultDir(m.PrjParam, folders)) return 1;
+  platform::PauseForTests("images");
+  // From here on this run writes into the result folder, which then shows
+  // no earlier run's pages.
+  if (!cUlbray::_Remove_EarlierPages(m.PrjParam, m.UA, folders)) return 1;
+  if (!cUlbray::_Copy_SymbolImageFile(m.PrjParam, folders)) return 1;
   return 0;
 }

@@ -51,9 +51,9 @@ bool PathFitsListFiles(const cPrjCtrl& path, const std::string& what) {
   return true;
 }
 
-bool MakeBackupDir(cUnit* PrjParam) {
+const platform::Folder* MakeBackupDir(cUnit* PrjParam, cProjectFolderGuard& folders) {
   PrjParam->SetData(BUPath, BACKUP_DIR);
-  return NqMkDir(BackupFolder(PrjParam));
+  return folders.MakeFolder(BackupFolder(PrjParam));
 }
 
 int Wextor(const std::string& app_path, const std::string& prj_arg, const std::string& prefix,
@@ -77,18 +77,17 @@ int Wextor(const std::string& app_path, const std::string& prj_arg, const std::s
     return 1;
   }
   SetPathParams(m.PrjParam, app, prj);
-  // A backup folder that is a link out of the project would take every
-  // step's list files outside it.
-  if (!cProjectFolderGuard(m.PrjParam).Folder(ProjectFolder(m.PrjParam) + BACKUP_DIR)) return 1;
   // Locked before anything is made in the project folder; a runner that
   // started this step holds the lock already.
   if (!platform::HoldProjectLock("wextor", ProjectFolder(m.PrjParam) + BACKUP_DIR)) return 1;
-  if (!MakeBackupDir(m.PrjParam)) return 1;
-  const std::string backup = BackupFolder(m.PrjParam);
+  // Made in the project folder held open, and refused when it is a link out
+  // of the project, which would take every step's list files outside it.
+  const platform::Folder* backup = MakeBackupDir(m.PrjParam, m.Folders());
+  if (!backup) return 1;
 
   // The same save as every later step's, which names a file it cannot write.
   if (!cPrjCtrl::Save_AllList(m.UA, m.CA, m.PrjParam, m.FileList, m.ObjectList, m.PathList,
-                              m.RuleList, m.AllResultList, backup, prefix))
+                              m.RuleList, m.AllResultList, *backup, BackupFolder(m.PrjParam), prefix))
     return 1;
   return 0;
 }

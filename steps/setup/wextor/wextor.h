@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/folder_utils.h"
 #include "core/project.h"
 #include "core/unit.h"
 
@@ -25,9 +26,11 @@ bool PathFitsListFiles(const cPrjCtrl& path, const std::string& what);
 // around the whole path is dropped; any other quote stays, to be refused.
 std::string WithoutHostQuotes(const std::string& arg);
 
-// Sets BUPath and makes the backup folder beside the project file. False,
-// after the failure line naming the folder, when it cannot be made.
-bool MakeBackupDir(cUnit* PrjParam);
+// Sets BUPath and makes the backup folder beside the project file, in the
+// project folder that `folders` holds; the backup folder held open, or
+// null after the failure line naming the folder, when it cannot be made or
+// is a link that leads out of the project folder.
+const platform::Folder* MakeBackupDir(cUnit* PrjParam, cProjectFolderGuard& folders);
 
 // The whole step: `app_path` is the program's own path, `prj_arg` the project
 // file path as passed, `prefix` the name prefix of the list files. Returns the

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/keys.h"
 #include "steps/checks/judge/design_checks.h"
 #include "tests/support/testsupport.h"
@@ -155,10 +157,14 @@ TEST_F(Page, CollisionPageListsEachCollidingOutputOnceBelowTheVerdict) {
 
 TEST_F(Page, WrittenPageEndsWithABreak) {
   ts::TempDir dir;
+  platform::Folder folder;
+  ASSERT_TRUE(folder.Open(dir.path()));
   cULList collisions;
-  ASSERT_TRUE(OutTXT_IOCheckPage(ua, all, &collisions, dir / "ResultIOCheck.html"));
+  ASSERT_TRUE(OutTXT_IOCheckPage(ua, all, &collisions, folder, dir / "ResultIOCheck.html"));
   EXPECT_EQ(ts::ReadText(dir / "ResultIOCheck.html"), Str_IOCheckPageAll(ua, all, &collisions, true) + "<br>\n");
-  EXPECT_FALSE(OutTXT_NCCheckPage(ua, all, new cUnitList, dir / "missing/ResultNCCheck.html"));
+  // A folder standing in the page's place is not replaced.
+  std::filesystem::create_directory(dir / "ResultNCCheck.html");
+  EXPECT_FALSE(OutTXT_NCCheckPage(ua, all, new cUnitList, folder, dir / "ResultNCCheck.html"));
 }
 
 }  // namespace

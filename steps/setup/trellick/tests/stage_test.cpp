@@ -230,4 +230,54 @@ TEST_F(Stage, StepStoppedDuringItsSaveLeavesOneRunsFilesOrFilesMissing) {
   EXPECT_EQ(Step("trellick", "vintrel", "trellick").code, 0);
 }
 
+// A save writes every file whole or saves none, also when the system takes
+// a file away under it: a temporary removed before its seal (the seal is
+// never put into a file it makes anew), or a write stopped by the file size
+// limit (ulimit -f), which the step takes as a write error. Either way the
+// step names the file, exits 1 and leaves the old stage and no temporary.
+TEST_F(Stage, ASaveThatLosesATemporaryOrMeetsTheFileSizeLimitFailsByName) {
+  struct Case {
+    const char* what;
+    std::function<ts::RunResult()> run;
+    std::string says;  // what every line on standard error holds
+  } cases[] = {
+      {"a temporary removed before the seals",
+       [&] {
+         const std::string paused = dir / "paused";
+         setenv("TARVEX_TEST_PAUSE", ("vintrel:seal:" + paused).c_str(), 1);
+         ts::Background step(std::string(TARVEX_BIN_DIR) + "/vintrel", {project, "backup/", "grallow", "vintrel"});
+         unsetenv("TARVEX_TEST_PAUSE");
+         if (!ts::WaitForFile(paused)) return step.Wait();
+         const std::string pid = std::to_string(step.pid());
+         std::remove(File("vintrel", (std::string(FN_UNITLIST) + "." + pid + ".tmp").c_str()).c_str());
+         std::remove(paused.c_str());
+         return step.Wait();
+       },
+       "Error: list file cannot be written: " + File("vintrel", FN_UNITLIST) + ": its temporary vintrel" +
+           FN_UNITLIST + "."},
+      {"a file size limit below the unit list",
+       [&] {
+         return ts::RunWithFileSizeLimit(std::string(TARVEX_BIN_DIR) + "/vintrel",
+                                         {project, "backup/", "grallow", "vintrel"}, "", 512 * 1024);
+       },
+       ": File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Step("vintrel", "grallow", "vintrel").code, 0);
+    std::map<std::string, std::string> old;
+    for (const char* fn : kListFileNames) old[fn] = ts::ReadText(File("vintrel", fn));
+    const ts::RunResult r = c.run();
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err, "");
+    for (size_t at = 0; at < r.err.size(); at = r.err.find('\n', at) + 1) {
+      const std::string line = r.err.substr(at, r.err.find('\n', at) - at);
+      EXPECT_NE(line.find(c.says), std::string::npos) << line;
+    }
+    for (const char* fn : kListFileNames) EXPECT_EQ(ts::ReadText(File("vintrel", fn)), old[fn]) << fn;
+    EXPECT_EQ(Temporaries(), 0);
+    EXPECT_EQ(Step("trellick", "vintrel", "trellick").code, 0);
+  }
+}
+
 }  // namespace

@@ -83,9 +83,13 @@ TEST_F(ResultTree, BitmapsAreCopiedFlatAndReplaced) {
   EXPECT_FALSE(ts::Exists(images() + "sub"));
 }
 
-TEST_F(ResultTree, MissingBitmapFolderCopiesNothing) {
+// Programs without their bitmaps copy none, and the pictures of an earlier
+// run are then all the pages can show.
+TEST_F(ResultTree, MissingBitmapFolderCopiesNothingAndRemovesNothing) {
   ASSERT_TRUE(cUlbray::_Make_ResultDir(&prm));
+  ts::WriteText(images() + "earlier.bmp", "E");
   EXPECT_TRUE(cUlbray::_Copy_SymbolImageFile(&prm));
+  EXPECT_EQ(ts::ReadText(images() + "earlier.bmp"), "E");
 }
 
 TEST_F(ResultTree, BitmapThatCannotBeCopiedIsReported) {
