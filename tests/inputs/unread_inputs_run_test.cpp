@@ -375,6 +375,14 @@ TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWin
        edit("cable.txt", "KeyB:B1.CN1.15,", "KeyB:B1.CN1.14,"),
        "Warning: [nostrel] <p>cable.txt line 4: the KeyB \"B2.CN1.15\" names no pin of the netlists (no part B2.CN1 "
        "is in them" + reaches_no_net},
+      {"a part's key, its pin number left out", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1,"),
+       edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.2,"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1\" names the part B1.CN1, not a pin of it, so this "
+       "connection joins the other end to the part itself, as one more pin of it; a key is SYMBOL.designator.pin, as "
+       "the netlist gives the pin (B1.CN1.2)\n"},
+      // A net's key joins the pin into the net, as the netlist itself would.
+      {"a net's key", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.GND,"),
+       edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.2,"), ""},
       {"a hidden zero-width space", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.\xE2\x80\x8B" "2,"),
        edit("cable.txt", "KeyB:B1.CN1.2,;", "KeyB:B1.CN1.2,;//\xE2\x80\x8B"),
        "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.\xE2\x80\x8B" "2\" names no pin of the netlists (it "
