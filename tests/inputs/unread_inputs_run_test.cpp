@@ -242,6 +242,15 @@ TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
        "rindle", "line 8: the parameter \"SetBomColModel\" is written SetBOMColModel" + letters},
       {"[$] resultpath", "board.prj", "ResultPath:result\\,", "resultpath:result\\,", "Result Path:result\\,",
        "rindle", "line 9: the parameter \"resultpath\" is written ResultPath" + letters},
+      // Twins: a key of its own may hold such a character.
+      {"[$] ResultPath holding a zero-width space", "board.prj", "ResultPath:result\\,",
+       "Result\xE2\x80\x8BPath:result\\,", "ResultPath:result\\,ResultNote\xE2\x80\x8B:x,", "rindle",
+       "line 9: the parameter \"Result\xE2\x80\x8BPath\" holds a zero-width space (U+200B), which shows as nothing; it "
+       "is written ResultPath, so no step would read it"},
+      {"[$] SetBOMColRef holding a full-width blank", "board.prj", "SetBOMColRef:0,", "SetBOM\x81\x40" "ColRef:0,",
+       "SetBOMColRef:0,SetBOM\x81\x40Note:x,", "rindle",
+       "line 8: the parameter \"SetBOM\x81\x40" "ColRef\" holds a full-width blank, which shows as nothing; it is "
+       "written SetBOMColRef, so no step would read it"},
       {"[$] bupath", "board.prj", "ResultName:", "bupath:x\\,ResultName:", "BUPathNote:x\\,ResultName:", "rindle",
        "line 9: the parameter \"bupath\" is written BUPath" + letters},
       {"FILEPATH of a folder", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:lib\\,",
@@ -285,7 +294,8 @@ TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
         continue;
       }
       EXPECT_EQ(r.code, 1) << r.out << r.err;
-      EXPECT_EQ(r.err, "Error: [LoadOtherFile] ETC *** error  " + prj + c.file + " " + c.says + "\n");
+      EXPECT_EQ(r.err, platform::ForDisplay("Error: [LoadOtherFile] ETC *** error  " + prj + c.file + " " + c.says +
+                                            "\n"));
       EXPECT_NE(r.out.find(std::string(" ") + c.step + " failed (exit code 1"), std::string::npos) << r.out;
     }
   }
