@@ -53,11 +53,15 @@ bool PartsKeepTheirOwnKeys(const std::vector<ReadNetlist>& read) {
     if (shared.empty()) continue;
     const std::string first = platform::ShownPath(read[other].reader->path);
     const std::string second = platform::ShownPath(read[i].reader->path);
+    // One file may be named in two spellings ("board.net", ".\board.net").
+    const std::string id = platform::FileIdentity(read[i].reader->path);
+    const bool one_file = first == second || (!id.empty() && id == platform::FileIdentity(read[other].reader->path));
     const std::string symbol =
         read[i].symbol == NotHit ? std::string("no SYMBOL") : "the SYMBOL " + ShownSymbol(read[i].symbol);
     platform::MessageBox(
         "Error", "[quarrow] *** error  " +
-                     (first == second ? first + ": the project file names this netlist twice with " + symbol +
+                     (one_file ? (first == second ? first : first + " and " + second) +
+                                     ": the project file names this netlist twice with " + symbol +
                                             ", so each of its parts (" + NamedFew(shared) +
                                             ") would be two parts under one key; name it once, or give each "
                                             "entry a SYMBOL of its own"

@@ -132,6 +132,9 @@ TEST(QuarrowProgram, NetlistsWhosePartsWouldShareKeysAreRefusedNamingBoth) {
       {"one file twice", kA, "a.net", "A", "A",
        "<a>: the project file names this netlist twice with the SYMBOL A, so each of its parts (U1) would be two "
        "parts under one key; name it once, or give each entry a SYMBOL of its own"},
+      {"one file twice, in two spellings", kA, "./a.net", "A", "A",
+       "<a> and <b>: the project file names this netlist twice with the SYMBOL A, so each of its parts (U1) would be "
+       "two parts under one key; name it once, or give each entry a SYMBOL of its own"},
       {"two files, two SYMBOLs", kB, "b.net", "A", "B", ""},
       {"two files, a SYMBOL on one only", kB, "b.net", "A", "", ""},
       {"one file twice, two SYMBOLs", kA, "a.net", "A", "B", ""},
@@ -153,7 +156,7 @@ TEST(QuarrowProgram, NetlistsWhosePartsWouldShareKeysAreRefusedNamingBoth) {
     }
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Error: [quarrow] *** error  " +
-                         Replace(Replace(c.says, "<a>", p.dir / "a.net"), "<b>", p.dir / "b.net") + "\n");
+                         Replace(Replace(c.says, "<a>", p.dir / "a.net"), "<b>", p.dir / c.b_file) + "\n");
     EXPECT_FALSE(p.SavedAnything("out"));
   }
 }
