@@ -243,7 +243,7 @@ std::string WithoutInvisibles(std::string text, std::string* first) {
 // letters ("SetBOMColModel" for "SetBomColModel") or by characters that show
 // as nothing (a zero-width space, a full-width blank), or null. Either way
 // the key looks right and no step would read it.
-const char* ParamInOtherLetters(const std::string& key) {
+const char* ParamItResembles(const std::string& key) {
   const std::string seen = WithoutInvisibles(key, nullptr);
   auto in = [&](const auto& list) -> const char* {
     for (const char* known : list)
@@ -641,7 +641,7 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     cUnit* param = _MakePrjParam(body(TAG_PARAM));
     for (cInfo* i = param->first->next; i; i = i->next) {
       i->VAL = ListSafeText(i->VAL);
-      if (const char* meant = ParamInOtherLetters(i->CAT)) {
+      if (const char* meant = ParamItResembles(i->CAT)) {
         std::string invisible;
         WithoutInvisibles(i->CAT, &invisible);
         ReportLoadFailure(libraries_.back(),

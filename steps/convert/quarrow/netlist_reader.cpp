@@ -169,8 +169,8 @@ int cNetFile::LineOf(const cUnit* unit) const {
 void cNetFile::Rekey(const std::unordered_map<std::string, std::string>& nets,
                      const std::unordered_map<std::string, std::string>& pins) {
   if (nets.empty() && pins.empty()) return;
-  // Only a pin without a designator is rekeyed: another prefix's pin may
-  // carry the same text as its key.
+  // A pin of a part keeps its key: only a token without a designator can
+  // take a part's key, and so only such a pin is kept apart.
   auto own = [&](const cUnit* u) -> const std::unordered_map<std::string, std::string>* {
     if (u->Is(TYPE, Net)) return &nets;
     return u->Is(TYPE, Pin) && u->Is(REF, "") ? &pins : nullptr;
@@ -183,6 +183,7 @@ void cNetFile::Rekey(const std::unordered_map<std::string, std::string>& nets,
     p->unit->SetData(KEY, it->second);
     p->unit->SetData(DEVKEY, it->second);
   }
+  // Each connection takes its net's and its pin's keys as they now stand.
   for (const auto& [c, pin] : net_cons_) {
     auto net = nets.find(c->keyA);
     if (net != nets.end()) c->SetKeyA(net->second);
