@@ -404,6 +404,9 @@ inline constexpr char NET_SHARP[] = "[SHARP]";
 // resistor R9) takes this word in brackets after its key: "B1.R9[NET]", or
 // "B1.R9[NET2]" and on where that key is taken as well.
 inline constexpr char NET_APART[] = "NET";
+// A pin token without a "." whose key would be a part's (a token "R9" beside
+// the resistor R9) takes this word the same way: "B1.R9[PIN]".
+inline constexpr char PIN_APART[] = "PIN";
 
 // The seven list files.
 inline constexpr char FN_PRJPARAM[] = "_PrjParam.txt";

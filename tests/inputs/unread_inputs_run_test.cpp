@@ -251,6 +251,15 @@ TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
        "rindle", "line 8: the parameter \"SetBomColModel\" is written SetBOMColModel" + letters},
       {"[$] resultpath", "board.prj", "ResultPath:result\\,", "resultpath:result\\,", "Result Path:result\\,",
        "rindle", "line 9: the parameter \"resultpath\" is written ResultPath" + letters},
+      // Twins: a key of its own may hold such a character.
+      {"[$] ResultPath holding a zero-width space", "board.prj", "ResultPath:result\\,",
+       "Result\xE2\x80\x8BPath:result\\,", "ResultPath:result\\,ResultNote\xE2\x80\x8B:x,", "rindle",
+       "line 9: the parameter \"Result\xE2\x80\x8BPath\" holds a zero-width space (U+200B), which shows as nothing; it "
+       "is written ResultPath, so no step would read it"},
+      {"[$] SetBOMColRef holding a full-width blank", "board.prj", "SetBOMColRef:0,", "SetBOM\x81\x40" "ColRef:0,",
+       "SetBOMColRef:0,SetBOM\x81\x40Note:x,", "rindle",
+       "line 8: the parameter \"SetBOM\x81\x40" "ColRef\" holds a full-width blank, which shows as nothing; it is "
+       "written SetBOMColRef, so no step would read it"},
       {"[$] bupath", "board.prj", "ResultName:", "bupath:x\\,ResultName:", "BUPathNote:x\\,ResultName:", "rindle",
        "line 9: the parameter \"bupath\" is written BUPath" + letters},
       {"FILEPATH of a folder", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:lib\\,",
@@ -294,7 +303,8 @@ TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
         continue;
       }
       EXPECT_EQ(r.code, 1) << r.out << r.err;
-      EXPECT_EQ(r.err, "Error: [LoadOtherFile] ETC *** error  " + prj + c.file + " " + c.says + "\n");
+      EXPECT_EQ(r.err, platform::ForDisplay("Error: [LoadOtherFile] ETC *** error  " + prj + c.file + " " + c.says +
+                                            "\n"));
       EXPECT_NE(r.out.find(std::string(" ") + c.step + " failed (exit code 1"), std::string::npos) << r.out;
     }
   }
@@ -384,6 +394,14 @@ TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWin
        edit("cable.txt", "KeyB:B1.CN1.15,", "KeyB:B1.CN1.14,"),
        "Warning: [nostrel] <p>cable.txt line 4: the KeyB \"B2.CN1.15\" names no pin of the netlists (no part B2.CN1 "
        "is in them" + reaches_no_net},
+      {"a part's key, its pin number left out", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1,"),
+       edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.2,"),
+       "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1\" names the part B1.CN1, not a pin of it, so this "
+       "connection joins the other end to the part itself, as one more pin of it; a key is SYMBOL.designator.pin, as "
+       "the netlist gives the pin (B1.CN1.2)\n"},
+      // A net's key joins the pin into the net, as the netlist itself would.
+      {"a net's key", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.GND,"),
+       edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.2,"), ""},
       {"a hidden zero-width space", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.\xE2\x80\x8B" "2,"),
        edit("cable.txt", "KeyB:B1.CN1.2,;", "KeyB:B1.CN1.2,;//\xE2\x80\x8B"),
        "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.\xE2\x80\x8B" "2\" names no pin of the netlists (it "

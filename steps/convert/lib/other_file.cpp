@@ -242,12 +242,26 @@ std::string LibLineFault(std::string body) {
   return "does not begin with a \"[sFilter]\" record followed by an \"[sAddTo]\" record";
 }
 
-// The parameter a step reads that `key` differs from in the case of its
-// letters alone ("SetBOMColModel" for "SetBomColModel"), or null.
-const char* ParamInOtherLetters(const std::string& key) {
+// `text` without what shows as nothing in it; with `first`, the name of the
+// first of those characters ("a zero-width space (U+200B)").
+std::string WithoutInvisibles(std::string text, std::string* first) {
+  std::string name;
+  for (size_t at = FindInvisible(text, &name); at != std::string::npos; at = FindInvisible(text)) {
+    if (first && first->empty()) *first = name;
+    text.erase(at, LeadingBlanks(text.substr(at)));
+  }
+  return text;
+}
+
+// The parameter a step reads that `key` differs from only in the case of its
+// letters ("SetBOMColModel" for "SetBomColModel") or by characters that show
+// as nothing (a zero-width space, a full-width blank), or null. Either way
+// the key looks right and no step would read it.
+const char* ParamItResembles(const std::string& key) {
+  const std::string seen = WithoutInvisibles(key, nullptr);
   auto in = [&](const auto& list) -> const char* {
     for (const char* known : list)
-      if (key != known && SameLetters(key, known)) return known;
+      if (key != known && SameLetters(seen, known)) return known;
     return nullptr;
   };
   const char* known = in(kProjectParams);
@@ -649,9 +663,15 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     cUnit* param = _MakePrjParam(body(TAG_PARAM));
     for (cInfo* i = param->first->next; i; i = i->next) {
       i->VAL = ListSafeText(i->VAL);
-      if (const char* meant = ParamInOtherLetters(i->CAT)) {
-        ReportLoadFailure(libraries_.back(), where() + "the parameter \"" + i->CAT + "\" is written " + meant +
-                                                 ", in these letters, so no step would read it");
+      if (const char* meant = ParamItResembles(i->CAT)) {
+        std::string invisible;
+        WithoutInvisibles(i->CAT, &invisible);
+        ReportLoadFailure(libraries_.back(),
+                          where() + "the parameter \"" + i->CAT + "\" " +
+                              (invisible.empty() ? "is written " + std::string(meant) + ", in these letters"
+                                                 : "holds " + invisible + ", which shows as nothing; it is written " +
+                                                       meant) +
+                              ", so no step would read it");
         return false;
       }
     }

@@ -30,12 +30,20 @@ struct NetlistKeys {
 // A connection is stored by its two keys and linked to units at the next
 // load; a key that names no unit links to nothing, and the wire with it,
 // without a word from any later step. A pin the netlists leave open, which
-// the pin assignment may add from the part's data, is no better: no net
-// reaches it.
+// the pin assignment may add from the part's data, is no better: that pin
+// has no connection to its part, so no search goes on past it. A key that
+// names a part (its pin number left out) joins the other end to the part
+// itself, as one more pin of it, which no design draws.
 void WarnOfKeysNamingNothing(const cOtherFile& reader, const NetlistKeys& keys) {
   size_t i = 0;
   for (const cCon* c = reader.cons->first->next; c; c = c->next, ++i) {
     for (const auto& [name, key] : {std::pair{KeyA, c->keyA}, std::pair{KeyB, c->keyB}}) {
+      if (keys.parts.count(key)) {
+        Warn(Shown(reader.con_lines[i]) + ": the " + name + " \"" + key + "\" names the part " + key +
+             ", not a pin of it, so this connection joins the other end to the part itself, as one more pin of it; "
+             "a key is SYMBOL.designator.pin, as the netlist gives the pin (B1.CN1.2)");
+        continue;
+      }
       if (keys.units.count(key)) continue;
       const size_t dot = key.rfind('.');
       const std::string part = dot == std::string::npos ? std::string() : key.substr(0, dot);

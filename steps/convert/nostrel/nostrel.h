@@ -11,7 +11,7 @@ class cNostrel {
   // `CA`, its library rows merged into `UA`, its rules appended to
   // `RuleList`. False when a file cannot be opened (already reported); the
   // step must then save nothing. A connection key that names no unit of the
-  // netlists, and a part given two configuration modes by two library lines
+  // netlists, or names a part, and a part given two configuration modes by two library lines
   // (the later wins), are named as a Warning, and the step goes on.
   bool _link(cUnit* PrjParam, cUnitList* FileList, cUnitList* UA, cConList* CA, cULList* RuleList);
 };

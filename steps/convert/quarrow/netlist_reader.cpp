@@ -69,7 +69,7 @@ bool cNetFile::LoadNetFile(const std::string& fname, const std::string& sym) {
   cl = new cConList;
   ref_units_.clear();
   by_ref_.clear();
-  net_lines_.clear();
+  unit_lines_.clear();
   net_cons_.clear();
   if (!File2Net(fname)) return false;
   // A file without sections, with empty ones, or whose line ends were lost
@@ -143,7 +143,7 @@ cUnit* cNetFile::_MakePinConNetRef(const std::string& buf, cUnit* net_prev) {
       // prefix but not as the ALIAS.
       if (!KeyFits(name) || !KeyFits(key)) return net_prev;
       net = AddNet(ul, key, key, Net, name);
-      net_lines_[net] = line_no_;
+      unit_lines_[net] = line_no_;
       pins = buf.substr(semi + 1);
     }
     // Pins before the first net line have no net to join; they are left out.
@@ -161,23 +161,33 @@ cUnit* cNetFile::_MakePinConNetRef(const std::string& buf, cUnit* net_prev) {
   }
 }
 
-int cNetFile::NetLine(const cUnit* net) const {
-  auto it = net_lines_.find(net);
-  return it == net_lines_.end() ? 0 : it->second;
+int cNetFile::LineOf(const cUnit* unit) const {
+  auto it = unit_lines_.find(unit);
+  return it == unit_lines_.end() ? 0 : it->second;
 }
 
-void cNetFile::RekeyNets(const std::unordered_map<std::string, std::string>& own) {
-  if (own.empty()) return;
+void cNetFile::Rekey(const std::unordered_map<std::string, std::string>& nets,
+                     const std::unordered_map<std::string, std::string>& pins) {
+  if (nets.empty() && pins.empty()) return;
+  // A pin of a part keeps its key: only a token without a designator can
+  // take a part's key, and so only such a pin is kept apart.
+  auto own = [&](const cUnit* u) -> const std::unordered_map<std::string, std::string>* {
+    if (u->Is(TYPE, Net)) return &nets;
+    return u->Is(TYPE, Pin) && u->Is(REF, "") ? &pins : nullptr;
+  };
   for (cULPart* p = ul->first->next; p; p = p->next) {
-    if (!p->unit->Is(TYPE, Net)) continue;
-    auto it = own.find(p->unit->GetData(KEY));
-    if (it == own.end()) continue;
+    const auto* keys = own(p->unit);
+    if (!keys) continue;
+    auto it = keys->find(p->unit->GetData(KEY));
+    if (it == keys->end()) continue;
     p->unit->SetData(KEY, it->second);
     p->unit->SetData(DEVKEY, it->second);
   }
-  for (cCon* c : net_cons_) {
-    auto it = own.find(c->keyA);
-    if (it != own.end()) c->SetKeyA(it->second);
+  // Each connection takes its net's and its pin's keys as they now stand.
+  for (const auto& [c, pin] : net_cons_) {
+    auto net = nets.find(c->keyA);
+    if (net != nets.end()) c->SetKeyA(net->second);
+    if (c->keyB != pin->GetData(KEY)) c->SetKeyB(pin->GetData(KEY));
   }
 }
 
@@ -199,10 +209,13 @@ bool cNetFile::AddToken(const std::string& token, cUnit* net, const std::string&
   cUnit* pin = AddPin(ul, key, devkey, Pin, Ref2RefType(ref), Ref2RefNum(ref), ref, pin_name);
   by_ref_[ref].push_back(pin);
   cl->Add(net, pin, net_key, key);
-  net_cons_.push_back(cl->last);
+  net_cons_.emplace_back(cl->last, pin);
   // A token without a designator names no part. One shared Ref unit of the
   // empty designator would wire every such pin to every other.
-  if (ref.empty()) return true;
+  if (ref.empty()) {
+    unit_lines_[pin] = line_no_;
+    return true;
+  }
   cUnit*& part = ref_units_[ref];
   if (!part) {
     const std::string part_key = Prefix() + "." + ref;

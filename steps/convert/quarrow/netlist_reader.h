@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/connection.h"
@@ -43,12 +44,15 @@ class cNetFile {
   cUnit* _MakePinConNetRef(const std::string& buf, cUnit* net_prev);
   // One line of the packages section.
   void _MakePart(const std::string& buf);
-  // The line of the nets section that made the Net unit `net`, or 0.
-  int NetLine(const cUnit* net) const;
-  // Every Net unit whose KEY `own` maps takes the key it maps to, as KEY and
-  // DEVKEY and in the net's connections; the connections of a part, which
-  // carry the same key, keep it.
-  void RekeyNets(const std::unordered_map<std::string, std::string>& own);
+  // The line of the nets section that made the Net unit, or the Pin unit of
+  // a token without a designator, `unit`; 0 for any other unit.
+  int LineOf(const cUnit* unit) const;
+  // Every Net unit whose KEY `nets` maps, and every Pin unit of a token
+  // without a designator whose KEY `pins` maps, takes the key it maps to, as
+  // KEY and DEVKEY and in its net's connections; the connections of a part,
+  // which carry the same key, keep it.
+  void Rekey(const std::unordered_map<std::string, std::string>& nets,
+             const std::unordered_map<std::string, std::string>& pins);
 
  private:
   std::string Prefix() const { return symbol.empty() ? path : symbol; }
@@ -64,9 +68,10 @@ class cNetFile {
   std::unordered_map<std::string, cUnit*> ref_units_;
   // The Pin and Ref units of each REF in list order, for the packages section.
   std::unordered_map<std::string, std::vector<cUnit*>> by_ref_;
-  // The line of each Net unit, for the messages of the netlist step.
-  std::unordered_map<const cUnit*, int> net_lines_;
-  // The connections from a net to a pin, in list order: they hold keys
-  // only, and a part's key may be the same text.
-  std::vector<cCon*> net_cons_;
+  // The line of each Net unit and of each Pin unit without a designator,
+  // for the messages of the netlist step.
+  std::unordered_map<const cUnit*, int> unit_lines_;
+  // The connections from a net to a pin, in list order, each with its pin:
+  // they hold keys only, and a part's key may be the same text.
+  std::vector<std::pair<cCon*, const cUnit*>> net_cons_;
 };

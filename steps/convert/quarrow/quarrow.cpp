@@ -53,11 +53,15 @@ bool PartsKeepTheirOwnKeys(const std::vector<ReadNetlist>& read) {
     if (shared.empty()) continue;
     const std::string first = platform::ShownPath(read[other].reader->path);
     const std::string second = platform::ShownPath(read[i].reader->path);
+    // One file may be named in two spellings ("board.net", ".\board.net").
+    const std::string id = platform::FileIdentity(read[i].reader->path);
+    const bool one_file = first == second || (!id.empty() && id == platform::FileIdentity(read[other].reader->path));
     const std::string symbol =
         read[i].symbol == NotHit ? std::string("no SYMBOL") : "the SYMBOL " + ShownSymbol(read[i].symbol);
     platform::MessageBox(
         "Error", "[quarrow] *** error  " +
-                     (first == second ? first + ": the project file names this netlist twice with " + symbol +
+                     (one_file ? (first == second ? first : first + " and " + second) +
+                                     ": the project file names this netlist twice with " + symbol +
                                             ", so each of its parts (" + NamedFew(shared) +
                                             ") would be two parts under one key; name it once, or give each "
                                             "entry a SYMBOL of its own"
@@ -81,49 +85,76 @@ std::string NamedUnit(const cUnit* u) {
 // A net named like a part or a pin ("R9" beside the resistor R9) would share
 // its key: linked, grouped by DEVKEY, merged with a bill-of-materials row,
 // matched by a "[>]" filter and paged as that part or pin, which joins the
-// net's pins to the part and turns sound wiring NG. Such a net gets a key of
-// its own, its key with a bracketed mark that no other unit has, so pages
-// and links stay one per unit. A net named the same on several lines, or
-// in several netlists of one prefix, stays one net under one new key. The
-// keys of a board without such a net are left as they are.
+// net's pins to the part and turns sound wiring NG. So would a pin token
+// without a designator written like a part ("R9" in a net's pin list): its
+// key is the part's, and the part's own connections would be linked to it.
+// Such a net or token gets a key of its own, its key with a bracketed mark
+// that no other unit has, so pages and links stay one per unit. A net or
+// token named the same on several lines, or in several netlists of one
+// prefix, stays one unit under one new key. The keys of a board without
+// such a clash are left as they are.
 void KeepNetsApartFromParts(const std::vector<ReadNetlist>& read, cUnitList* UA) {
+  struct Named {
+    const cUnit* unit;
+    const cNetFile* file;
+  };
   std::unordered_set<std::string> taken;
-  std::unordered_map<std::string, std::pair<const cUnit*, const cNetFile*>> parts_and_pins;
+  std::unordered_map<std::string, Named> parts, pins;
   auto note = [&](const cUnit* u, const cNetFile* file) {
     const std::string key = u->GetData(KEY);
     taken.insert(key);
-    if (u->Is(TYPE, Ref) || u->Is(TYPE, Pin)) parts_and_pins.emplace(key, std::make_pair(u, file));
+    if (u->Is(TYPE, Ref)) parts.emplace(key, Named{u, file});
+    if (u->Is(TYPE, Pin)) pins.emplace(key, Named{u, file});
   };
   for (cULPart* p = UA->first->next; p; p = p->next) note(p->unit, nullptr);
   for (const ReadNetlist& r : read)
     for (cULPart* p = r.reader->ul->first->next; p; p = p->next) note(p->unit, r.reader);
 
-  std::unordered_map<std::string, std::string> apart;  // a net's key -> its own
+  // A key -> its own, for nets and for pin tokens without a designator.
+  std::unordered_map<std::string, std::string> nets_apart, pins_apart;
+  auto keep_apart = [&](const ReadNetlist& r, const cUnit* u, const Named& clash, const char* word,
+                        std::unordered_map<std::string, std::string>& apart) {
+    const std::string key = u->GetData(KEY);
+    auto [it, fresh] = apart.emplace(key, "");
+    if (!fresh) return;
+    std::string own = key + "[" + word + "]";
+    for (int n = 2; taken.count(own); ++n) own = key + "[" + word + std::to_string(n) + "]";
+    taken.insert(own);
+    it->second = own;
+    const std::string where = platform::ShownPath(r.reader->path) + " line " + std::to_string(r.reader->LineOf(u));
+    const std::string whose = NamedUnit(clash.unit) + (clash.file && clash.file != r.reader
+                                                           ? " of " + platform::ShownPath(clash.file->path)
+                                                           : std::string());
+    const std::string shared = key + " of " + whose + ", and the checks would take the two for one; the ";
+    if (u->Is(TYPE, Net)) {
+      platform::MessageBox(Warning, "[quarrow] " + where + ": the net \"" + u->GetData(ALIAS) +
+                                        "\" would have the key " + shared + "net is kept apart as " + own +
+                                        " (its key on the pages and in \"[&]\" and \"[>]\" lines); rename the net "
+                                        "in the design to keep a key of its own name");
+    } else {
+      const std::string token = u->GetData(PIN);
+      platform::MessageBox(Warning, "[quarrow] " + where + ": the pin token \"" + token +
+                                        "\" has no \".\", so it names no pin of a part, and would have the key " +
+                                        shared + "token is kept apart as " + own +
+                                        ", a pin of no part; write it as designator.pin (" + token +
+                                        ".1) if it is a pin of that part");
+    }
+  };
   for (const ReadNetlist& r : read) {
     for (cULPart* p = r.reader->ul->first->next; p; p = p->next) {
-      cUnit* net = p->unit;
-      if (!net->Is(TYPE, Net)) continue;
-      const std::string key = net->GetData(KEY);
-      auto clash = parts_and_pins.find(key);
-      if (clash == parts_and_pins.end()) continue;
-      auto [it, fresh] = apart.emplace(key, "");
-      if (!fresh) continue;
-      std::string own = key + "[" + NET_APART + "]";
-      for (int n = 2; taken.count(own); ++n) own = key + "[" + NET_APART + std::to_string(n) + "]";
-      taken.insert(own);
-      it->second = own;
-      const cNetFile* part_file = clash->second.second;
-      platform::MessageBox(
-          Warning, "[quarrow] " + platform::ShownPath(r.reader->path) + " line " +
-                       std::to_string(r.reader->NetLine(net)) + ": the net \"" + net->GetData(ALIAS) +
-                       "\" would have the key " + key + " of " + NamedUnit(clash->second.first) +
-                       (part_file && part_file != r.reader ? " of " + platform::ShownPath(part_file->path) : "") +
-                       ", and the checks would take the two for one; the net is kept apart as " + own +
-                       " (its key on the pages and in \"[&]\" and \"[>]\" lines); rename the net in the design "
-                       "to keep a key of its own name");
+      const cUnit* u = p->unit;
+      const std::string key = u->GetData(KEY);
+      auto part = parts.find(key);
+      if (u->Is(TYPE, Net)) {
+        auto pin = pins.find(key);
+        if (part != parts.end()) keep_apart(r, u, part->second, NET_APART, nets_apart);
+        else if (pin != pins.end()) keep_apart(r, u, pin->second, NET_APART, nets_apart);
+      } else if (u->Is(TYPE, Pin) && u->Is(REF, "") && part != parts.end()) {
+        keep_apart(r, u, part->second, PIN_APART, pins_apart);
+      }
     }
   }
-  for (const ReadNetlist& r : read) r.reader->RekeyNets(apart);
+  for (const ReadNetlist& r : read) r.reader->Rekey(nets_apart, pins_apart);
 }
 
 }  // namespace

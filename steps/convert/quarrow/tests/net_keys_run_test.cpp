@@ -69,6 +69,11 @@ TEST(NetKeys, ANetNamedLikeAPartOrAPinIsKeptApartAndTheBoardJudgedAsDrawn) {
        "the net \"R9\" would have the key B1.R9 of the part R9" + keeps + "B1.R9[NET] "},
       {"named like a pin", RenameConfDone("R9.1"), "R9.1", "B1.R9.1[NET]",
        "the net \"R9.1\" would have the key B1.R9.1 of the pin R9.1" + keeps + "B1.R9.1[NET] "},
+      {"a pin token without a \".\" written like a part",
+       [](const std::string& s) { ts::Edit(s + "board.net", "\nCONF_DONE_A; IC4.92 R2.2", "\nCONF_DONE_A; IC4.92 R2.2 R9"); },
+       "CONF_DONE_A", "B1.CONF_DONE_A",
+       "the pin token \"R9\" has no \".\", so it names no pin of a part, and would have the key B1.R9 of the part "
+       "R9, and the checks would take the two for one; the token is kept apart as B1.R9[PIN], "},
       {"named like a part of a netlist of another SYMBOL", SecondNetlistWithR90("B2"), "R90", "B1.R90", ""},
       {"named like a part of a netlist of the same SYMBOL", SecondNetlistWithR90("B1"), "R90", "B1.R90[NET]",
        "the net \"R90\" would have the key B1.R90 of the part R90 of <b.net>" + keeps + "B1.R90[NET] "},

@@ -16,6 +16,16 @@ const char kNetA[] =
     "VCC; U1.1 R1.1,\nU1.8\nGND#1; U1.4, R1.2\n$END\n";
 const char kNetB[] = "$PACKAGES\nSOP8!LM317; U1\n$NETS\nVCC; U1.1\n$END\n";
 
+// Runs the step on a.net under the SYMBOL A and b.net under B.
+ts::RunResult RunOnNetlistsAB(ProjectFixture& p, const std::string& a, const std::string& b) {
+  p.Write("a.net", a);
+  p.Write("b.net", b);
+  p.AddFile(NET, "a.net", "A");
+  p.AddFile(NET, "b.net", "B");
+  EXPECT_TRUE(p.Save());
+  return p.Run("quarrow");
+}
+
 TEST(QuarrowProgram, ReadsEveryNetlistOfTheFileList) {
   ProjectFixture p;
   p.Write("a.net", kNetA);
@@ -47,14 +57,10 @@ TEST(QuarrowProgram, ReadsEveryNetlistOfTheFileList) {
 // a part of another SYMBOL keeps its key.
 TEST(QuarrowProgram, ANetNamedLikeAPartOrAPinGetsAKeyOfItsOwn) {
   ProjectFixture p;
-  p.Write("a.net",
-          "$PACKAGES\nR0603!RC0603; R1\n$NETS\nR1; U1.1 R1.1\nR1[NET]; U1.2\nU1.3; R1.2\nGND; U1.3\nR1; U1.4\n"
-          "$END\n");
-  p.Write("b.net", "$NETS\nR1; Q1.1\n$END\n");
-  p.AddFile(NET, "a.net", "A");
-  p.AddFile(NET, "b.net", "B");
-  ASSERT_TRUE(p.Save());
-  ts::RunResult r = p.Run("quarrow");
+  const ts::RunResult r = RunOnNetlistsAB(
+      p,
+      "$PACKAGES\nR0603!RC0603; R1\n$NETS\nR1; U1.1 R1.1\nR1[NET]; U1.2\nU1.3; R1.2\nGND; U1.3\nR1; U1.4\n$END\n",
+      "$NETS\nR1; Q1.1\n$END\n");
   ASSERT_EQ(r.code, 0) << r.err;
 
   cUnitList* ua = cUL2File::Load(p.dir / "backup/out_UnitList.txt");
@@ -74,6 +80,34 @@ TEST(QuarrowProgram, ANetNamedLikeAPartOrAPinGetsAKeyOfItsOwn) {
                        tail + "A.R1[NET2]" + advice + "Warning: [quarrow] " + p.dir / "a.net" +
                        " line 6: the net \"U1.3\" would have the key A.U1.3 of the pin U1.3" + tail + "A.U1.3[NET]" +
                        advice);
+}
+
+// A pin token without a "." makes a pin of no part, keyed by the token: one
+// written like a designator ("R1" beside the resistor R1) had the part's
+// key, and the part's own connections were linked to that pin. It gets a
+// key no unit has, on every line it stands on; a token that names no part
+// here (TP1, or R1 in a netlist of another SYMBOL) keeps its key.
+TEST(QuarrowProgram, APinTokenWithoutADotWrittenLikeAPartGetsAKeyOfItsOwn) {
+  ProjectFixture p;
+  const ts::RunResult r = RunOnNetlistsAB(
+      p, "$PACKAGES\nR0603!RC0603; R1\n$NETS\nVCC; R1 R1.1 TP1\nGND; R1.2,\nR1\nR1[PIN]; U1.1\n$END\n",
+      "$NETS\nX; R1\n$END\n");
+  ASSERT_EQ(r.code, 0) << r.err;
+
+  cUnitList* ua = cUL2File::Load(p.dir / "backup/out_UnitList.txt");
+  EXPECT_EQ(ts::keys(ua),
+            "A.VCC A.R1[PIN2] A.R1.1 A.R1 A.TP1 A.GND A.R1.2 A.R1[PIN2] A.R1[PIN] A.U1.1 A.U1 B.X B.R1");
+  EXPECT_EQ(ts::entries(ua->first->next->next->unit),
+            "KEY=A.R1[PIN2];DEVKEY=A.R1[PIN2];TYPE=Pin;RTYPE=NON;REFNUM=NON;REF=NON;PIN=R1;");
+  const std::string cons = p.Saved("out", FN_CONLIST);
+  for (const char* con : {"KEY_A:A.VCC,KEY_B:A.R1[PIN2],", "KEY_A:A.GND,KEY_B:A.R1[PIN2],", "KEY_A:A.R1,KEY_B:A.R1.1,",
+                          "KEY_A:A.R1,KEY_B:A.R1.2,", "KEY_A:A.VCC,KEY_B:A.TP1,", "KEY_A:B.X,KEY_B:B.R1,"})
+    EXPECT_NE(cons.find(con), std::string::npos) << con;
+  EXPECT_EQ(r.err, "Warning: [quarrow] " + p.dir / "a.net" +
+                       " line 4: the pin token \"R1\" has no \".\", so it names no pin of a part, and would have the "
+                       "key A.R1 of the part R1, and the checks would take the two for one; the token is kept apart "
+                       "as A.R1[PIN2], a pin of no part; write it as designator.pin (R1.1) if it is a pin of that "
+                       "part\n");
 }
 
 // Netlists with one key prefix (the same SYMBOL, or none, on both) whose
@@ -98,6 +132,9 @@ TEST(QuarrowProgram, NetlistsWhosePartsWouldShareKeysAreRefusedNamingBoth) {
       {"one file twice", kA, "a.net", "A", "A",
        "<a>: the project file names this netlist twice with the SYMBOL A, so each of its parts (U1) would be two "
        "parts under one key; name it once, or give each entry a SYMBOL of its own"},
+      {"one file twice, in two spellings", kA, "./a.net", "A", "A",
+       "<a> and <b>: the project file names this netlist twice with the SYMBOL A, so each of its parts (U1) would be "
+       "two parts under one key; name it once, or give each entry a SYMBOL of its own"},
       {"two files, two SYMBOLs", kB, "b.net", "A", "B", ""},
       {"two files, a SYMBOL on one only", kB, "b.net", "A", "", ""},
       {"one file twice, two SYMBOLs", kA, "a.net", "A", "B", ""},
@@ -119,7 +156,7 @@ TEST(QuarrowProgram, NetlistsWhosePartsWouldShareKeysAreRefusedNamingBoth) {
     }
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Error: [quarrow] *** error  " +
-                         Replace(Replace(c.says, "<a>", p.dir / "a.net"), "<b>", p.dir / "b.net") + "\n");
+                         Replace(Replace(c.says, "<a>", p.dir / "a.net"), "<b>", p.dir / c.b_file) + "\n");
     EXPECT_FALSE(p.SavedAnything("out"));
   }
 }
