@@ -43,9 +43,12 @@ TEST(MemoryLimit, EveryStepEndsWithItsOutOfMemoryLineNeverBySignal) {
       if (r.code == 1) {
         EXPECT_EQ(r.err, "Error: " + step + ": out of memory\n") << at;
       } else if (r.code == 127) {
-        // The system's loader could not map the libraries: no code of the
-        // program ran, and it ends with the loader's own exit code.
-        EXPECT_NE(r.err.find("error while loading shared libraries"), std::string::npos) << at << "\n" << r.err;
+        // The system's loader could not map the libraries or set up the
+        // first thread: no code of the program ran, and it ends with the
+        // loader's own exit code and words.
+        EXPECT_TRUE(r.err.find("error while loading shared libraries") != std::string::npos ||
+                    r.err.find("cannot allocate TLS data structures for initial thread") != std::string::npos)
+            << at << "\n" << r.err;
       } else {
         EXPECT_EQ(r.code, 0) << at << "\n" << r.err;
       }
