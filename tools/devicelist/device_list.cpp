@@ -109,7 +109,10 @@ bool DeviceList(const std::string& db_folder, std::string& list, std::string& er
   out += "\n";
   if (!DatabaseModels(db_folder + kCfgFlashDb, kCfgFlashDb, out, error)) return false;
   out += "- **LVDS serializers and deserializers** (pins from the built-in lists):\n" + Patterns(CL::ModelTable);
-  out += "- **26-pin LVDS cable connectors** (pins from the built-in lists):\n" + Patterns(CLCN::ModelTable);
+  out += "- **26-pin LVDS cable connectors** (pins from the built-in list that the part attribute CLTYPE\n"
+         "  chooses: TX_BASE, TX_MEDIUM or TX_FULL; without one the pins are named only LVDS+, LVDS- or LVDS,\n"
+         "  and no rule judges the part):\n" +
+         Patterns(CLCN::ModelTable);
   list = out;
   return true;
 }

@@ -25,6 +25,8 @@ namespace {
 #define INTO_FLASH_INPUT \
   "; into a flash of the built-in tables, only to its data input (SI, or DQ0 of a quad flash) and no other pin of it"
 #define ONLY_PARALLEL(pins) "; on a parallel flash of the configuration flash families, only " pins " and no other pin of it"
+#define FPGA_PARTNER(pins) \
+  "; on a Cyclone III or Spartan-6, only " pins ", so a flash on the FPGA's user I/O pins is NG"
 #define DAMPING \
   ": a series resistor damps the fast data line, so a direct wire is NG"
 #define BANK_RULE \
@@ -150,11 +152,11 @@ constexpr RuleNote kSpartanNotes[] = {
 };
 
 constexpr RuleNote kFlashNotes[] = {
-    {MEM::TITLE_SCLK_IC, "SCLK is driven by one IC output (`o-IC`, `io-IC`)", true},
+    {MEM::TITLE_SCLK_IC, "SCLK is driven by one IC output (`o-IC`, `io-IC`)" FPGA_PARTNER("by DCLK or CCLK"), true},
     {MEM::TITLE_SCLK_PULLUP, "that SCLK is pulled up", false},
-    {MEM::TITLE_SI_IC, "SI is driven by one IC output (`o-IC`, `io-IC`)", true},
-    {MEM::TITLE_SO_IC, "SO reaches one IC input (`i-IC`, `io-IC`)", true},
-    {MEM::TITLE_nCS_IC, "nCS is driven by one IC output (`o-IC`, `io-IC`)", true},
+    {MEM::TITLE_SI_IC, "SI is driven by one IC output (`o-IC`, `io-IC`)" FPGA_PARTNER("by ASDO or MOSI"), true},
+    {MEM::TITLE_SO_IC, "SO reaches one IC input (`i-IC`, `io-IC`)" FPGA_PARTNER("DATA0 or DIN"), true},
+    {MEM::TITLE_nCS_IC, "nCS is driven by one IC output (`o-IC`, `io-IC`)" FPGA_PARTNER("by nCSO or CSO_B"), true},
     {MEM::TITLE_nCS_PULLUP,
      "nCS is also pulled up (`PU`), so that the flash stays deselected while the IC that drives nCS does not drive "
      "it yet; not for an EPCS",
@@ -238,6 +240,7 @@ constexpr RuleNote kCheckNotes[] = {
 #undef FROM_FLASH_OUTPUT
 #undef INTO_FLASH_INPUT
 #undef ONLY_PARALLEL
+#undef FPGA_PARTNER
 #undef DAMPING
 #undef BANK_RULE
 
@@ -280,8 +283,8 @@ bool RuleList(std::string& list, std::string& error) {
       {"**Spartan-6 FPGAs** (`XSprtnVI`); a rule marked with a mode is judged only on a part of that declared "
        "configuration mode, and a part without a valid declared mode is named by a Warning on standard error:",
        &XSprtnVI::RuleTable, kSpartanNotes},
-      {"**SPI serial flashes** (`MEM`), the configuration flashes of both FPGAs; an EPCS gets only the SCLK, SI, "
-       "SO and nCS rules, the other packages all of them:",
+      {"**SPI serial flashes** (`MEM`), the configuration flashes of both FPGAs; an EPCS gets only the IC rules of "
+       "SCLK, SI, SO and nCS, the other packages all of them:",
        &MEM::RuleTable, kFlashNotes},
       {"**LVDS serializers and deserializers** (`CL`):", &CL::RuleTable, kSerializerNotes},
       {"**26-pin LVDS cable connectors** (`CLCN`); the pin lists are those of the sending side, so a connector "
