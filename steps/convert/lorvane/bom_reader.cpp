@@ -32,19 +32,51 @@ std::string DblQuart2Slash(std::string tmp) {
   }
 }
 
+namespace {
+
+// A setting read whole as a number, a minus sign allowed (a negative column
+// names none); blanks around it aside.
+bool ReadsAsWholeInt(const std::string& text, int& n) {
+  const std::string t = trim(text, " \t");
+  const size_t digits = t.compare(0, 1, "-") == 0 ? 1 : 0;
+  if (t.size() == digits || t.find_first_not_of("0123456789", digits) != std::string::npos) return false;
+  return ReadLeadingInt(t, n);
+}
+
+}  // namespace
+
 bool cPartFile::_LoadBomFile(cUnit* entry, cUnit* PrjParam) {
   const std::string folder = ProjectFolder(PrjParam);
   path = MakeAbsolutePath(entry->GetData(FILEPATH), folder);
   symbol = entry->GetData(SYMBOL);
-  int cols[6] = {
-      String2Int(PrjParam->GetData(SetBOMRowStart)), String2Int(PrjParam->GetData(SetBOMColRef)),
-      String2Int(PrjParam->GetData(SetBOMColVal)),   String2Int(PrjParam->GetData(SetBOMColModel)),
-      String2Int(PrjParam->GetData(SetBOMColMaker)), String2Int(PrjParam->GetData(SetBOMColImp)),
-  };
+  const char* const keys[6] = {SetBOMRowStart, SetBOMColRef, SetBOMColVal, SetBOMColModel, SetBOMColMaker,
+                               SetBOMColImp};
+  std::string texts[6];
+  for (int i = 0; i < 6; ++i) texts[i] = PrjParam->GetData(keys[i]);
   // Fewer than six numbers leave the project's settings in force.
   const std::vector<std::string> format = SplitAll(entry->GetData(FORMAT), ' ');
-  if (format.size() >= 6)
-    for (int i = 0; i < 6; ++i) cols[i] = String2Int(format[i]);
+  const bool by_format = format.size() >= 6;
+  if (by_format)
+    for (int i = 0; i < 6; ++i) texts[i] = format[i];
+  // A setting that is missing or no number would read as 0, the first
+  // column: every part would take its designator as its model, value and
+  // IMP, and lose what the netlist gives it, with no word. The file is not
+  // read at all instead.
+  int cols[6] = {};
+  std::vector<std::string> unread;
+  for (int i = 0; i < 6; ++i)
+    if (!ReadsAsWholeInt(texts[i], cols[i])) unread.push_back(keys[i]);
+  if (!unread.empty()) {
+    platform::MessageBox("Error", std::string("[_LoadBomFile] *** error  ") + platform::ShownPath(path) + ": " +
+                                      (by_format ? "the FORMAT of its \"[+]\" line in the project file holds no "
+                                                   "number for "
+                                                 : "the project file sets no number for ") +
+                                      NamedFew(unread, unread.size()) +
+                                      ", so its rows cannot be read; give the first data line and each column as "
+                                      "a number counted from 0 (a column the file lacks as -1), in a \"[$]\" line "
+                                      "(SetBOMRowStart:1,SetBOMColRef:0,...) or six numbers in FORMAT");
+    return false;
+  }
   rows = new cULList;
   row_lines.clear();
   return _PFile2UA(cols[0], cols[1], cols[2], cols[3], cols[4], cols[5], path);

@@ -97,9 +97,46 @@ TEST_F(BomFile, StartRowAndFormatChooseLinesAndColumns) {
             "S.Ref|Value|Model|Maker|Imp S.R1|10k|RC0603|MakerA|1 S.C1|1u|GRM|MakerB|0");
 }
 
-TEST_F(BomFile, MissingSettingsReadAsColumnZero) {
-  prj = ts::unit({{PrjDrive, ""}});
-  EXPECT_EQ(Load("R1,10k\n"), "S.R1|R1|R1|R1|R1");
+// Read as 0, a missing setting would give every field the designator's column.
+TEST_F(BomFile, SettingsThatAreMissingOrNoNumberStopTheReadNamingThem) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> settings;  // over the fixture's
+    bool none;  // no settings at all
+    const char* format;
+    std::string says;  // "" when the file is read
+  } cases[] = {
+      {"no settings at all", {}, true, "",
+       "the project file sets no number for SetBOMRowStart, SetBOMColRef, SetBOMColVal, SetBOMColModel, "
+       "SetBOMColMaker, SetBOMColImp,"},
+      {"the Model column missing", {{SetBOMColModel, NotHit}}, false, "", "sets no number for SetBOMColModel,"},
+      {"the Model column written empty", {{SetBOMColModel, NON}}, false, "", "sets no number for SetBOMColModel,"},
+      {"a word for a number", {{SetBOMColImp, "four"}, {SetBOMColVal, "1x"}}, false, "",
+       "sets no number for SetBOMColVal, SetBOMColImp,"},
+      {"a FORMAT with a word", {}, false, "1 0 1 x 3 4",
+       "the FORMAT of its \"[+]\" line in the project file holds no number for SetBOMColModel,"},
+      {"six FORMAT numbers in place of a missing setting", {{SetBOMColModel, NotHit}}, false, "1 0 1 2 3 4", ""},
+      {"no column, as -1", {{SetBOMColMaker, "-1"}}, false, "", ""},
+  };
+  for (const Case& c : cases) {
+    cUnit* settings = ts::unit({{PrjDrive, ""}});
+    if (!c.none)
+      for (const char* key : {SetBOMRowStart, SetBOMColRef, SetBOMColVal, SetBOMColModel, SetBOMColMaker, SetBOMColImp})
+        settings->SetData(key, prj->GetData(key));
+    for (const auto& [key, value] : c.settings) settings->SetData(key, value);
+    settings->SetData(PrjDir, dir.path());
+    ts::WriteText(dir / "a.csv", "Ref\nR1,10k,M,A,1\n");
+    cUnit* entry = ts::unit({{FTYPE, BOM}, {FILEPATH, "a.csv"}, {SYMBOL, "S"}});
+    if (*c.format) entry->SetData(FORMAT, c.format);
+    cPartFile r;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(r._LoadBomFile(entry, settings), c.says.empty()) << c.what;
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (c.says.empty())
+      EXPECT_EQ(err, "") << c.what;
+    else
+      EXPECT_NE(err.find(c.says), std::string::npos) << c.what << "\n" << err;
+  }
 }
 
 TEST_F(BomFile, CrLfAndLoneCrLinesReadLikeLfLines) {
@@ -133,7 +170,7 @@ TEST_F(BomFile, DesignatorThatCannotBeAKeyIsReportedWithItsLine) {
 
 TEST(BomReader, UnopenableFileIsReportedByName) {
   cPartFile r;
-  cUnit* entry = ts::unit({{FTYPE, BOM}, {FILEPATH, "/no/such/a.csv"}});
+  cUnit* entry = ts::unit({{FTYPE, BOM}, {FILEPATH, "/no/such/a.csv"}, {FORMAT, "1 0 1 2 3 4"}});
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   EXPECT_FALSE(r._LoadBomFile(entry, new cUnit));
