@@ -131,7 +131,9 @@ void cPartFile::_MakePart(const std::string& v, int nref, int nval, int nmodel, 
     key->SetData(KEY, part_key);
     cUnit* data = new cUnit;
     data->SetData(VALUE, ListSafeText(column(nval)));
-    data->SetData(MODEL, ListSafeText(column(nmodel)));
+    // A file without a Model column (set as -1) leaves the netlist's model:
+    // an empty one would take it away from every part.
+    if (nmodel >= 0) data->SetData(MODEL, ListSafeText(column(nmodel)));
     data->SetData(MAKER, ListSafeText(column(nmaker)));
     data->SetData(IMP, ListSafeText(column(nimp)));
     rows->last->Add(key);

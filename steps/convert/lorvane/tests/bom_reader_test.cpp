@@ -46,6 +46,7 @@ TEST(BomReader, LinesGiveRowsByTheirSeparator) {
       {"lone quote after a pair", "R1,\"a,b\",5\",A,1", 0, 1, 2, 3, 4,
        "S.R1|a" + kComma + "b|5\"|A|1"},
       {"columns out of range read empty", "R1,10k", 0, 1, 7, -1, 2, "S.R1|10k|||"},
+      {"no Model column leaves the model alone", "R1,10k", 0, 1, -1, 2, 3, "S.R1|10k|NotHit||"},
       {"one column for two keys", "R1,10k", 0, 1, 1, 1, 1, "S.R1|10k|10k|10k|10k"},
       {"blanks kept", " R1 , 10k ", 0, 1, 2, 3, 4, "S. R1 | 10k |||"},
       {"no separator", "R1 10k", 0, 1, 2, 3, 4, ""},
