@@ -530,6 +530,16 @@ TEST(UnreadInputs, BillOfMaterialsThatDoesNotMeetItsNetlistIsNamed) {
        "Warning: [lorvane] <b>: no netlist has the SYMBOL B2 of this bill of materials (the netlists have B1), so "
        "none of its 40 rows meets a part and every value stays blank; give a netlist and its bill of materials the "
        "same SYMBOL\n"},
+      // A row a CAD tool grouped for three parts names none of them; its
+      // designator is shown as the file writes it, the comma between quotes
+      // kept as one.
+      {"three parts grouped in one row",
+       {{"C1,1uF,GRM155R61A105KE15,MURATA,1\nC2,1uF,GRM155R61A105KE15,MURATA,1\nC3,1uF,GRM155R61A105KE15,MURATA,1\n",
+         "\"C1,C2,C3\",1uF,GRM155R61A105KE15,MURATA,1\n"}},
+       "Warning: [lorvane] <b>: 1 row names a part that the netlist of SYMBOL B1 does not connect (C1,C2,C3); its "
+       "values are not used\n"
+       "Warning: [lorvane] <b>: 3 parts of the netlist of SYMBOL B1 have no row in the bill of materials (C1, C2, "
+       "C3); they keep the netlist's model, with no value or maker\n"},
       // A SYMBOL left out, or written empty, is said so, not shown as the
       // list files' "NotHit" or "NON".
       {"a bill of materials without a SYMBOL", {{"board_bom.csv,SYMBOL:B1,", "board_bom.csv,"}},

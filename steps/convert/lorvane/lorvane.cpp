@@ -24,6 +24,10 @@ namespace {
 // the parts of a file: its SYMBOL, or its path when the SYMBOL is empty.
 std::string KeyPrefix(const std::string& symbol, const std::string& path) { return symbol.empty() ? path : symbol; }
 
+// A designator as the file writes it: a comma between quotes is kept in
+// the field as 0x02, which a terminal would not show.
+std::string ShownRef(const std::string& ref) { return Replace(ref, '\x02', ','); }
+
 // A cell of blanks and TABs names no model either.
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
@@ -113,7 +117,7 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
     }
     std::vector<std::string> strays;
     for (const std::string& ref : bom.refs)
-      if (!part_keys.count(bom.prefix + "." + ref)) strays.push_back(ref);
+      if (!part_keys.count(bom.prefix + "." + ref)) strays.push_back(ShownRef(ref));
     if (!strays.empty())
       warn(platform::ShownPath(bom.path),
            std::to_string(strays.size()) + (strays.size() == 1 ? " row names a part" : " rows name parts") +

@@ -221,6 +221,34 @@ void Assign_CL_Part(cObject* part, cUnitList* UA) {
   }
 }
 
+void WarnOfConnectorsWithoutType(cObjectList* OL) {
+  try {
+    std::vector<std::string> values;  // in the order first met
+    std::unordered_map<std::string, std::vector<std::string>> parts;
+    for (cObject* o = OL->first->next; o; o = o->next) {
+      if (o->GetType() != Part || o->attributes->Is(IMP, "0")) continue;
+      std::string key;
+      if (!ModelMatch(key, CLCN::ModelTable, o->attributes->GetData(MODEL))) continue;
+      const std::string type = o->attributes->GetData(CLTYPE);
+      if (type == TX_BASE || type == TX_MEDIUM || type == TX_FULL) continue;
+      std::vector<std::string>& keys = parts[type];
+      if (keys.empty()) values.push_back(type);
+      keys.push_back(o->attributes->GetData(KEY));
+    }
+    for (const std::string& type : values) {
+      const std::vector<std::string>& keys = parts[type];
+      const std::string written =
+          type == NotHit ? "no CLTYPE" : "the CLTYPE \"" + (type == NON ? std::string() : type) + "\"";
+      platform::MessageBox(Warning, "[dastrel] cable connectors with " + written + " (" + NamedFew(keys) +
+                                        "): their pins get the generic names LVDS+ and LVDS-, so no connector "
+                                        "rule judges them; set CLTYPE to " + TX_BASE + ", " + TX_MEDIUM + " or " +
+                                        TX_FULL + " with a [>] line of a library file");
+    }
+  } catch (...) {
+    platform::ReportFailure("WarnOfConnectorsWithoutType(cObjectList* OL)");
+  }
+}
+
 void Assign_CLCN_Part(cObject* part, cUnitList* UA) {
   try {
     std::string key;

@@ -17,6 +17,12 @@ void Assign_MEM_Part(cObject* part, cUnitList* UA);
 void Assign_CL_Part(cObject* part, cUnitList* UA);
 void Assign_CLCN_Part(cObject* part, cUnitList* UA);
 
+// Names on standard error, once per value written, the fitted cable
+// connectors whose CLTYPE is missing or none of the configurations: the
+// generic list names their pins LVDS+ and LVDS- only, so no connector rule
+// judges them, and without a word the user would read that as all OK.
+void WarnOfConnectorsWithoutType(cObjectList* OL);
+
 // The part gets stDBHIT "OK" and PACKAGE; each Pin unit whose PIN is a number
 // from 1 to the list's length is named from the list and marked stDBHIT.
 void _PinOrder2Name(cObject* part, const PinOrder& names, const std::string& package);

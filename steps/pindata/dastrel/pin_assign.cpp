@@ -192,6 +192,7 @@ void AssignPins(cObjectList* OL, cUnitList* UA, cDeviceDBs& dbs) {
   Assign_CfgFlash(OL, UA, dbs.CfgFlash);
   Assign_CL(OL, UA);
   Assign_CLCN(OL, UA);
+  WarnOfConnectorsWithoutType(OL);
   WarnOfUnjudgedLetters(OL);
   WarnOfModelsTakenInPart(OL, dbs);
 }

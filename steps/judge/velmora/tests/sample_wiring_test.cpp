@@ -196,6 +196,34 @@ TEST(SampleWiring, AKnownModelUnderLettersItsTableDoesNotTakeIsNamed) {
       << run.err;
 }
 
+// Without its configuration a cable connector's pins are all LVDS+ and
+// LVDS-, which no connector rule names: its records go, and a word says why.
+TEST(SampleWiring, ACableConnectorWithoutItsConfigurationIsNamed) {
+  struct Case {
+    const char* written;  // CN1's CLTYPE line, "" for none
+    const char* warning;  // "" for none
+  } cases[] = {
+      {"CLTYPE:TX_BASE", ""},
+      {"", "Warning: [dastrel] cable connectors with no CLTYPE (B1.CN1)"},
+      {"CLTYPE:TX_Base", "Warning: [dastrel] cable connectors with the CLTYPE \"TX_Base\" (B1.CN1)"},
+  };
+  for (const Case& c : cases) {
+    const SampleRun run = RunEditedSample([&](const std::string& s) {
+      const std::string line = "[>][sFilter]TYPE:Ref,MODEL:HDR-EC26*,;[sAddTo]CLTYPE:TX_BASE,;\n";
+      ts::Edit(s + "lib/board_lib.txt", line,
+               *c.written ? "[>][sFilter]TYPE:Ref,MODEL:HDR-EC26*,;[sAddTo]" + std::string(c.written) + ",;\n"
+                          : std::string());
+    });
+    int cn1_records = 0;
+    for (const auto& [record, judge] : run.verdicts) cn1_records += record.find(":B1.CN1.") != std::string::npos;
+    EXPECT_EQ(cn1_records > 0, !*c.warning) << c.written;
+    if (*c.warning)
+      EXPECT_NE(run.err.find(c.warning), std::string::npos) << c.written << "\n" << run.err;
+    else
+      EXPECT_EQ(run.err.find("cable connectors with"), std::string::npos) << run.err;
+  }
+}
+
 // A second footprint `twin` of the flash on the same four lines, a common
 // second source, each net line of `nets` getting the twin's pin at its end:
 // `imp` "0" leaves it unfitted.
