@@ -41,6 +41,8 @@ class cDeviceDB {
   const std::string& Path() const { return path_; }
   // Whether it is there but could not be opened or read through, and why.
   bool Failed() const { return db_ && db_->Failed(); }
+  // Whether a lookup found no file at its path.
+  bool Missing() const { return db_ && db_->Missing(); }
   const std::string& Failure() const { return db_->Failure(); }
 
   // One database pin: its PIN and one value per column (none for NULL).

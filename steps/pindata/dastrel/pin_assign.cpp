@@ -176,6 +176,13 @@ int DastrelWork(cModel& m) {
   // through ends the step, and nothing is saved.
   int code = 0;
   for (const cDeviceDB* db : {&dbs.ACycIII, &dbs.XSprtnVI, &dbs.CfgFlash}) {
+    // Only a part that needed it opens a database; its pins stay unnamed,
+    // and the judging's word on them would otherwise point at the model.
+    if (db->Missing())
+      platform::MessageBox(Warning, "[dastrel] the device database " + platform::ShownPath(db->Path()) +
+                                        " is missing, so the parts that need it get no pin names; build it with "
+                                        "the programs (it is made from the SQL text in data/devicedb/) or put it "
+                                        "beside them");
     if (!db->Failed()) continue;
     platform::MessageBox("Error", "[dastrel] *** error  " + platform::ShownPath(db->Path()) +
                                     ": the device database cannot be read: " + db->Failure());

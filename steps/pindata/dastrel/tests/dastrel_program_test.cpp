@@ -100,6 +100,9 @@ TEST_F(Program, MissingDatabasesAreReportedOnceEachAndTheStepStillSaves) {
   for (const char* db : {"ACycIII.db", "XSprtnVI.db", "ACycIIIConfig.db"}) {
     EXPECT_EQ(Count(r.out, app + db), 1) << db << "\n" << r.out;
     EXPECT_FALSE(ts::Exists(app + db)) << db;
+    // Standard error says it too, where a user looks for why pins have no names.
+    EXPECT_EQ(Count(r.err, "Warning: [dastrel] the device database " + app + db + " is missing"), 1)
+        << db << "\n" << r.err;
   }
   cUnitList* ua = Saved("out");
   EXPECT_EQ(ua->SearchUnit(KEY, "U4.6")->GetData(stDBHIT), OK);
