@@ -203,7 +203,8 @@ bool LinesToAddTo(const std::string& fn, platform::FileBytes& old, size_t& body)
 
 // Writes a file's lines after `old_lines` and its closing line end into
 // `file`, when it `opened`; `seal` gets their count and sum. With
-// `seal_now` the file is sealed as a save of its own and closed.
+// `seal_now` the file is sealed as a save of its own and closed; otherwise
+// it stays open for its seal.
 template <typename PutFn>
 bool WriteListFile(platform::OutFile& file, bool opened, string_view old_lines, int* error, cListSeal& seal,
                    bool seal_now, PutFn put) {
@@ -217,7 +218,7 @@ bool WriteListFile(platform::OutFile& file, bool opened, string_view old_lines, 
       seal.save = ListSaveSum(&seal, 1);
       ok = out.Seal(seal);
     } else {
-      ok = file.Close();
+      ok = file.Written();
     }
   }
   if (!ok && error) *error = file.error();
@@ -240,11 +241,9 @@ bool SaveAs(const std::string& fn, const std::string& mode, int* error, PutFn pu
 }
 
 template <typename PutFn>
-bool SaveBodyAs(const platform::Folder& folder, const std::string& name, cListSeal* seal, int* error, PutFn put) {
+bool SaveBodyAs(platform::OutFile& file, cListSeal* seal, int* error, PutFn put) {
   cListSeal own;
-  platform::OutFile file;
-  const bool opened = file.Open(folder, name);
-  return WriteListFile(file, opened, string_view(), error, seal ? *seal : own, false, put);
+  return WriteListFile(file, file.Written(), string_view(), error, seal ? *seal : own, false, put);
 }
 
 // ---- reading
@@ -551,10 +550,9 @@ bool SaveListText(const std::string& text, const std::string& fn, const std::str
   return SaveAs(fn, mode, error, [&](ListOut& out) { out.Put(text); });
 }
 
-bool AppendListSeal(const platform::Folder& folder, const std::string& name, const cListSeal& seal, int* error) {
-  platform::OutFile file;
+bool AppendListSeal(platform::OutFile& file, const cListSeal& seal, int* error) {
   const std::string line = ListSealLine(seal);
-  const bool ok = file.AppendToExisting(folder, name) && file.Write(line.data(), line.size()) && file.Close();
+  const bool ok = file.Write(line.data(), line.size());
   if (!ok && error) *error = file.error();
   return ok;
 }
@@ -569,9 +567,8 @@ bool cUnit2File::Save(const cUnit* u, const std::string& fn, const std::string& 
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutUnit(out, u); });
 }
 
-bool cUnit2File::SaveBody(const cUnit* u, const platform::Folder& folder, const std::string& name, cListSeal* seal,
-                     int* error) {
-  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutUnit(out, u); });
+bool cUnit2File::SaveBody(const cUnit* u, platform::OutFile& file, cListSeal* seal, int* error) {
+  return SaveBodyAs(file, seal, error, [&](ListOut& out) { PutUnit(out, u); });
 }
 
 cUnit* cUnit2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
@@ -602,9 +599,8 @@ bool cUL2File::Save(cUnitList* ul, const std::string& fn, const std::string& mod
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutUnitList(out, ul); });
 }
 
-bool cUL2File::SaveBody(cUnitList* ul, const platform::Folder& folder, const std::string& name, cListSeal* seal,
-                     int* error) {
-  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutUnitList(out, ul); });
+bool cUL2File::SaveBody(cUnitList* ul, platform::OutFile& file, cListSeal* seal, int* error) {
+  return SaveBodyAs(file, seal, error, [&](ListOut& out) { PutUnitList(out, ul); });
 }
 
 cUnitList* cUL2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
@@ -658,9 +654,8 @@ bool cULL2File::Save(cULList* ull, const std::string& fn, const std::string& mod
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutRuleList(out, ull); });
 }
 
-bool cULL2File::SaveBody(cULList* ull, const platform::Folder& folder, const std::string& name, cListSeal* seal,
-                     int* error) {
-  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutRuleList(out, ull); });
+bool cULL2File::SaveBody(cULList* ull, platform::OutFile& file, cListSeal* seal, int* error) {
+  return SaveBodyAs(file, seal, error, [&](ListOut& out) { PutRuleList(out, ull); });
 }
 
 cULList* cULL2File::Load(const std::string& fn, bool* ok, cListSeal* seal) {
@@ -724,9 +719,8 @@ bool cCon2File::Save(cConList* ca, const std::string& fn, const std::string& mod
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutConnections(out, ca); });
 }
 
-bool cCon2File::SaveBody(cConList* ca, const platform::Folder& folder, const std::string& name, cListSeal* seal,
-                     int* error) {
-  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutConnections(out, ca); });
+bool cCon2File::SaveBody(cConList* ca, platform::OutFile& file, cListSeal* seal, int* error) {
+  return SaveBodyAs(file, seal, error, [&](ListOut& out) { PutConnections(out, ca); });
 }
 
 cCon* cCon2File::_1Gyo2Con(const std::string& line) {
@@ -775,9 +769,8 @@ bool cPath2File::Save(cULList* ull, const std::string& fn, const std::string& mo
   return SaveAs(fn, mode, error, [&](ListOut& out) { PutPaths(out, ull); });
 }
 
-bool cPath2File::SaveBody(cULList* ull, const platform::Folder& folder, const std::string& name, cListSeal* seal,
-                     int* error) {
-  return SaveBodyAs(folder, name, seal, error, [&](ListOut& out) { PutPaths(out, ull); });
+bool cPath2File::SaveBody(cULList* ull, platform::OutFile& file, cListSeal* seal, int* error) {
+  return SaveBodyAs(file, seal, error, [&](ListOut& out) { PutPaths(out, ull); });
 }
 
 cULList* cPath2File::Load(const std::string& fn, cUnitList* ua, bool* ok, cListSeal* seal) {

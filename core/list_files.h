@@ -19,13 +19,12 @@
 bool SaveListText(const std::string& text, const std::string& fn, const std::string& mode,
                   int* error = nullptr);
 
-// A save of several files writes each one's lines with SaveBody (a file
-// that no reader takes yet) in its held folder, and then, once the save
-// checksum of them all is known (ListSaveSum), ends each with its seal. The
-// seal goes only to the file its lines went to: one that is gone fails
-// (ENOENT) and is not made again.
-bool AppendListSeal(const platform::Folder& folder, const std::string& name, const cListSeal& seal,
-                    int* error = nullptr);
+// A save of several files writes each one's lines with SaveBody into a
+// temporary it holds open (a file that no reader takes yet), and then, once
+// the save checksum of them all is known (ListSaveSum), ends each with its
+// seal, written into the same open file: the seal never goes to another file
+// that was put at the temporary's name meanwhile. The file stays open.
+bool AppendListSeal(platform::OutFile& file, const cListSeal& seal, int* error = nullptr);
 
 class cUnit2File {
  public:
@@ -33,9 +32,9 @@ class cUnit2File {
   static bool Save(const cUnit* u, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
   // The lines and closing line end without the seal, whose count and sum go
-  // to `seal`, as the new file `name` of the held folder. So for every
-  // SaveBody below.
-  static bool SaveBody(const cUnit* u, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+  // to `seal`, into `file`, which the caller made and holds open. So for
+  // every SaveBody below.
+  static bool SaveBody(const cUnit* u, platform::OutFile& file, cListSeal* seal,
                        int* error = nullptr);
   // A new unit; `ok` (when given) is false when the file could not be read
   // or is damaged (empty, not matching its seal, sealed under another name
@@ -53,7 +52,7 @@ class cUL2File {
   static std::string Text(cUnitList* ul);
   static bool Save(cUnitList* ul, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
-  static bool SaveBody(cUnitList* ul, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+  static bool SaveBody(cUnitList* ul, platform::OutFile& file, cListSeal* seal,
                        int* error = nullptr);
   static cUnitList* Load(const std::string& fn, bool* ok = nullptr, cListSeal* seal = nullptr);
 };
@@ -64,7 +63,7 @@ class cULL2File {
   static std::string Text(cULList* ull);
   static bool Save(cULList* ull, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
-  static bool SaveBody(cULList* ull, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+  static bool SaveBody(cULList* ull, platform::OutFile& file, cListSeal* seal,
                        int* error = nullptr);
   static cULList* Load(const std::string& fn, bool* ok = nullptr, cListSeal* seal = nullptr);
 };
@@ -74,7 +73,7 @@ class cCon2File {
   static std::string Text(cConList* ca);
   static bool Save(cConList* ca, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
-  static bool SaveBody(cConList* ca, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+  static bool SaveBody(cConList* ca, platform::OutFile& file, cListSeal* seal,
                        int* error = nullptr);
   static cConList* Load(const std::string& fn, bool* ok = nullptr, cListSeal* seal = nullptr);
   static cCon* _1Gyo2Con(const std::string& line);
@@ -86,7 +85,7 @@ class cPath2File {
   static std::string Text(cULList* ull);
   static bool Save(cULList* ull, const std::string& fn, const std::string& mode,
                    int* error = nullptr);
-  static bool SaveBody(cULList* ull, const platform::Folder& folder, const std::string& name, cListSeal* seal,
+  static bool SaveBody(cULList* ull, platform::OutFile& file, cListSeal* seal,
                        int* error = nullptr);
   // Paths whose units are the units of `ua` with the stored KEYs.
   static cULList* Load(const std::string& fn, cUnitList* ua, bool* ok = nullptr, cListSeal* seal = nullptr);

@@ -142,14 +142,16 @@ namespace {
 
 // One of the seven list files of a save: its name in the held folder and its
 // whole path (for reports), the temporary beside it that this process
-// writes first, how to write its lines, and its seal.
+// writes first and holds open until the commit, how to write its lines, and
+// its seal.
 struct ListFile {
-  using SaveFn = std::function<bool(const platform::Folder&, const std::string&, cListSeal*, int*)>;
+  using SaveFn = std::function<bool(platform::OutFile&, cListSeal*, int*)>;
   ListFile(const char* file, SaveFn write) : kind(file), save(std::move(write)) {}
   const char* kind;
   SaveFn save;
   std::string name, path, temporary;
   cListSeal seal;
+  platform::OutFile file;
 };
 using ListFiles = ListFile[7];
 
@@ -177,20 +179,24 @@ class StopForTests {
   int signal_ = 0, after_ = -1;
 };
 
-// The line of a list file that cannot be written. A temporary that is gone
-// was removed under the step, by hand or by another program: said so, since
-// "No such file or directory" of a file the step was writing says nothing.
+// The line of a list file that cannot be written. A temporary that is gone,
+// or that another file, a link or a folder took the place of, was changed
+// under the step, by hand or by another program: said so, since "No such
+// file or directory" of a file the step was writing says nothing, and the
+// list file itself is as it was.
 void ReportUnwritten(const ListFile& f, int error) {
-  if (error == ENOENT)
+  if (error == ENOENT || error == platform::kReplacedFile)
     platform::MessageBox("Error", "list file cannot be written: " + platform::ShownPath(f.path) +
-                                      ": its temporary " + f.temporary + " was removed during the save");
+                                      ": its temporary " + f.temporary + " was " +
+                                      (error == ENOENT ? "removed" : "replaced") +
+                                      " during the save");
   else
     platform::ReportFileError("list file cannot be written", f.path, error ? error : EIO);
 }
 
 // Writes the seven temporaries, the lines of all seven first and then the
 // seals, which hold the checksum of them all; every file that fails is
-// reported.
+// reported. The temporaries stay open for the commit.
 bool WriteTemporaries(const platform::Folder& folder, ListFiles& files) {
   bool all_ok = true;
   auto failed = [&](ListFile& f, int error) {
@@ -203,7 +209,9 @@ bool WriteTemporaries(const platform::Folder& folder, ListFiles& files) {
     // a link to one is replaced like any other link.
     if (platform::FolderStandsAt(folder, f.name))
       failed(f, EISDIR);
-    else if (!f.save(folder, f.temporary, &f.seal, &error))
+    else if (!f.file.Open(folder, f.temporary))
+      failed(f, f.file.error());
+    else if (!f.save(f.file, &f.seal, &error))
       failed(f, error);
   }
   if (!all_ok) return false;
@@ -214,7 +222,7 @@ bool WriteTemporaries(const platform::Folder& folder, ListFiles& files) {
   for (ListFile& f : files) {
     int error = 0;
     f.seal.save = save;
-    if (!AppendListSeal(folder, f.temporary, f.seal, &error)) {
+    if (!AppendListSeal(f.file, f.seal, &error)) {
       ReportUnwritten(f, error);
       all_ok = false;
     }
@@ -224,9 +232,27 @@ bool WriteTemporaries(const platform::Folder& folder, ListFiles& files) {
 
 // The old files go before the new ones come in: a step stopped in between
 // leaves files missing, which the next step refuses by name, and never a
-// stage that mixes two runs.
+// stage that mixes two runs. Each temporary is first found still in its
+// place, and only then closed: renamed in, another file put there would
+// stand as a list file this step never wrote, and the old stage is kept.
 bool Commit(const platform::Folder& folder, ListFiles& files) {
   platform::PauseForTests("commit");
+  bool all_ok = true;
+  for (ListFile& f : files) {
+    int error = 0;
+    if (!f.file.StandsAt(folder, f.temporary, &error)) {
+      ReportUnwritten(f, error);
+      all_ok = false;
+    }
+  }
+  for (ListFile& f : files) {
+    // "No space left on device" of a network drive may show only here.
+    if (!f.file.Close() && all_ok) {
+      ReportUnwritten(f, f.file.error());
+      all_ok = false;
+    }
+  }
+  if (!all_ok) return false;
   const StopForTests stop;
   int done = 0;
   stop.After(done);
@@ -269,17 +295,15 @@ bool cPrjCtrl::Save_AllList(cUnitList* UA, cConList* CA, cUnit* PrjParam, cUnitL
                             cObjectList*, cULList* PathList, cULList* RuleList,
                             cUnitList* AllResultList, const platform::Folder& held, const std::string& folder,
                             const std::string& prefix) {
-  using Fn = const std::string&;
-  using Dir = const platform::Folder&;
+  using File = platform::OutFile&;
   ListFiles files = {
-      {FN_PRJPARAM, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cUnit2File::SaveBody(PrjParam, d, fn, s, e); }},
-      {FN_FILELIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(FileList, d, fn, s, e); }},
-      {FN_UNITLIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(UA, d, fn, s, e); }},
-      {FN_CONLIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cCon2File::SaveBody(CA, d, fn, s, e); }},
-      {FN_PATHLIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cPath2File::SaveBody(PathList, d, fn, s, e); }},
-      {FN_RULELIST, [&](Dir d, Fn fn, cListSeal* s, int* e) { return cULL2File::SaveBody(RuleList, d, fn, s, e); }},
-      {FN_ALLRESULTLIST,
-       [&](Dir d, Fn fn, cListSeal* s, int* e) { return cUL2File::SaveBody(AllResultList, d, fn, s, e); }},
+      {FN_PRJPARAM, [&](File f, cListSeal* s, int* e) { return cUnit2File::SaveBody(PrjParam, f, s, e); }},
+      {FN_FILELIST, [&](File f, cListSeal* s, int* e) { return cUL2File::SaveBody(FileList, f, s, e); }},
+      {FN_UNITLIST, [&](File f, cListSeal* s, int* e) { return cUL2File::SaveBody(UA, f, s, e); }},
+      {FN_CONLIST, [&](File f, cListSeal* s, int* e) { return cCon2File::SaveBody(CA, f, s, e); }},
+      {FN_PATHLIST, [&](File f, cListSeal* s, int* e) { return cPath2File::SaveBody(PathList, f, s, e); }},
+      {FN_RULELIST, [&](File f, cListSeal* s, int* e) { return cULL2File::SaveBody(RuleList, f, s, e); }},
+      {FN_ALLRESULTLIST, [&](File f, cListSeal* s, int* e) { return cUL2File::SaveBody(AllResultList, f, s, e); }},
   };
   // All seven or none: each file is written beside its place under a name
   // of this process, and only when all seven are written do they replace

@@ -218,6 +218,7 @@ bool MakeDir(const std::string& path, int* error) {
 
 std::string ErrorText(int error) {
   if (error == kNotRegularFile) return "not a regular file";
+  if (error == kReplacedFile) return "another file was put in its place";
   // The programs never set a locale, so these are the system's English words.
   return std::strerror(error);
 }

@@ -73,8 +73,10 @@ bool MakeDir(const std::string& path, int* error = nullptr);
 
 // The system's words for an error number, as a message shows them after the
 // path ("No space left on device", "Permission denied"). kNotRegularFile
-// stands for a device or pipe named where a file belongs.
+// stands for a device or pipe named where a file belongs, kReplacedFile for
+// another file, a link or a folder put in the place of one a step was writing.
 inline constexpr int kNotRegularFile = -1;
+inline constexpr int kReplacedFile = -2;
 std::string ErrorText(int error);
 
 // Why `path` cannot be opened for reading as an input file: looked at after

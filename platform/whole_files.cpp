@@ -242,10 +242,9 @@ int OpenFresh(int dir, const char* os) {
 
 // A file to add to: only a plain file of one name, never opened when it
 // is a link (ELOOP) and not kept when it is a FIFO, a device or a file of
-// other names as well; a missing one is made when `create` says so.
-int OpenToAppend(int dir, const char* os, bool create, int& error) {
-  const int fd =
-      openat(dir, os, O_WRONLY | (create ? O_CREAT : 0) | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+// other names as well; a missing one is made.
+int OpenToAppend(int dir, const char* os, int& error) {
+  const int fd = openat(dir, os, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
   if (fd < 0) {
     error = errno;
     return -1;
@@ -272,10 +271,6 @@ bool OutFile::Open(const Folder& folder, const std::string& name, bool append) {
   return OpenAt(folder.fd(), name, append ? kAppend : kFresh);
 }
 
-bool OutFile::AppendToExisting(const Folder& folder, const std::string& name) {
-  return OpenAt(folder.fd(), name, kAppendToExisting);
-}
-
 bool OutFile::OpenAt(int dir, const std::string& name, How how) {
   std::string os;
   // A writer reused for file after file lets go of the last one first.
@@ -288,7 +283,7 @@ bool OutFile::OpenAt(int dir, const std::string& name, How how) {
     return false;
   }
   int error = 0;
-  fd_ = how == kFresh ? OpenFresh(dir, os.c_str()) : OpenToAppend(dir, os.c_str(), how == kAppend, error);
+  fd_ = how == kFresh ? OpenFresh(dir, os.c_str()) : OpenToAppend(dir, os.c_str(), error);
   if (fd_ < 0) Fail(how == kFresh ? errno : error);
   return !failed_;
 }
@@ -347,6 +342,18 @@ bool OutFile::Close() {
   if (close(fd_) != 0) Fail(errno);
   fd_ = -1;
   return !failed_;
+}
+
+bool OutFile::StandsAt(const Folder& folder, const std::string& name, int* error) const {
+  std::string os;
+  struct stat held {}, there {};
+  if (fd_ < 0 || fstat(fd_, &held) != 0) return Failed(error, EBADF);
+  if (!OsPath(name, os)) return Failed(error, EILSEQ);
+  // Not followed: a link put there leads to some other file, whatever that is.
+  if (fstatat(folder.fd(), os.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0) return Failed(error, errno);
+  // The file is still open here, so its inode cannot have gone to a file
+  // made since.
+  return (held.st_dev == there.st_dev && held.st_ino == there.st_ino) || Failed(error, kReplacedFile);
 }
 
 bool RenameFile(const Folder& folder, const std::string& from, const std::string& to, int* error) {

@@ -112,23 +112,26 @@ class OutFile {
   // The same for the file `name` (stored form, no folder part) in a held
   // folder.
   bool Open(const Folder& folder, const std::string& name, bool append = false);
-  // Adds to the plain file of one name that stands at `name`, and never
-  // makes one: a file that is gone fails with ENOENT. A save appends the
-  // seal so to the temporary it has just written; one removed under it
-  // must fail the save, not turn up again holding the seal alone.
-  bool AppendToExisting(const Folder& folder, const std::string& name);
   bool Write(const char* data, size_t n);
   // The texts one after another, in one system call where the kernel takes
   // them all: a page goes out in pieces that live in different texts.
   bool Write(std::initializer_list<std::string_view> pieces);
   // True when the file was opened and every byte reached it.
   bool Close();
+  // True while the file is open and every byte so far reached it.
+  bool Written() const { return fd_ >= 0 && !failed_; }
+  // True when `name` in the held folder is, as it stands now, the file this
+  // writer has open. A save writes its temporaries under names that another
+  // program can remove (ENOENT in `error`) or put another file, a link or a
+  // folder in place of (kReplacedFile); renamed into place, that would
+  // stand as a list file the step never wrote.
+  bool StandsAt(const Folder& folder, const std::string& name, int* error = nullptr) const;
   // The system's error number of the first failure ("No space left on
   // device" shows here, not at the open).
   int error() const { return error_; }
 
  private:
-  enum How { kFresh, kAppend, kAppendToExisting };
+  enum How { kFresh, kAppend };
   // Opens `name` in the folder `dir` (AT_FDCWD for a whole path).
   bool OpenAt(int dir, const std::string& name, How how);
   void Fail(int error);

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/keys.h"
 #include "core/text.h"
@@ -231,30 +233,20 @@ TEST_F(Stage, StepStoppedDuringItsSaveLeavesOneRunsFilesOrFilesMissing) {
 }
 
 // A save writes every file whole or saves none, also when the system takes
-// a file away under it: a temporary removed before its seal (the seal is
-// never put into a file it makes anew), or a write stopped by the file size
-// limit (ulimit -f), which the step takes as a write error. Either way the
-// step names the file, exits 1 and leaves the old stage and no temporary.
+// a file away under it: a temporary removed, or another file, a link or a
+// folder put in its place, once its lines are written (before the seals) or
+// once it is sealed (before the commit), or a write stopped by the file size
+// limit (ulimit -f), which the step takes as a write error. The seal goes
+// only into the file the step wrote, and the commit renames in only that.
+// Either way the step names the file, exits 1 and leaves the old stage and
+// no temporary.
 TEST_F(Stage, ASaveThatLosesATemporaryOrMeetsTheFileSizeLimitFailsByName) {
   struct Case {
-    const char* what;
+    std::string what;
     std::function<ts::RunResult()> run;
     std::string says;  // what every line on standard error holds
-  } cases[] = {
-      {"a temporary removed before the seals",
-       [&] {
-         const std::string paused = dir / "paused";
-         setenv("TARVEX_TEST_PAUSE", ("vintrel:seal:" + paused).c_str(), 1);
-         ts::Background step(std::string(TARVEX_BIN_DIR) + "/vintrel", {project, "backup/", "grallow", "vintrel"});
-         unsetenv("TARVEX_TEST_PAUSE");
-         if (!ts::WaitForFile(paused)) return step.Wait();
-         const std::string pid = std::to_string(step.pid());
-         std::remove(File("vintrel", (std::string(FN_UNITLIST) + "." + pid + ".tmp").c_str()).c_str());
-         std::remove(paused.c_str());
-         return step.Wait();
-       },
-       "Error: list file cannot be written: " + File("vintrel", FN_UNITLIST) + ": its temporary vintrel" +
-           FN_UNITLIST + "."},
+  };
+  std::vector<Case> cases = {
       {"a file size limit below the unit list",
        [&] {
          return ts::RunWithFileSizeLimit(std::string(TARVEX_BIN_DIR) + "/vintrel",
@@ -262,6 +254,41 @@ TEST_F(Stage, ASaveThatLosesATemporaryOrMeetsTheFileSizeLimitFailsByName) {
        },
        ": File too large"},
   };
+  const std::string says = "Error: list file cannot be written: " + File("vintrel", FN_UNITLIST) +
+                           ": its temporary vintrel" + FN_UNITLIST + ".";
+  const std::string outside = dir / "outside.txt";
+  ts::WriteText(outside, "another file");
+  // What takes the place of the unit list's temporary.
+  const std::pair<const char*, std::function<void(const std::string&)>> changes[] = {
+      {"removed", [](const std::string&) {}},
+      {"replaced by a file", [](const std::string& at) { ts::WriteText(at, "x,;\n"); }},
+      {"replaced by a link", [&](const std::string& at) { std::filesystem::create_symlink(outside, at); }},
+      {"replaced by a folder", [](const std::string& at) { std::filesystem::create_directory(at); }},
+  };
+  for (const char* point : {"seal", "commit"}) {
+    for (const auto& change : changes) {
+      const auto* put = &change.second;
+      cases.push_back({"a temporary at the " + std::string(point) + ", " + change.first,
+                     [&, point, put] {
+                       const std::string paused = dir / "paused";
+                       setenv("TARVEX_TEST_PAUSE", ("vintrel:" + std::string(point) + ":" + paused).c_str(), 1);
+                       ts::Background step(std::string(TARVEX_BIN_DIR) + "/vintrel",
+                                           {project, "backup/", "grallow", "vintrel"});
+                       unsetenv("TARVEX_TEST_PAUSE");
+                       if (!ts::WaitForFile(paused)) return step.Wait();
+                       const std::string temporary =
+                           File("vintrel", (std::string(FN_UNITLIST) + "." + std::to_string(step.pid()) + ".tmp").c_str());
+                       std::remove(temporary.c_str());
+                       (*put)(temporary);
+                       std::remove(paused.c_str());
+                       ts::RunResult r = step.Wait();
+                       // A folder put there is not the step's to remove.
+                       std::filesystem::remove(temporary);
+                       return r;
+                     },
+                     says});
+    }
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(Step("vintrel", "grallow", "vintrel").code, 0);
@@ -276,6 +303,7 @@ TEST_F(Stage, ASaveThatLosesATemporaryOrMeetsTheFileSizeLimitFailsByName) {
     }
     for (const char* fn : kListFileNames) EXPECT_EQ(ts::ReadText(File("vintrel", fn)), old[fn]) << fn;
     EXPECT_EQ(Temporaries(), 0);
+    EXPECT_EQ(ts::ReadText(outside), "another file");
     EXPECT_EQ(Step("trellick", "vintrel", "trellick").code, 0);
   }
 }
