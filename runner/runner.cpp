@@ -366,12 +366,11 @@ bool RemoveEarlierTopPage(const std::vector<StepCall>& calls, std::ostream& log)
 }
 
 std::string ResultPage(const std::vector<StepCall>& calls) {
-  std::string stored;
-  if (!platform::Utf8ToCp932(RunBackupFolder(calls) + calls.back().args.back() + FN_PRJPARAM, stored))
-    return "";
-  bool ok = false;
-  cUnit* prm = cUnit2File::Load(stored, &ok);
-  const std::string page = ok ? prm->GetData(PG_RESULT) : NotHit;
+  // Read as the earlier page is, without a word where the stage is gone or
+  // damaged: every step has ended well and said so, and a line "Error:"
+  // would contradict the run's exit code. The page is then not named.
+  const cUnit* prm = SavedPageParameters(calls);
+  const std::string page = prm ? prm->GetData(PG_RESULT) : NotHit;
   std::string os;
   if (page == NotHit || !platform::OsPath(page, os)) return "";
   // The stored path joins the project folder as it was given and the result
