@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -30,6 +31,9 @@ constexpr int kLockFileReplaced = -2;
 constexpr int kBackupLeadsOut = -3;
 // The error of a backup folder that is a link to nothing.
 constexpr int kBackupLeadsNowhere = -4;
+// The error of a step whose runner's lock is on another folder: the project
+// folder was moved or replaced during the run.
+constexpr int kProjectReplaced = -5;
 
 std::string WithSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -64,7 +68,11 @@ bool OpenOn(int fd, const std::string& path, bool folder) {
 // The descriptor named by the variable when it is open on the project
 // folder or on the lock file and its lock is ours (taking it again on the
 // same open file is no change); -1 otherwise.
-int HandedDownLock(const std::string& folder, const std::string& lock_file) {
+// `elsewhere` tells a descriptor that is a runner's lock on another folder or
+// lock file (open on a folder, or on a plain file named as the lock file
+// is) from a variable that names nothing of the kind.
+int HandedDownLock(const std::string& folder, const std::string& lock_file, bool& elsewhere) {
+  elsewhere = false;
   const char* text = std::getenv(kLockFdVariable);
   if (!text || !*text) return -1;
   char* end = nullptr;
@@ -72,7 +80,21 @@ int HandedDownLock(const std::string& folder, const std::string& lock_file) {
   const long n = std::strtol(text, &end, 10);
   if (errno != 0 || *end != '\0' || n < 0 || n > 1 << 20) return -1;
   const int fd = static_cast<int>(n);
-  if (!OpenOn(fd, folder, true) && !OpenOn(fd, lock_file, false)) return -1;
+  if (!OpenOn(fd, folder, true) && !OpenOn(fd, lock_file, false)) {
+    // Held, and on a folder or a lock file: a runner's lock on a project
+    // folder that this one's path no longer leads to.
+    struct stat held {};
+    char link[64], target[PATH_MAX];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t len = readlink(link, target, sizeof target - 1);
+    const bool lock_file_named =
+        len > 0 && std::string(target, static_cast<size_t>(len)).size() >= sizeof kLockFile &&
+        std::string(target, static_cast<size_t>(len)).compare(static_cast<size_t>(len) - (sizeof kLockFile - 1),
+                                                              std::string::npos, kLockFile) == 0;
+    elsewhere = fstat(fd, &held) == 0 && (S_ISDIR(held.st_mode) || (S_ISREG(held.st_mode) && lock_file_named)) &&
+                flock(fd, LOCK_EX | LOCK_NB) == 0;
+    return -1;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
   return fd;
 }
@@ -190,11 +212,18 @@ ProjectLock LockProject(const std::string& os_backup) {
   const std::string backup = WithSlash(os_backup);
   lock.path = ProjectFolderOf(backup);
 
-  lock.fd = HandedDownLock(lock.path, backup + kLockFile);
+  bool elsewhere = false;
+  lock.fd = HandedDownLock(lock.path, backup + kLockFile, elsewhere);
   // Whatever was handed down, nothing this process starts gets it: a
   // browser opened on the pages would hold the project for as long as it
   // stays open.
   unsetenv(kLockFdVariable);
+  // The runner locked the project it was started on; a step whose folder now
+  // leads elsewhere would check another project as if it were this one.
+  if (elsewhere) {
+    lock.error = kProjectReplaced;
+    return lock;
+  }
   if (lock.fd >= 0) {
     fcntl(lock.fd, F_SETFD, FD_CLOEXEC);
     lock.state = LockState::kHeld;
@@ -232,6 +261,9 @@ std::string LockFailureText(const ProjectLock& lock) {
           : lock.error == kBackupLeadsOut ? "the backup folder is a link that leads out of the project folder, and a "
                                             "run writes only inside its project folder"
           : lock.error == kBackupLeadsNowhere ? "the backup folder is a link to a folder that does not exist"
+          : lock.error == kProjectReplaced
+              ? "this is not the project folder the run started on and locked: it was moved or replaced during "
+                "the run; start the run again"
                                               : ErrorText(lock.error));
 }
 

@@ -422,6 +422,33 @@ TEST(ProjectFolder, AFolderSwappedForALinkDuringAStepTakesNothingOutOfTheProject
   }
 }
 
+// The project folder itself swapped for a link to another project during a
+// run: the next step finds the runner's lock on a folder its path no longer
+// leads to, and stops, where it would have checked the other project as if
+// it were this one. The other project stays as it was.
+TEST(ProjectFolder, AProjectFolderReplacedDuringARunStopsItsNextStep) {
+  ts::TempDir dir;
+  const std::string p = dir / "p/", other = dir / "other/";
+  ts::CopySample(p);
+  ts::CopySample(other);
+  const auto before = ts::FilesBelow(other);
+  const std::string paused = dir / "paused";
+  setenv("TARVEX_TEST_PAUSE", ("kibbel:save:" + paused).c_str(), 1);
+  ts::Background run(kBin + "tarvex", {p + "board.prj"}, dir.path());
+  unsetenv("TARVEX_TEST_PAUSE");
+  ASSERT_TRUE(ts::WaitForFile(paused));
+  fs::rename(dir / "p", dir / "p.moved");
+  fs::create_directory_symlink(dir / "other", dir / "p");
+  fs::remove(paused);
+  const ts::RunResult r = run.Wait();
+
+  EXPECT_EQ(r.code, 1) << r.out << r.err;
+  EXPECT_NE(r.out.find("step 3/18 rindle failed"), std::string::npos) << r.out;
+  EXPECT_NE(r.err.find("this is not the project folder the run started on and locked"), std::string::npos) << r.err;
+  EXPECT_EQ(ts::FilesBelow(other), before);
+  EXPECT_TRUE(ts::Exists(dir / "p.moved/backup/kibbel_UnitList.txt"));
+}
+
 // A project reached through a bind mount is the folder it is mounted at: a
 // step started on the mount works there, although its stage names the
 // project by the path it was checked under. Mounting needs the right to;
