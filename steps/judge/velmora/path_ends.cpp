@@ -42,10 +42,6 @@ std::string PowerNetWord(const cUnit* net, const WalkState& s) {
   return NM;
 }
 
-}  // namespace
-
-namespace {
-
 // Series code, direction code of the far pin's IO and the letters the word
 // gives the far part.
 std::string SignatureHead(const std::string& io, int inductors, int capacitors, int resistors,
@@ -68,6 +64,11 @@ std::string CountedLetters(const cUnit* far_pin) {
   return rtype == RT_U ? RT_IC : rtype;
 }
 
+// The signature as the rules count it: "_R_io-IC" for U7.3 too.
+std::string CountedSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors) {
+  return SignatureHead(far_pin->GetData(IO), inductors, capacitors, resistors, CountedLetters(far_pin));
+}
+
 }  // namespace
 
 std::string PathSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors) {
@@ -78,10 +79,6 @@ std::string PathSignature(const cUnit* far_pin, int inductors, int capacitors, i
     platform::ReportFailure("PathSignature(cUnit* u, int L, int C, int R)");
     return "";
   }
-}
-
-std::string CountedSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors) {
-  return SignatureHead(far_pin->GetData(IO), inductors, capacitors, resistors, CountedLetters(far_pin));
 }
 
 std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& s) {
@@ -243,7 +240,7 @@ std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths) {
     WalkState walk;
     std::string word = WalkPath(pin, path, walk);
     if (word == PATH_NOTMATCH) continue;
-    // ClassifyPath has found the pin second or second to last.
+    // WalkPath has found the pin second or second to last.
     const cULPart* second = path->first->next->next;
     const bool forward = second->unit == pin;
     const cULPart* pin_at = forward ? second : path->last->prev;

@@ -79,5 +79,3 @@ std::string ClassifyEndUnit(const cULPart* at, const cUnit* pin, WalkState& stat
 // Series code, direction code from the far pin's IO, its RTYPE, then
 // "|KEY[NAME]": "_R_io-IC|U7.3[SDA]".
 std::string PathSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors);
-// The same signature as the rules count it: "_R_io-IC" for U7.3 too.
-std::string CountedSignature(const cUnit* far_pin, int inductors, int capacitors, int resistors);
