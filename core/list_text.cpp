@@ -79,6 +79,8 @@ std::string ShownSymbol(const std::string& symbol) {
   return symbol;
 }
 
+bool IsGiven(const std::string& value) { return !value.empty() && value != NON && value != NotHit; }
+
 std::string ListSafeText(const std::string& text) {
   if (ListTextFault(text).empty()) return text;
   std::string out;

@@ -32,6 +32,10 @@ std::string ShownListText(const std::string& text);
 // never wrote, and is shown as "(none given)" or "(written empty)".
 std::string ShownSymbol(const std::string& symbol);
 
+// Whether a value was given: neither missing ("NotHit") nor written empty
+// (the list files keep an empty value as "NON").
+bool IsGiven(const std::string& value);
+
 // A name that becomes a key (a net name, a designator, a pin number) is never
 // made safe: changing it silently would join or split nets. True when the
 // list files can hold `key` (ListKeyFault); otherwise the failure is reported as a message

@@ -269,9 +269,7 @@ std::string LikeContains(const std::string& utf8) {
   return p + "%";
 }
 
-bool NamesADevice(const std::string& model) {
-  return !model.empty() && model != NON && model != NotHit;
-}
+bool NamesADevice(const std::string& model) { return IsGiven(model); }
 
 void SetDbValue(DbValues& values, const std::string& key, const std::string& value) {
   for (auto& kv : values)

@@ -211,7 +211,7 @@ void cLorvane::WarnOfEmptyModels(cUnitList* UA) const {
     for (size_t r = 0; r < bom.refs.size(); ++r) {
       if (!bom.no_model[r]) continue;
       auto part = models.find(bom.prefix + "." + bom.refs[r]);
-      if (part == models.end() || IsBlank(part->second) || part->second == NotHit || part->second == NON) continue;
+      if (part == models.end() || IsBlank(part->second) || !IsGiven(part->second)) continue;
       lost.push_back(bom.refs[r] + " (line " + std::to_string(bom.lines[r]) + ", netlist model " + part->second + ")");
     }
     if (lost.empty()) continue;

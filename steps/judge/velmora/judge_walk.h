@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "core/list_text.h"
 #include "core/object.h"
 #include "core/pin_paths.h"
 #include "devices/device_table.h"
@@ -43,10 +44,6 @@ inline const std::string kHighWords = std::string(DirectH) + "|" + PU;
 inline const std::string kLowWords = std::string(DirectL) + "|" + PD;
 
 inline bool Holds(const std::string& terms, const char* word) { return terms.find(word) != std::string::npos; }
-
-// Whether a value was given: neither missing nor written empty (the list
-// files keep an empty value as "NON").
-inline bool IsGiven(const std::string& value) { return value != NotHit && value != NON && !value.empty(); }
 
 // Names the parts of a family that a walk passed over as not fitted, in one
 // line: the pages show no record for them, so the user has to hear it here.
