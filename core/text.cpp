@@ -1,6 +1,7 @@
 // Text utilities of the core library.
 #include "core/text.h"
 
+#include <algorithm>
 #include <climits>
 #include <sstream>
 
@@ -257,6 +258,12 @@ std::string UpperAscii(const std::string& cp932) {
       upper[i] = static_cast<char>(c - 'a' + 'A');
   }
   return upper;
+}
+
+bool SameLetters(const std::string& a, const std::string& b) {
+  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](unsigned char x, unsigned char y) { return lower(x) == lower(y); });
 }
 
 std::string trim(const std::string& s, const char* chars) {

@@ -58,6 +58,12 @@ std::string NamedFew(const std::vector<std::string>& names, size_t shown = 3);
 // second byte of a CP932 double-byte character may be a letter, and stays.
 std::string UpperAscii(const std::string& cp932);
 
+// Whether the two texts are the same but for the case of their ASCII
+// letters, compared byte for byte: "[sfilter]" is "[sFilter]", and a model
+// read from a database as UTF-8, where no byte of a longer character is a
+// letter, is the same model in other letters.
+bool SameLetters(const std::string& a, const std::string& b);
+
 std::string trim(const std::string& s, const char* chars = " \t\v\r\n");
 std::string DeleteSpace(const std::string& s);
 std::string DeleteTab(const std::string& s);

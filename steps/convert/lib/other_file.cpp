@@ -3,8 +3,6 @@
 // include lines read their file into the same results before the next line.
 #include "steps/convert/lib/other_file.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -76,13 +74,6 @@ std::string ResultPathFault(const std::string& path) {
   if (path == NON)
     return "cannot be kept: the list files read it as an empty path; name another folder, such as result\\";
   return "";
-}
-
-// Whether the two texts are the same but for the case of their letters.
-bool SameLetters(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
 }
 
 bool IsTagged(const std::string& line) {

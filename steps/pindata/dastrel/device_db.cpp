@@ -9,6 +9,7 @@
 
 #include "core/keys.h"
 #include "core/part_pin.h"
+#include "core/text.h"
 #include "core/unit_list.h"
 #include "devices/cyclone3_tables.h"
 #include "devices/spartan6_tables.h"
@@ -29,19 +30,6 @@ std::string PinQuery(const DbColumns& columns) {
   return sql + " FROM " + lib_ic_pin + " LEFT OUTER JOIN " + lib_u2c + " ON " + Col(lib_u2c, CMODEL) +
          " = " + Col(lib_ic_pin, PMODEL) + " WHERE " + Col(lib_u2c, UMODEL) + " LIKE ?1" +
          kLikeEscape + " ORDER BY " + Col(lib_u2c, "rowid") + ", " + Col(lib_ic_pin, "rowid");
-}
-
-// Whether two UTF-8 texts are one but for the case of ASCII letters: a model
-// the design writes "XC6SLX9-2tqg144c" is the device all the same. (No byte
-// of a UTF-8 multi-byte character is an ASCII letter.)
-bool SameAsciiCaseBlind(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x != y && !(x >= 'A' && x <= 'Z' && y == x - 'A' + 'a') && !(y >= 'A' && y <= 'Z' && x == y - 'A' + 'a'))
-      return false;
-  }
-  return true;
 }
 
 std::string RawText(sqlite3_stmt* st, int col) {
@@ -94,7 +82,8 @@ const cDeviceDB::Answer& cDeviceDB::LookUp(const std::string& model) {
       a.first_pin = FromDbText(pin);
       a.first_umodel = FromDbText(umodel);
     }
-    const bool exact_row = SameAsciiCaseBlind(umodel, exact);
+    // A model the design writes "XC6SLX9-2tqg144c" is the device all the same.
+    const bool exact_row = SameLetters(umodel, exact);
     DbValues& values = a.by_pin[pin];
     DbPin row;
     if (exact_row) row.values.resize(static_cast<size_t>(n));
