@@ -129,14 +129,7 @@ void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path,
 // in one case (character by character, so no second byte of a double-byte
 // character changes) and a whole number without its leading zeros.
 std::string PinAsRead(const std::string& pin) {
-  std::string read = trim(pin, " \t");
-  for (size_t i = 0; i < read.size(); ++i) {
-    if (platform::IsLeadByte(static_cast<unsigned char>(read[i]))) {
-      ++i;
-      continue;
-    }
-    if (read[i] >= 'a' && read[i] <= 'z') read[i] = static_cast<char>(read[i] - 'a' + 'A');
-  }
+  std::string read = UpperAscii(trim(pin, " \t"));
   if (!read.empty() && read.find_first_not_of("0123456789") == std::string::npos) {
     const size_t digit = read.find_first_not_of('0');
     read = digit == std::string::npos ? "0" : read.substr(digit);
