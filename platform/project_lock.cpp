@@ -13,7 +13,6 @@
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -65,12 +64,29 @@ bool OpenOn(int fd, const std::string& path, bool folder) {
          held.st_ino == file.st_ino;
 }
 
+// Whether `fd`, open on neither this project's folder nor its lock file, is
+// a runner's lock all the same: ours to take, and open on a folder or on a
+// plain file named as the lock file is. The runner then locked a project
+// folder that this step's path no longer leads to.
+bool LocksElsewhere(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0) return false;
+  bool lock_file_named = false;
+  if (S_ISREG(st.st_mode)) {
+    char target[PATH_MAX];
+    const ssize_t len = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+    const std::string named = len > 0 ? std::string(target, static_cast<size_t>(len)) : std::string();
+    const std::string tail = kLockFile;
+    lock_file_named = named.size() > tail.size() && named.compare(named.size() - tail.size(), tail.size(), tail) == 0;
+  }
+  return (S_ISDIR(st.st_mode) || lock_file_named) && flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
 // The descriptor named by the variable when it is open on the project
 // folder or on the lock file and its lock is ours (taking it again on the
-// same open file is no change); -1 otherwise.
-// `elsewhere` tells a descriptor that is a runner's lock on another folder or
-// lock file (open on a folder, or on a plain file named as the lock file
-// is) from a variable that names nothing of the kind.
+// same open file is no change); -1 otherwise. `elsewhere` tells a runner's
+// lock on another folder or lock file (LocksElsewhere) from a variable that
+// names nothing of the kind.
 int HandedDownLock(const std::string& folder, const std::string& lock_file, bool& elsewhere) {
   elsewhere = false;
   const char* text = std::getenv(kLockFdVariable);
@@ -81,18 +97,7 @@ int HandedDownLock(const std::string& folder, const std::string& lock_file, bool
   if (errno != 0 || *end != '\0' || n < 0 || n > 1 << 20) return -1;
   const int fd = static_cast<int>(n);
   if (!OpenOn(fd, folder, true) && !OpenOn(fd, lock_file, false)) {
-    // Held, and on a folder or a lock file: a runner's lock on a project
-    // folder that this one's path no longer leads to.
-    struct stat held {};
-    char link[64], target[PATH_MAX];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t len = readlink(link, target, sizeof target - 1);
-    const bool lock_file_named =
-        len > 0 && std::string(target, static_cast<size_t>(len)).size() >= sizeof kLockFile &&
-        std::string(target, static_cast<size_t>(len)).compare(static_cast<size_t>(len) - (sizeof kLockFile - 1),
-                                                              std::string::npos, kLockFile) == 0;
-    elsewhere = fstat(fd, &held) == 0 && (S_ISDIR(held.st_mode) || (S_ISREG(held.st_mode) && lock_file_named)) &&
-                flock(fd, LOCK_EX | LOCK_NB) == 0;
+    elsewhere = LocksElsewhere(fd);
     return -1;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
