@@ -153,21 +153,17 @@ constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
 
 }  // namespace
 
-bool Folder::Open(const std::string& path, int* error) {
+bool Folder::Open(const std::string& path, int* error) { return OpenAt(AT_FDCWD, path, error); }
+
+bool Folder::OpenIn(const Folder& base, const std::string& relative, int* error) {
+  return OpenAt(base.fd_, relative, error);
+}
+
+bool Folder::OpenAt(int dir, const std::string& path, int* error) {
   std::string os;
   if (!OsPathOrReport(path, os)) return Failed(error, EILSEQ);
   Folder opened;
-  opened.fd_ = open(os.empty() ? "." : os.c_str(), kFolderFlags);
-  if (opened.fd_ < 0) return Failed(error, errno);
-  *this = std::move(opened);
-  return true;
-}
-
-bool Folder::OpenIn(const Folder& base, const std::string& relative, int* error) {
-  std::string os;
-  if (!OsPathOrReport(relative, os)) return Failed(error, EILSEQ);
-  Folder opened;
-  opened.fd_ = openat(base.fd_, os.empty() ? "." : os.c_str(), kFolderFlags);
+  opened.fd_ = openat(dir, os.empty() ? "." : os.c_str(), kFolderFlags);
   if (opened.fd_ < 0) return Failed(error, errno);
   *this = std::move(opened);
   return true;
@@ -267,9 +263,7 @@ bool OutFile::Open(const std::string& path, bool append) {
   return OpenAt(AT_FDCWD, path, append ? kAppend : kFresh);
 }
 
-bool OutFile::Open(const Folder& folder, const std::string& name, bool append) {
-  return OpenAt(folder.fd(), name, append ? kAppend : kFresh);
-}
+bool OutFile::Open(const Folder& folder, const std::string& name) { return OpenAt(folder.fd(), name, kFresh); }
 
 bool OutFile::OpenAt(int dir, const std::string& name, How how) {
   std::string os;

@@ -90,6 +90,8 @@ class Folder {
   std::string Where() const;
 
  private:
+  // Opens `path` below the folder `dir` (AT_FDCWD for a whole path).
+  bool OpenAt(int dir, const std::string& path, int* error);
   int fd_ = -1;
 };
 
@@ -109,9 +111,9 @@ class OutFile {
   // else: a link (ELOOP), another kind of file (kNotRegularFile), or a file
   // with other names as well (EMLINK).
   bool Open(const std::string& path, bool append);
-  // The same for the file `name` (stored form, no folder part) in a held
-  // folder.
-  bool Open(const Folder& folder, const std::string& name, bool append = false);
+  // A new file `name` (stored form, no folder part) in a held folder, as
+  // Open makes one without `append`.
+  bool Open(const Folder& folder, const std::string& name);
   bool Write(const char* data, size_t n);
   // The texts one after another, in one system call where the kernel takes
   // them all: a page goes out in pieces that live in different texts.
