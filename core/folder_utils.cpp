@@ -171,7 +171,7 @@ int cProjectFolderGuard::Open(const std::string& folder, const platform::Folder*
   return 0;
 }
 
-bool cProjectFolderGuard::ReportOutside(const std::string& folder, const platform::Folder& opened) {
+void cProjectFolderGuard::ReportOutside(const std::string& folder, const platform::Folder& opened) {
   std::string os, leads;
   platform::OsPath(folder, os);
   while (os.size() > 1 && os.back() == '/') os.pop_back();
@@ -181,7 +181,6 @@ bool cProjectFolderGuard::ReportOutside(const std::string& folder, const platfor
   platform::MessageBox("Error", "folder outside the project folder: " + platform::ShownPath(folder) + leads +
                                     "; a run writes only inside its project folder " +
                                     platform::ShownPath(project_));
-  return false;
 }
 
 const platform::Folder* cProjectFolderGuard::Folder(const std::string& folder) {
@@ -202,7 +201,6 @@ const platform::Folder* cProjectFolderGuard::FileFolder(const std::string& path,
 }
 
 const platform::Folder* cProjectFolderGuard::MakeFolder(const std::string& folder) {
-  const platform::Folder* held = nullptr;
   const std::string key = FolderKey(folder);
   if (key == project_key_ || held_.count(key)) return Folder(folder);
   std::string stripped = folder;
@@ -221,7 +219,7 @@ const platform::Folder* cProjectFolderGuard::MakeFolder(const std::string& folde
     ReportOutside(folder, *made);
     return nullptr;
   }
-  held = made.get();
+  const platform::Folder* held = made.get();
   held_.emplace(key, std::move(made));
   return held;
 }

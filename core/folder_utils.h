@@ -69,7 +69,9 @@ class cProjectFolderGuard {
   // Opens `folder` without a report: 0, or the system's error number, or
   // kOutside.
   int Open(const std::string& folder, const platform::Folder*& held);
-  bool ReportOutside(const std::string& folder, const platform::Folder& opened);
+  // The failure line of a folder that lies outside the project folder,
+  // naming where it leads.
+  void ReportOutside(const std::string& folder, const platform::Folder& opened);
   static constexpr int kOutside = -100;
   std::string project_, project_key_;
   platform::Folder project_folder_;
