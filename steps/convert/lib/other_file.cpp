@@ -626,13 +626,11 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   }
   if (read_here && !CheckRecords(fn, line_no, written.tag, body(written.tag))) return false;
   if (!name_unread_as.empty()) {
-    for (const char* tag : kTags) {
-      if (tag == std::string(TAG_COMMENT) || !holds(tag) || heads.find(tag) != std::string::npos ||
-          read_by_others.find(tag) != std::string::npos)
-        continue;
-      platform::MessageBox("Warning", name_unread_as + " " + where() + "this \"" + tag + "\" line is not read: " +
-                                          WhereTagIsRead(tag) + ", so what it says is left out");
-    }
+    if (written.tag && !holds(TAG_COMMENT) && heads.find(written.tag) == std::string::npos &&
+        read_by_others.find(written.tag) == std::string::npos)
+      platform::MessageBox("Warning", name_unread_as + " " + where() + "this \"" + written.tag +
+                                          "\" line is not read: " + WhereTagIsRead(written.tag) +
+                                          ", so what it says is left out");
     // Tags are compared as written: "[INCLUDE]" or "[Tb]" would pass as text.
     for (const char* tag : kTags) {
       const size_t n = std::char_traits<char>::length(tag);
