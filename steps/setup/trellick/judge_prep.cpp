@@ -3,16 +3,11 @@
 #include "steps/setup/trellick/judge_prep.h"
 
 #include "core/keys.h"
+#include "core/page_names.h"
 #include "core/path_list.h"
 #include "core/project.h"
-#include "platform/platform.h"
 
 namespace {
-
-bool IsSafeByte(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-         c == '_' || c == '-';
-}
 
 struct Symbol {
   const char* file;
@@ -42,35 +37,9 @@ Symbol PinSymbol(const std::string& io) {
 
 }  // namespace
 
-std::string SafePageName(const std::string& key) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(key.size());
-  auto escape = [&](unsigned char c) {
-    out += '~';
-    out += hex[c >> 4];
-    out += hex[c & 0x0F];
-  };
-  for (size_t i = 0; i < key.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(key[i]);
-    if (platform::IsLeadByte(c) && i + 1 < key.size()) {
-      // The second byte of a double-byte character may look like a letter
-      // ("d" in the code of one kanji); it is part of the character.
-      escape(c);
-      escape(static_cast<unsigned char>(key[++i]));
-    } else if (IsSafeByte(c)) {
-      out += static_cast<char>(c);
-    } else {
-      escape(c);
-    }
-  }
-  return out;
-}
-
 void _Add_LinkedPage2Unit(cUnitList* ua) {
   for (cULPart* p = ua->first->next; p; p = p->next)
-    p->unit->SetData(Linked, std::string(PH_DATA_DIR) + PAGE_PREFIX +
-                                 SafePageName(p->unit->GetData(KEY)) + ".html");
+    p->unit->SetData(Linked, std::string(PH_DATA_DIR) + UnitPageName(p->unit->GetData(KEY)));
 }
 
 void _Add_SymbolImage2Unit(cUnit* u) {

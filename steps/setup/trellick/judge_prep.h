@@ -6,16 +6,12 @@
 
 #include <string>
 
+#include "core/page_names.h"
 #include "core/step_frame.h"
 #include "core/unit_list.h"
 
-// A key as a page file name that is also a working href: every byte outside
-// A-Z a-z 0-9 and ". _ -" becomes "~" and two upper-case hex digits, so "/"
-// and the bytes of Japanese names can neither leave the result folder nor
-// break a link. Ordinary keys stay as they are; the mapping is one-to-one.
-std::string SafePageName(const std::string& key);
-
-// Linked on every unit: "($DATA_DIR)EachDevice_" + the safe KEY + ".html".
+// Linked on every unit: "($DATA_DIR)" + its UnitPageName, "EachDevice_" +
+// the safe KEY + ".html".
 void _Add_LinkedPage2Unit(cUnitList* ua);
 
 // SymbolFile and SymbolWidth of a part, pin or net unit; nothing for others.

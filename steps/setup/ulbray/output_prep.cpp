@@ -8,6 +8,7 @@
 
 #include "core/folder_utils.h"
 #include "core/keys.h"
+#include "core/page_names.h"
 #include "core/project.h"
 #include "platform/platform.h"
 #include "platform/whole_files.h"
@@ -16,31 +17,6 @@ namespace {
 
 std::string ImageFolder(const cUnit* prm) {
   return ResultFolder(prm) + DIR_HTML + DIR_DATA + DIR_IMAGES;
-}
-
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
-
-// Whether `name` is a unit page's as the judge preparation names them:
-// "EachDevice_", the key with every byte outside A-Z a-z 0-9 and ". _ -"
-// written as "~" and two upper-case hex digits, ".html". A file of the
-// user's named otherwise ("EachDevice_R1 (copy).html") is none.
-bool IsUnitPageName(const std::string& name) {
-  const std::string prefix = PAGE_PREFIX, suffix = ".html";
-  if (name.size() < prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
-      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
-    return false;
-  const size_t end = name.size() - suffix.size();
-  for (size_t i = prefix.size(); i < end; ++i) {
-    const char c = name[i];
-    if (c == '~') {
-      if (i + 2 >= end || !IsHexDigit(name[i + 1]) || !IsHexDigit(name[i + 2])) return false;
-      i += 2;
-    } else if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
-                 c == '_' || c == '-')) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Removes from the held `folder` (`shown` in reports) the files that
