@@ -65,6 +65,23 @@ bool OpenOn(int fd, const std::string& path, bool folder) {
          held.st_ino == file.st_ino;
 }
 
+// Whether the open file behind `fd` holds a lock already, rather than one
+// that nobody locked (a folder a shell left open under the variable's
+// number): locking it would then succeed too, and take a lock nobody handed
+// down. Asked through a second open of the same file, which a held lock
+// refuses.
+bool HoldsLock(int fd, bool folder) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const int again = open(self.c_str(), O_RDONLY | (folder ? O_DIRECTORY : 0) | O_CLOEXEC | O_NONBLOCK);
+  if (again < 0) return false;  // cannot be asked: no lock is taken for one
+  const bool free = flock(again, LOCK_EX | LOCK_NB) == 0;
+  close(again);
+  if (free) return false;
+  // Held by someone: the lock is this descriptor's when it can be taken on
+  // it (taking it again is no change).
+  return flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
 // The descriptor named by the variable when it is open on the project
 // folder or on the lock file and its lock is ours (taking it again on the
 // same open file is no change); -1 otherwise.
@@ -92,7 +109,7 @@ int HandedDownLock(const std::string& folder, const std::string& lock_file, bool
         std::string(target, static_cast<size_t>(len)).compare(static_cast<size_t>(len) - (sizeof kLockFile - 1),
                                                               std::string::npos, kLockFile) == 0;
     elsewhere = fstat(fd, &held) == 0 && (S_ISDIR(held.st_mode) || (S_ISREG(held.st_mode) && lock_file_named)) &&
-                flock(fd, LOCK_EX | LOCK_NB) == 0;
+                HoldsLock(fd, S_ISDIR(held.st_mode));
     return -1;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
