@@ -64,10 +64,27 @@ bool OpenOn(int fd, const std::string& path, bool folder) {
          held.st_ino == file.st_ino;
 }
 
+// Whether the open file behind `fd` holds a lock already, rather than one
+// that nobody locked (a folder a shell left open under the variable's
+// number): locking it would then succeed too, and take a lock nobody handed
+// down. Asked through a second open of the same file, which a held lock
+// refuses.
+bool HoldsLock(int fd, bool folder) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const int again = open(self.c_str(), O_RDONLY | (folder ? O_DIRECTORY : 0) | O_CLOEXEC | O_NONBLOCK);
+  if (again < 0) return false;  // cannot be asked: no lock is taken for one
+  const bool free = flock(again, LOCK_EX | LOCK_NB) == 0;
+  close(again);
+  if (free) return false;
+  // Held by someone: the lock is this descriptor's when it can be taken on
+  // it (taking it again is no change).
+  return flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
 // Whether `fd`, open on neither this project's folder nor its lock file, is
-// a runner's lock all the same: ours to take, and open on a folder or on a
-// plain file named as the lock file is. The runner then locked a project
-// folder that this step's path no longer leads to.
+// a runner's lock all the same: a lock held through it (HoldsLock), on a
+// folder or on a plain file named as the lock file is. The runner then
+// locked a project folder that this step's path no longer leads to.
 bool LocksElsewhere(int fd) {
   struct stat st {};
   if (fstat(fd, &st) != 0) return false;
@@ -79,7 +96,7 @@ bool LocksElsewhere(int fd) {
     const std::string tail = kLockFile;
     lock_file_named = named.size() > tail.size() && named.compare(named.size() - tail.size(), tail.size(), tail) == 0;
   }
-  return (S_ISDIR(st.st_mode) || lock_file_named) && flock(fd, LOCK_EX | LOCK_NB) == 0;
+  return (S_ISDIR(st.st_mode) || lock_file_named) && HoldsLock(fd, S_ISDIR(st.st_mode));
 }
 
 // The descriptor named by the variable when it is open on the project

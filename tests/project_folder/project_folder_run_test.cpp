@@ -2,8 +2,11 @@
 // hand, write only inside their own project folder, whatever a copied or
 // edited stage or a link in the result folder says; and the result folder
 // is where ResultPath names it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -447,6 +450,49 @@ TEST(ProjectFolder, AProjectFolderReplacedDuringARunStopsItsNextStep) {
   EXPECT_NE(r.err.find("this is not the project folder the run started on and locked"), std::string::npos) << r.err;
   EXPECT_EQ(ts::FilesBelow(other), before);
   EXPECT_TRUE(ts::Exists(dir / "p.moved/backup/kibbel_UnitList.txt"));
+}
+
+// A step started by hand under a lock variable that no runner set (a number
+// the shell left in the environment, on whatever it has open there) is not
+// refused for it: only a descriptor that holds a lock, on a folder that is
+// not its project's, is a runner's lock on a project moved away.
+TEST(ProjectFolder, AStepStartedByHandIsRefusedForTheLockVariableOnlyWhereItHoldsALockElsewhere) {
+  ts::TempDir dir;
+  RunSample(dir / "p/", "kibbel");
+  fs::create_directory(dir / "other");
+  ts::WriteText(dir / "other/.lock", "");
+  struct Case {
+    const char* what;
+    int fd;              // the number given, where nothing is opened for it
+    std::string opened;  // else the file or folder opened under it
+    bool locked;         // by this process, as a runner holds its lock
+  } cases[] = {
+      {"standard input", 0, "", false},
+      {"standard error", 2, "", false},
+      {"a closed descriptor", 999, "", false},
+      {"a plain file", -1, dir / "p/board.prj", false},
+      {"another project's lock file, locked by nobody", -1, dir / "other/.lock", false},
+      {"another folder, locked by nobody", -1, dir / "other", false},
+      {"the backup folder, locked by nobody", -1, dir / "p/backup", false},
+      {"another folder, its lock held", -1, dir / "other", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int fd = c.opened.empty() ? c.fd : open(c.opened.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    if (c.locked) ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    setenv(platform::kLockFdVariable, std::to_string(fd).c_str(), 1);
+    const ts::RunResult r = ts::Run(kBin + "rindle", {dir / "p/", "backup/", "kibbel", "hand"}, dir.path());
+    unsetenv(platform::kLockFdVariable);
+    if (!c.opened.empty()) close(fd);
+    EXPECT_EQ(r.code, c.locked ? 1 : 0) << r.err;
+    if (c.locked) {
+      EXPECT_NE(r.err.find("this is not the project folder the run started on and locked"), std::string::npos)
+          << r.err;
+    } else {
+      EXPECT_EQ(r.err, "");
+    }
+  }
 }
 
 // A project reached through a bind mount is the folder it is mounted at: a

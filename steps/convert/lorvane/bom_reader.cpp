@@ -34,13 +34,27 @@ std::string DblQuart2Slash(std::string tmp) {
 
 namespace {
 
-// A setting read whole as a number, a minus sign allowed (a negative column
-// names none); blanks around it aside.
-bool ReadsAsWholeInt(const std::string& text, int& n) {
+// A setting read whole as a number, a sign allowed (a negative column names
+// none); blanks around it aside. `why` says what else it holds, for the
+// report.
+bool ReadsAsWholeInt(const std::string& text, int& n, std::string& why) {
+  if (text == NotHit) {
+    why = "left out";
+    return false;
+  }
   const std::string t = trim(text, " \t");
-  const size_t digits = t.compare(0, 1, "-") == 0 ? 1 : 0;
-  if (t.size() == digits || t.find_first_not_of("0123456789", digits) != std::string::npos) return false;
-  return ReadLeadingInt(t, n);
+  if (t.empty() || text == NON) {
+    why = "written empty";
+    return false;
+  }
+  const size_t digits = t[0] == '-' || t[0] == '+' ? 1 : 0;
+  if (t.size() == digits || t.find_first_not_of("0123456789", digits) != std::string::npos) {
+    why = "\"" + t + "\"";
+    return false;
+  }
+  if (ReadLeadingInt(t, n)) return true;
+  why = "\"" + t + "\", too large";
+  return false;
 }
 
 }  // namespace
@@ -54,23 +68,41 @@ bool cPartFile::_LoadBomFile(cUnit* entry, cUnit* PrjParam) {
   std::string texts[6];
   for (int i = 0; i < 6; ++i) texts[i] = PrjParam->GetData(keys[i]);
   // Fewer than six numbers leave the project's settings in force.
-  const std::vector<std::string> format = SplitAll(entry->GetData(FORMAT), ' ');
+  const std::string written = entry->GetData(FORMAT);
+  const std::vector<std::string> format = SplitAll(written, ' ');
   const bool by_format = format.size() >= 6;
   if (by_format)
     for (int i = 0; i < 6; ++i) texts[i] = format[i];
+  // A FORMAT of another count is a layout the user meant for this file:
+  // passed over, or cut short, without a word, the file would be read in
+  // columns the user did not give it.
+  size_t numbers = 0, beyond = 0;
+  for (size_t i = 0; i < format.size(); ++i)
+    if (!format[i].empty()) ++(i < 6 ? numbers : beyond);
+  if (written != NotHit && written != NON && numbers > 0 && (!by_format || beyond > 0))
+    platform::MessageBox(Warning, "[lorvane] " + platform::ShownPath(path) + ": the FORMAT \"" + written +
+                                      "\" of its \"[+]\" line in the project file " +
+                                      (by_format ? "holds more than six numbers; only the first six are read"
+                                                 : "holds " + std::to_string(numbers) +
+                                                       (numbers == 1 ? " number" : " numbers") +
+                                                       ", not six, so it is not used and the project's SetBOM "
+                                                       "settings stand") +
+                                      " (the first data line, then the Ref, Value, Model, Maker and Imp columns)");
   // A setting that is missing or no number would read as 0, the first
   // column: every part would take its designator as its model, value and
   // IMP, and lose what the netlist gives it, with no word. The file is not
   // read at all instead.
   int cols[6] = {};
   std::vector<std::string> unread;
-  for (int i = 0; i < 6; ++i)
-    if (!ReadsAsWholeInt(texts[i], cols[i])) unread.push_back(keys[i]);
+  for (int i = 0; i < 6; ++i) {
+    std::string why;
+    if (!ReadsAsWholeInt(texts[i], cols[i], why)) unread.push_back(std::string(keys[i]) + " (" + why + ")");
+  }
   if (!unread.empty()) {
     platform::MessageBox("Error", std::string("[_LoadBomFile] *** error  ") + platform::ShownPath(path) + ": " +
                                       (by_format ? "the FORMAT of its \"[+]\" line in the project file holds no "
-                                                   "number for "
-                                                 : "the project file sets no number for ") +
+                                                   "whole number for "
+                                                 : "the project file sets no whole number for ") +
                                       NamedFew(unread, unread.size()) +
                                       ", so its rows cannot be read; give the first data line and each column as "
                                       "a number counted from 0 (a column the file lacks as -1), in a \"[$]\" line "

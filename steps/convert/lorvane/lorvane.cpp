@@ -49,7 +49,7 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
     if (!p->unit->Is(FTYPE, BOM)) continue;
     cPartFile* reader = new cPartFile;
     if (!reader->_LoadBomFile(p->unit, PrjParam)) return false;
-    BomFile bom{reader->path, reader->symbol, KeyPrefix(reader->symbol, reader->path), {}, {}, {}};
+    BomFile bom{reader->path, reader->symbol, KeyPrefix(reader->symbol, reader->path), {}, {}, {}, {}, {}};
     // Every row holds its key unit first: prefix "." designator.
     size_t k = 0;
     for (cUnitList* row = reader->rows->first->next; row; row = row->next, ++k) {
@@ -57,7 +57,11 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
       if (ref.empty()) continue;  // a row of separators names no part
       bom.refs.push_back(ref);
       bom.lines.push_back(reader->row_lines[k]);
-      bom.no_model.push_back(IsBlank(row->first->next->next->unit->GetData(MODEL)));
+      const cUnit* data = row->first->next->next->unit;
+      const cInfo* model = data->Find(MODEL);
+      bom.sets_model.push_back(model != nullptr);
+      bom.no_model.push_back(model && IsBlank(model->VAL));
+      bom.not_fitted.push_back(data->Is(IMP, "0"));
     }
     boms_.push_back(std::move(bom));
     BomList->AddRange(reader->rows);
@@ -201,16 +205,35 @@ void cLorvane::WarnOfDoubledRows(cUnitList* UA) const {
 // A row's Model cell takes the place of the netlist's model, an empty cell
 // too: the part is then known to no device table or database, and its rules
 // and pin data are gone. The cell still wins, as the merge has it; the parts
-// it takes a model from are named, once per bill of materials.
+// it takes a model from are named, once per bill of materials. Only the row
+// that has the last word on a part is named: an empty cell that a later row
+// fills takes nothing away, and a part not fitted is judged by nothing that
+// its model would bring.
 void cLorvane::WarnOfEmptyModels(cUnitList* UA) const {
   std::unordered_map<std::string, std::string> models;  // part key -> the netlist's model
   for (cULPart* p = UA->first->next; p; p = p->next)
     if (p->unit->Is(TYPE, Ref)) models.emplace(p->unit->GetData(KEY), p->unit->GetData(MODEL));
+  struct Last {
+    const BomFile* bom = nullptr;  // of the row that gives the part its model
+    size_t row = 0;
+    bool not_fitted = false;  // by the last row of the part
+  };
+  std::unordered_map<std::string, Last> last;
+  for (const BomFile& bom : boms_) {
+    for (size_t r = 0; r < bom.refs.size(); ++r) {
+      Last& l = last[bom.prefix + "." + bom.refs[r]];
+      l.not_fitted = bom.not_fitted[r];
+      if (bom.sets_model[r]) l = {&bom, r, l.not_fitted};
+    }
+  }
   for (const BomFile& bom : boms_) {
     std::vector<std::string> lost;
     for (size_t r = 0; r < bom.refs.size(); ++r) {
       if (!bom.no_model[r]) continue;
-      auto part = models.find(bom.prefix + "." + bom.refs[r]);
+      const std::string key = bom.prefix + "." + bom.refs[r];
+      const Last& l = last[key];
+      if (l.bom != &bom || l.row != r || l.not_fitted) continue;
+      auto part = models.find(key);
       if (part == models.end() || IsBlank(part->second) || !IsGiven(part->second)) continue;
       lost.push_back(bom.refs[r] + " (line " + std::to_string(bom.lines[r]) + ", netlist model " + part->second + ")");
     }

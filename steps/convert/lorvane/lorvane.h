@@ -30,7 +30,9 @@ class cLorvane {
     std::string prefix;             // of the keys its rows make
     std::vector<std::string> refs;  // the designators of its rows, in order
     std::vector<int> lines;         // the line of each of them
-    std::vector<bool> no_model;     // whether its Model cell is empty
+    std::vector<bool> sets_model;   // whether it has a Model column
+    std::vector<bool> no_model;     // whether its Model cell is empty, or beyond the row
+    std::vector<bool> not_fitted;   // whether its IMP is 0
   };
   std::vector<BomFile> boms_;
   // `folder`: the project folder, which the netlists' paths are relative to.

@@ -127,7 +127,9 @@ void WarnOfModelsTakenInPart(cObjectList* OL, cDeviceDBs& dbs) {
     for (cObject* o = OL->first->next; o; o = o->next) {
       if (o->GetType() != Part) continue;
       const std::string model = o->attributes->GetData(MODEL), key = o->attributes->GetData(KEY);
-      if (!NamesADevice(model)) continue;
+      // A part not fitted is judged by nothing: how its model is written
+      // takes nothing from the board.
+      if (!NamesADevice(model) || o->attributes->Is(IMP, "0")) continue;
       const auto known = [&](const std::string& m) {
         return std::any_of(std::begin(kFamiliesWithLetters), std::end(kFamiliesWithLetters),
                            [&](const FamilyLetters& f) { return f.Knows(m); });
@@ -140,20 +142,25 @@ void WarnOfModelsTakenInPart(cObjectList* OL, cDeviceDBs& dbs) {
              key);
         continue;
       }
-      // A part not fitted gets no pins from the databases.
-      if (o->attributes->Is(IMP, "0")) continue;
-      for (const auto& [table, db] : fpgas) {
+      cDeviceDB* db = nullptr;
+      for (const auto& [table, fpga_db] : fpgas) {
         std::string package;
         if (!ModelMatch(package, *table, model)) continue;
-        const std::string& containing = db->ContainingModel(model);
-        if (containing.empty()) break;
-        note(db->Name() + "\n" + model,
-             "MODEL \"" + model + "\": " + db->Name() + " has no model of this name, but its model \"" + containing +
-                 "\" contains it, so the connected pins take that model's data while the unconnected pins are not "
-                 "added, and the rules of those pins do not judge ",
-             key);
+        db = fpga_db;
         break;
       }
+      // A parallel flash's connected pins are named by its family, but its
+      // open pins only by its own model, as an FPGA's are.
+      std::string family;
+      if (!db && MEM::CfgFlashFamily(family, model)) db = &dbs.CfgFlash;
+      if (!db) continue;
+      const std::string& containing = db->ContainingModel(model);
+      if (containing.empty()) continue;
+      note(db->Name() + "\n" + model,
+           "MODEL \"" + model + "\": " + db->Name() + " has no model of this name, but its model \"" + containing +
+               "\" contains it, so the connected pins take that model's data while the unconnected pins are not "
+               "added, and the rules of those pins do not judge ",
+           key);
     }
     for (const std::string& id : order) {
       const Group& g = groups[id];

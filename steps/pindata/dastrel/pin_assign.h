@@ -25,13 +25,14 @@ void AssignPins(cObjectList* OL, cUnitList* UA, cDeviceDBs& dbs);
 // letters are seen rather than silently left unjudged.
 void WarnOfUnjudgedLetters(cObjectList* OL);
 
-// Names on standard error, once per model, the parts that a built-in family
-// passes by or takes in part because of how their model is written: a model
-// that a family's table takes only in capital letters ("xc6slx9-2tqg144c"),
-// so the part gets no pins and no rules; and an FPGA model that a device
-// database lists only inside a longer model ("XC6SLX9-2TQG144" in
-// "XC6SLX9-2TQG144C"), whose connected pins take that model's data while its
-// unconnected pins are not added, so their rules are not judged.
+// Names on standard error, once per model, the fitted parts that a built-in
+// family passes by or takes in part because of how their model is written: a
+// model that a family's table takes only in capital letters
+// ("xc6slx9-2tqg144c"), so the part gets no pins and no rules; and an FPGA or
+// parallel flash model that a device database lists only inside a longer
+// model ("XC6SLX9-2TQG144" in "XC6SLX9-2TQG144C"), whose connected pins take
+// that model's data while its unconnected pins are not added, so their rules
+// are not judged.
 void WarnOfModelsTakenInPart(cObjectList* OL, cDeviceDBs& dbs);
 
 // Each driver walks the objects and gives every part of its family to the

@@ -99,25 +99,44 @@ TEST_F(BomFile, StartRowAndFormatChooseLinesAndColumns) {
 }
 
 // Read as 0, a missing setting would give every field the designator's column.
+// A FORMAT of another count than six is named: passed over, or cut short,
+// without a word, it would leave the file read in columns the user did not
+// give it.
 TEST_F(BomFile, SettingsThatAreMissingOrNoNumberStopTheReadNamingThem) {
+  const std::string five = "holds 5 numbers, not six, so it is not used and the project's SetBOM settings stand";
   struct Case {
     const char* what;
     std::vector<std::pair<const char*, const char*>> settings;  // over the fixture's
     bool none;  // no settings at all
     const char* format;
-    std::string says;  // "" when the file is read
+    std::string says;   // the error, "" when the file is read
+    std::string warns;  // "" for no word
+    std::string rows;   // as read
   } cases[] = {
       {"no settings at all", {}, true, "",
-       "the project file sets no number for SetBOMRowStart, SetBOMColRef, SetBOMColVal, SetBOMColModel, "
-       "SetBOMColMaker, SetBOMColImp,"},
-      {"the Model column missing", {{SetBOMColModel, NotHit}}, false, "", "sets no number for SetBOMColModel,"},
-      {"the Model column written empty", {{SetBOMColModel, NON}}, false, "", "sets no number for SetBOMColModel,"},
+       "the project file sets no whole number for SetBOMRowStart (left out), SetBOMColRef (left out), SetBOMColVal "
+       "(left out), SetBOMColModel (left out), SetBOMColMaker (left out), SetBOMColImp (left out),", "", ""},
+      {"the Model column missing", {{SetBOMColModel, NotHit}}, false, "",
+       "sets no whole number for SetBOMColModel (left out),", "", ""},
+      {"the Model column written empty", {{SetBOMColModel, NON}}, false, "",
+       "sets no whole number for SetBOMColModel (written empty),", "", ""},
       {"a word for a number", {{SetBOMColImp, "four"}, {SetBOMColVal, "1x"}}, false, "",
-       "sets no number for SetBOMColVal, SetBOMColImp,"},
+       "sets no whole number for SetBOMColVal (\"1x\"), SetBOMColImp (\"four\"),", "", ""},
+      {"a fraction, and a number past every int", {{SetBOMColModel, "2.0"}, {SetBOMRowStart, "99999999999"}}, false,
+       "", "sets no whole number for SetBOMRowStart (\"99999999999\", too large), SetBOMColModel (\"2.0\"),", "", ""},
       {"a FORMAT with a word", {}, false, "1 0 1 x 3 4",
-       "the FORMAT of its \"[+]\" line in the project file holds no number for SetBOMColModel,"},
-      {"six FORMAT numbers in place of a missing setting", {{SetBOMColModel, NotHit}}, false, "1 0 1 2 3 4", ""},
-      {"no column, as -1", {{SetBOMColMaker, "-1"}}, false, "", ""},
+       "the FORMAT of its \"[+]\" line in the project file holds no whole number for SetBOMColModel (\"x\"),", "", ""},
+      {"six FORMAT numbers in place of a missing setting", {{SetBOMColModel, NotHit}}, false, "1 0 1 2 3 4", "", "",
+       "S.R1|10k|M|A|1"},
+      {"no column, as -1", {{SetBOMColMaker, "-1"}}, false, "", "", "", "S.R1|10k|M||1"},
+      {"numbers written with a sign, blanks or a leading zero",
+       {{SetBOMColModel, "+2"}, {SetBOMColVal, " 1 "}, {SetBOMColImp, "04"}, {SetBOMColRef, "-0"}}, false, "", "",
+       "", "S.R1|10k|M|A|1"},
+      {"five FORMAT numbers beside the settings", {}, false, "1 3 2 1 4", "", five, "S.R1|10k|M|A|1"},
+      {"five FORMAT numbers in place of the settings", {}, true, "1 0 1 2 3", "sets no whole number for", five, ""},
+      {"seven FORMAT numbers", {}, false, "1 0 1 2 3 4 5", "",
+       "holds more than six numbers; only the first six are read", "S.R1|10k|M|A|1"},
+      {"a FORMAT closed by a blank", {}, true, "1 0 1 2 3 4 ", "", "", "S.R1|10k|M|A|1"},
   };
   for (const Case& c : cases) {
     cUnit* settings = ts::unit({{PrjDrive, ""}});
@@ -133,10 +152,16 @@ TEST_F(BomFile, SettingsThatAreMissingOrNoNumberStopTheReadNamingThem) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(r._LoadBomFile(entry, settings), c.says.empty()) << c.what;
     const std::string err = testing::internal::GetCapturedStderr();
-    if (c.says.empty())
+    EXPECT_EQ(Rows(r), c.rows) << c.what;
+    if (!c.says.empty()) {
+      EXPECT_NE(err.find("Error: [_LoadBomFile] *** error  "), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(err.find("Warning: [lorvane] ") != std::string::npos, !c.warns.empty()) << c.what << "\n" << err;
+    for (const std::string& text : {c.says, c.warns})
+      EXPECT_NE(err.find(text), std::string::npos) << c.what << "\n" << err;
+    if (c.says.empty() && c.warns.empty()) {
       EXPECT_EQ(err, "") << c.what;
-    else
-      EXPECT_NE(err.find(c.says), std::string::npos) << c.what << "\n" << err;
+    }
   }
 }
 

@@ -73,4 +73,68 @@ TEST(Lorvane, ConvMergesBomRowsThenCopiesToPins) {
   EXPECT_EQ(ts::entries(c1), "KEY=S.C1;DEVKEY=S.C1;TYPE=Ref;MODEL=C0603;IMP=1;");
 }
 
+// An empty Model cell takes the netlist's model away, and is named; but only
+// where its row has the last word on a fitted part: a cell a later row
+// fills, or a part not fitted, takes nothing from the board.
+TEST(Lorvane, AnEmptyModelCellIsNamedWhereItDecidesAFittedPart) {
+  const std::string taken = " has an empty Model cell: U1 (line ";
+  struct Bom {
+    const char* text;
+    const char* format;  // "" for the project's columns
+  };
+  struct Case {
+    const char* what;
+    std::vector<Bom> boms;
+    std::string says;   // in the line about U1's file, "" for no such line
+    const char* model;  // U1's in the end
+  } cases[] = {
+      {"an empty cell", {{"U1,v,,mk,1\n", ""}}, "1 row" + taken + "1, netlist model M1)", ""},
+      {"a cell of blanks", {{"U1,v, \t,mk,1\n", ""}}, "1 row" + taken + "1, netlist model M1)", " \t"},
+      {"a row cut short before its Model cell", {{"U1,v\n", ""}}, "1 row" + taken + "1, netlist model M1)", ""},
+      {"no Model column", {{"U1,v,x,mk,1\n", "0 0 1 -1 3 4"}}, "", "M1"},
+      {"a cell a later row fills", {{"U1,v,,mk,1\nU1,v,M9,mk,1\n", ""}}, "", "M9"},
+      {"a cell that empties an earlier row's", {{"U1,v,M9,mk,1\nU1,v,,mk,1\n", ""}},
+       "1 row" + taken + "2, netlist model M1)", ""},
+      {"a cell a later file without a Model column leaves", {{"U1,v,,mk,1\n", ""}, {"U1,v,x,mk,1\n", "0 0 1 -1 3 4"}},
+       "1 row" + taken + "1, netlist model M1)", ""},
+      {"a part not fitted", {{"U1,v,,mk,0\n", ""}}, "", ""},
+      {"a part a later row takes off the board", {{"U1,v,,mk,1\nU1,v,,mk,0\n", ""}}, "", ""},
+      {"a part the netlist gives no model, beside U1", {{"U0,v,,mk,1\nU1,v,,mk,1\n", ""}},
+       "1 row" + taken + "2, netlist model M1)", ""},
+      {"many parts", {{"U1,v,,mk,1\nU2,v,,mk,1\nU3,v,,mk,1\nU4,v,,mk,1\n", ""}},
+       "4 rows have an empty Model cell: U1 (line 1, netlist model M1), U2 (line 2, netlist model M2), U3 (line 3, "
+       "netlist model M3) and 1 more;", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ts::TempDir dir;
+    cUnitList* files = ts::list({});
+    for (size_t i = 0; i < c.boms.size(); ++i) {
+      const std::string name = "b" + std::to_string(i) + ".csv";
+      ts::WriteText(dir / name, c.boms[i].text);
+      cUnit* entry = unit({{FTYPE, BOM}, {FILEPATH, name}, {SYMBOL, "S"}});
+      if (*c.boms[i].format) entry->SetData(FORMAT, c.boms[i].format);
+      files->Add(entry);
+    }
+    cUnit* prj = unit({{PrjDrive, ""}, {PrjDir, dir.path()}, {SetBOMRowStart, "0"}, {SetBOMColRef, "0"},
+                       {SetBOMColVal, "1"}, {SetBOMColModel, "2"}, {SetBOMColMaker, "3"}, {SetBOMColImp, "4"}});
+    cUnitList* ua = ts::list({unit({{KEY, "S.U0"}, {DEVKEY, "S.U0"}, {TYPE, Ref}, {REF, "U0"}})});
+    for (const char* n : {"1", "2", "3", "4"})
+      ua->Add(unit({{KEY, std::string("S.U") + n},
+                    {DEVKEY, std::string("S.U") + n},
+                    {TYPE, Ref},
+                    {REF, std::string("U") + n},
+                    {MODEL, std::string("M") + n},
+                    {IMP, "1"}}));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(cLorvane().Conv(files, ua, prj));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("an empty Model cell") != std::string::npos, !c.says.empty()) << err;
+    if (!c.says.empty()) {
+      EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+    EXPECT_EQ(ua->SearchUnit(KEY, "S.U1")->GetData(MODEL), c.model);
+  }
+}
+
 }  // namespace

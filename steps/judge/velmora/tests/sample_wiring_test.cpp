@@ -462,7 +462,8 @@ TEST(SampleWiring, AnFpgaWhosePinsNoDatabaseNamesGetsNoPinRecords) {
 
 // A model written in other letters, or cut short, is the device all the same
 // to a reader of the board: the family takes it with every pin, or the pin
-// assignment says what it could not take.
+// assignment says what it could not take. A part not fitted is judged by
+// nothing, however its model is written: no word for it.
 TEST(SampleWiring, AnFpgaModelWrittenAnotherWayIsTakenWholeOrNamed) {
   const char kCase[] = "is taken by a built-in family only when written in capitals";
   const char kContained[] = "contains it, so the connected pins take that model's data while the unconnected pins "
@@ -470,30 +471,46 @@ TEST(SampleWiring, AnFpgaModelWrittenAnotherWayIsTakenWholeOrNamed) {
   struct Case {
     const char* drawn_model;
     const char* model;
-    const char* family;
+    const char* family;   // whose records stay as drawn; none to compare
     const char* warning;  // none: every record of the part as drawn
+    bool fitted;
   } cases[] = {
-      {"XC6SLX9-2TQG144C", "XC6SLX9-2TQG144C", "XSprtnVI", nullptr},
-      {"XC6SLX9-2TQG144C", "XC6SLX9-2tqg144c", "XSprtnVI", nullptr},
-      {"XC6SLX9-2TQG144C", "xc6slx9-2tqg144c", "XSprtnVI", kCase},
-      {"XC6SLX9-2TQG144C", "XC6SLX9-2TQG144", "XSprtnVI", kContained},
-      {"EP3C10E144C8N", "ep3c10e144c8n", "ACycIII", kCase},
-      {"EP3C10E144C8N", "EP3C10E144C8", "ACycIII", kContained},
+      {"XC6SLX9-2TQG144C", "XC6SLX9-2TQG144C", "XSprtnVI", nullptr, true},
+      {"XC6SLX9-2TQG144C", "XC6SLX9-2tqg144c", "XSprtnVI", nullptr, true},
+      {"XC6SLX9-2TQG144C", "xc6slx9-2tqg144c", "XSprtnVI", kCase, true},
+      {"XC6SLX9-2TQG144C", "xc6slx9-2tqg144c", nullptr, nullptr, false},
+      {"XC6SLX9-2TQG144C", "XC6SLX9-2TQG144", "XSprtnVI", kContained, true},
+      {"XC6SLX9-2TQG144C", "XC6SLX9-2TQG144", nullptr, nullptr, false},
+      {"EP3C10E144C8N", "EP3C10e144c8n", "ACycIII", nullptr, true},
+      {"EP3C10E144C8N", "ep3c10e144c8n", "ACycIII", kCase, true},
+      {"EP3C10E144C8N", "EP3C10E144C8", "ACycIII", kContained, true},
+      // A parallel flash in the place of the quad flash: its open pins come
+      // from its own model's rows, as an FPGA's do.
+      {"N25Q032A13ESE40F", "PC28F256P30BFE", nullptr, nullptr, true},
+      {"N25Q032A13ESE40F", "PC28F256P30B", nullptr, kContained, true},
   };
   std::map<std::string, int> as_drawn;
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.model) + (c.fitted ? "" : ", not fitted"));
     SampleRun run = RunEditedSample([&](const std::string& s) {
       for (const char* file : {"board.net", "board_bom.csv", "lib/board_lib.txt"})
-        ts::Edit(s + file, c.drawn_model, c.model);
+        if (ts::ReadText(s + file).find(c.drawn_model) != std::string::npos) ts::Edit(s + file, c.drawn_model, c.model);
+      if (!c.fitted) {
+        std::string bom = ts::ReadText(s + "board_bom.csv");
+        const size_t row_end = bom.find('\n', bom.find(std::string(",") + c.model + ","));
+        ASSERT_EQ(bom.compare(row_end - 2, 2, ",1"), 0);
+        bom[row_end - 1] = '0';
+        ts::WriteText(s + "board_bom.csv", bom);
+      }
     });
     if (as_drawn.empty()) as_drawn = run.per_family;
     const std::string warning = std::string("Warning: [dastrel] MODEL \"") + c.model + "\"";
-    EXPECT_EQ(run.err.find(warning) != std::string::npos, c.warning != nullptr) << c.model << "\n" << run.err;
-    if (!c.warning) {
-      EXPECT_EQ(run.per_family[c.family], as_drawn[c.family]) << c.model;
-      continue;
+    EXPECT_EQ(run.err.find(warning) != std::string::npos, c.warning != nullptr) << run.err;
+    if (c.warning) {
+      EXPECT_NE(run.err.find(c.warning), std::string::npos) << run.err;
+    } else if (c.family) {
+      EXPECT_EQ(run.per_family[c.family], as_drawn[c.family]);
     }
-    EXPECT_NE(run.err.find(c.warning), std::string::npos) << c.model << "\n" << run.err;
   }
 }
 
