@@ -480,7 +480,9 @@ TEST(ProjectFolder, AStepStartedByHandIsRefusedForTheLockVariableOnlyWhereItHold
     SCOPED_TRACE(c.what);
     const int fd = c.opened.empty() ? c.fd : open(c.opened.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    if (c.locked) ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    if (c.locked) {
+      ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    }
     setenv(platform::kLockFdVariable, std::to_string(fd).c_str(), 1);
     const ts::RunResult r = ts::Run(kBin + "rindle", {dir / "p/", "backup/", "kibbel", "hand"}, dir.path());
     unsetenv(platform::kLockFdVariable);
