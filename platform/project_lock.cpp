@@ -92,7 +92,13 @@ bool LocksElsewhere(int fd) {
   if (S_ISREG(st.st_mode)) {
     char target[PATH_MAX];
     const ssize_t len = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
-    const std::string named = len > 0 ? std::string(target, static_cast<size_t>(len)) : std::string();
+    std::string named = len > 0 ? std::string(target, static_cast<size_t>(len)) : std::string();
+    // The runner's lock file goes with its project folder when that is
+    // replaced and the old one removed; the lock it holds is no less a
+    // runner's.
+    const std::string deleted = " (deleted)";
+    if (named.size() > deleted.size() && named.compare(named.size() - deleted.size(), deleted.size(), deleted) == 0)
+      named.resize(named.size() - deleted.size());
     const std::string tail = kLockFile;
     lock_file_named = named.size() > tail.size() && named.compare(named.size() - tail.size(), tail.size(), tail) == 0;
   }
@@ -100,8 +106,8 @@ bool LocksElsewhere(int fd) {
 }
 
 // The descriptor named by the variable when it is open on the project
-// folder or on the lock file and its lock is ours (taking it again on the
-// same open file is no change); -1 otherwise. `elsewhere` tells a runner's
+// folder or on the lock file and holds its lock already (HoldsLock); -1
+// otherwise. `elsewhere` tells a runner's
 // lock on another folder or lock file (LocksElsewhere) from a variable that
 // names nothing of the kind.
 int HandedDownLock(const std::string& folder, const std::string& lock_file, bool& elsewhere) {
@@ -113,12 +119,16 @@ int HandedDownLock(const std::string& folder, const std::string& lock_file, bool
   const long n = std::strtol(text, &end, 10);
   if (errno != 0 || *end != '\0' || n < 0 || n > 1 << 20) return -1;
   const int fd = static_cast<int>(n);
-  if (!OpenOn(fd, folder, true) && !OpenOn(fd, lock_file, false)) {
+  const bool on_folder = OpenOn(fd, folder, true);
+  if (!on_folder && !OpenOn(fd, lock_file, false)) {
     elsewhere = LocksElsewhere(fd);
     return -1;
   }
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) return -1;
-  return fd;
+  // Only a lock held already is a runner's. Taken here, a lock on the lock
+  // file would shut out nothing where the runner locks the folder itself:
+  // a lock file left by an earlier run on a network drive, open in the
+  // shell under the variable's number, would let a step in beside a run.
+  return HoldsLock(fd, on_folder) ? fd : -1;
 }
 
 // The error the folder's lock fails with in a test of the lock file; 0

@@ -455,44 +455,67 @@ TEST(ProjectFolder, AProjectFolderReplacedDuringARunStopsItsNextStep) {
 // A step started by hand under a lock variable that no runner set (a number
 // the shell left in the environment, on whatever it has open there) is not
 // refused for it: only a descriptor that holds a lock, on a folder that is
-// not its project's, is a runner's lock on a project moved away.
+// not its project's, is a runner's lock on a project moved away. Nor does
+// such a number let it in beside a run: the project's own lock file, left
+// by a run on a network drive, is no lock while a run holds the folder.
 TEST(ProjectFolder, AStepStartedByHandIsRefusedForTheLockVariableOnlyWhereItHoldsALockElsewhere) {
   ts::TempDir dir;
   RunSample(dir / "p/", "kibbel");
   fs::create_directory(dir / "other");
   ts::WriteText(dir / "other/.lock", "");
+  ts::WriteText(dir / "p/backup/.lock", "");
+  const std::string elsewhere = "this is not the project folder the run started on and locked";
+  const std::string busy = "the project is being checked by another run";
   struct Case {
     const char* what;
     int fd;              // the number given, where nothing is opened for it
     std::string opened;  // else the file or folder opened under it
     bool locked;         // by this process, as a runner holds its lock
+    bool removed;        // the file opened, once locked, removed with its folder
+    bool run_holds;      // the project folder locked, as by a run
+    std::string refusal;  // "" where the step runs
   } cases[] = {
-      {"standard input", 0, "", false},
-      {"standard error", 2, "", false},
-      {"a closed descriptor", 999, "", false},
-      {"a plain file", -1, dir / "p/board.prj", false},
-      {"another project's lock file, locked by nobody", -1, dir / "other/.lock", false},
-      {"another folder, locked by nobody", -1, dir / "other", false},
-      {"the backup folder, locked by nobody", -1, dir / "p/backup", false},
-      {"another folder, its lock held", -1, dir / "other", true},
+      {"standard input", 0, "", false, false, false, ""},
+      {"standard error", 2, "", false, false, false, ""},
+      {"a closed descriptor", 999, "", false, false, false, ""},
+      {"a plain file", -1, dir / "p/board.prj", false, false, false, ""},
+      {"another project's lock file, locked by nobody", -1, dir / "other/.lock", false, false, false, ""},
+      {"another folder, locked by nobody", -1, dir / "other", false, false, false, ""},
+      {"the backup folder, locked by nobody", -1, dir / "p/backup", false, false, false, ""},
+      {"the project's lock file, locked by nobody", -1, dir / "p/backup/.lock", false, false, false, ""},
+      {"another folder, its lock held", -1, dir / "other", true, false, false, elsewhere},
+      {"another project's lock file, its lock held", -1, dir / "other/.lock", true, false, false, elsewhere},
+      {"another project's lock file, its lock held, its folder removed", -1, dir / "gone/.lock", true, true,
+       false, elsewhere},
+      {"the project's lock file, locked by nobody, while a run holds the folder", -1, dir / "p/backup/.lock",
+       false, false, true, busy},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    if (c.removed) {
+      fs::create_directory(dir / "gone");
+      ts::WriteText(c.opened, "");
+    }
     const int fd = c.opened.empty() ? c.fd : open(c.opened.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     if (c.locked) {
       ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
     }
+    if (c.removed) fs::remove_all(dir / "gone");
+    const int run = c.run_holds ? open((dir / "p").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (c.run_holds) {
+      ASSERT_EQ(flock(run, LOCK_EX | LOCK_NB), 0);
+    }
     setenv(platform::kLockFdVariable, std::to_string(fd).c_str(), 1);
     const ts::RunResult r = ts::Run(kBin + "rindle", {dir / "p/", "backup/", "kibbel", "hand"}, dir.path());
     unsetenv(platform::kLockFdVariable);
     if (!c.opened.empty()) close(fd);
-    EXPECT_EQ(r.code, c.locked ? 1 : 0) << r.err;
-    if (c.locked) {
-      EXPECT_NE(r.err.find("this is not the project folder the run started on and locked"), std::string::npos)
-          << r.err;
-    } else {
+    if (run >= 0) close(run);
+    EXPECT_EQ(r.code, c.refusal.empty() ? 0 : 1) << r.err;
+    if (c.refusal.empty()) {
       EXPECT_EQ(r.err, "");
+    } else {
+      EXPECT_NE(r.err.find(c.refusal), std::string::npos) << r.err;
     }
   }
 }
