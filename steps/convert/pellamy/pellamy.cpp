@@ -247,7 +247,9 @@ void WarnContainedModels(cUnitList* UA, const cUserDeviceDB& db, const std::stri
     std::vector<std::string> models;  // in the order first met
     std::unordered_map<std::string, std::vector<std::string>> parts;
     for (cULPart* p = UA->first->next; p; p = p->next) {
-      if (!p->unit->Is(TYPE, Ref)) continue;
+      // A part not fitted is judged by nothing: the data it takes decides no
+      // verdict, as its open pins are not added either.
+      if (!p->unit->Is(TYPE, Ref) || p->unit->Is(IMP, "0")) continue;
       const std::string model = p->unit->GetData(MODEL);
       if (!NamesADevice(model)) continue;
       std::vector<std::string>& keys = parts[model];

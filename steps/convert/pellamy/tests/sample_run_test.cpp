@@ -123,6 +123,14 @@ TEST(SampleRun, APartTakingADatabaseModelsPinsByContainmentIsNamed) {
        "MODEL \"102\" (B1.R7; 1 part): # has no model of this name, but its model \"PJ-102A\" contains it, so the "
        "part takes that model's data and pins" + advice,
        "DCJACK", "VIN"},
+      // Not fitted, it is judged by nothing, whatever data it takes; only
+      // the IMP "0" marks a part so, " 0" leaves it fitted as elsewhere.
+      {"a resistor given 102, not fitted", "R7,1k,RK73H1ETTP1001F,KOA,1", "R7,1k,102,KOA,0", "", "", "DCJACK",
+       "VIN"},
+      {"a resistor given 102, its IMP \" 0\"", "R7,1k,RK73H1ETTP1001F,KOA,1", "R7,1k,102,KOA, 0", "",
+       "MODEL \"102\" (B1.R7; 1 part): # has no model of this name, but its model \"PJ-102A\" contains it, so the "
+       "part takes that model's data and pins" + advice,
+       "DCJACK", "VIN"},
       {"nine resistors given 102", "RK73H1ETTP1002F", "102", "",
        "MODEL \"102\" (B1.R11, B1.R1, B1.R2 and 6 more; 9 parts): # has no model of this name, but its model "
        "\"PJ-102A\" contains it, so the part takes that model's data and pins" + advice,
