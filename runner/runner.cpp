@@ -292,7 +292,8 @@ int RunSteps(const std::vector<StepCall>& calls, const std::string& bin_dir, con
             << "; the run stops here." << std::endl;
         EndBySignal(g_stop_signal, log);
       }
-      if (c.program == stop_after) {
+      // Stopping after the last step is the whole run, and is told as one.
+      if (c.program == stop_after && i + 1 < calls.size()) {
         log << "tarvex: stopped after " << c.program << " as asked." << std::endl;
         return kDone;
       }

@@ -271,6 +271,11 @@ TEST(Runner, NamesTheResultPageOfAFinishedRunAsAPlainPath) {
 
   r = s.Tarvex({"--stop-after", "judge", "prj/board.prj"});
   EXPECT_EQ(LastLine(r.out), "tarvex: stopped after judge as asked.");
+
+  // Asked to stop after the last step, the run is whole: it says so.
+  r = s.Tarvex({"--stop-after", "corvish", "prj/board.prj"});
+  EXPECT_EQ(r.out.find("as asked"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("tarvex: all 18 steps done.\nResult page: "), std::string::npos) << r.out;
 }
 
 // One run at a time: while a runner holds the project, a second runner and
