@@ -159,9 +159,11 @@ const cUnit* SoleSeriesPart(const cULPart* from, const cULPart* to) {
   const cUnit* sole = nullptr;
   for (const cULPart* at = from->next; at && at != to; at = at->next) {
     if (!at->unit->Is(TYPE, Ref)) continue;
+    // Two parts side by side stand for a wire straight from a pin of one to
+    // a pin of the other (a cable's "[&]" line), whatever letters the board
+    // gives its connectors: J1 and J3 are as much a cable as CN1 and CN3.
     const cULPart* next = at->next;
-    if (at->unit->Is(RTYPE, RT_CN) && next && next != to && next->unit->Is(TYPE, Ref) &&
-        next->unit->Is(RTYPE, RT_CN)) {
+    if (next && next != to && next->unit->Is(TYPE, Ref)) {
       at = next;
       continue;
     }

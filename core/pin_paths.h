@@ -57,7 +57,7 @@ cULList* CollectPinRefPaths(cUnit* unit, const cPathIndex& index);
 
 // The one part a path passes strictly between the nodes `from` and `to`
 // (`to` after `from`), or null when it passes none or several. The two
-// connector parts that stand side by side where a path crosses a cable (pin
-// of one connector, both connectors, pin of the other) are the cable, not
-// parts on the way.
+// parts that stand side by side where a path crosses a cable (pin of one
+// connector, both connectors, pin of the other), whatever their letters, are
+// the cable, not parts on the way.
 const cUnit* SoleSeriesPart(const cULPart* from, const cULPart* to);

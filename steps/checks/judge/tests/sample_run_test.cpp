@@ -96,13 +96,18 @@ TEST(SampleRun, DifferentialPairJoinedDirectlyStillCollides) {
 
 // Copies the sample as "plain" and as `name` with the netlist edits made and
 // the BOM rows added, and runs both to the checks; `err` gets what the run
-// of the edited copy wrote on standard error.
+// of the edited copy wrote on standard error. `connector_letters` other than
+// CN rename the edited copy's cable connectors CN1 and CN3 after the edits.
 void RunPlainAndEdited(const ts::TempDir& dir, const std::string& name,
                        std::initializer_list<std::pair<const char*, const char*>> edits, const std::string& bom_rows,
-                       std::string* err = nullptr) {
+                       std::string* err = nullptr, const std::string& connector_letters = "CN") {
   ts::CopySample(dir / "plain");
   ts::CopySample(dir / name);
   EditNetlist(dir / (name + "/"), edits);
+  if (connector_letters != "CN")
+    for (const char* file : {"board.net", "board_bom.csv", "cable.txt"})
+      for (const char* cn : {"CN1", "CN3"})
+        ts::Edit(dir / (name + "/") + file, cn, connector_letters + (cn + 2));
   ts::WriteText(dir / (name + "/board_bom.csv"), ts::ReadText(dir / (name + "/board_bom.csv")) + bom_rows);
   for (const std::string& project : {std::string("plain"), name}) {
     ts::RunResult r = RunToTheChecks(dir, project);
@@ -113,14 +118,17 @@ void RunPlainAndEdited(const ts::TempDir& dir, const std::string& name,
 
 TEST(SampleRun, PairTerminatedAtTheReceiverAcrossTheCableDoesNotCollide) {
   // The serializer's first pair gets its 100 ohm termination at the
-  // deserializer's inputs, on the far side of the cable.
-  ts::TempDir dir;
-  ASSERT_NO_FATAL_FAILURE(RunPlainAndEdited(dir, "far",
-                                            {{"$NETS\n", "R1005!RK73H1ETTP1000F; R16\n$NETS\n"},
-                                             {"\nCL1_X0N; ", "\nCL1_X0N; R16.1 "},
-                                             {"\nCL1_X0P; ", "\nCL1_X0P; R16.2 "}},
-                                            "R16,100,RK73H1ETTP1000F,KOA,1\n"));
-  EXPECT_EQ(CollidingKeys(dir / "far/"), CollidingKeys(dir / "plain/"));
+  // deserializer's inputs, on the far side of the cable; the two cable
+  // connectors are written CN as drawn, or J as many boards write them.
+  for (const char* letters : {"CN", "J"}) {
+    ts::TempDir dir;
+    ASSERT_NO_FATAL_FAILURE(RunPlainAndEdited(dir, "far",
+                                              {{"$NETS\n", "R1005!RK73H1ETTP1000F; R16\n$NETS\n"},
+                                               {"\nCL1_X0N; ", "\nCL1_X0N; R16.1 "},
+                                               {"\nCL1_X0P; ", "\nCL1_X0P; R16.2 "}},
+                                              "R16,100,RK73H1ETTP1000F,KOA,1\n", nullptr, letters));
+    EXPECT_EQ(CollidingKeys(dir / "far/"), CollidingKeys(dir / "plain/")) << letters;
+  }
 }
 
 // Two made-up LVDS parts of the user database (no real part has these

@@ -279,10 +279,15 @@ TEST(AnalysePinPaths, APairsTerminationIsNoLoadOfEitherHalf) {
     // The second connector pin's number, and the connector's model.
     const char* minus_pin = "20";
     const char* model = "";
+    // The letters of the two connectors of the cable: a board may write
+    // them J, which no rule finds as a connector at a far end.
+    const char* cable_letters = RT_CN;
   } cases[] = {
       {"a terminated pair with one receiver", LVDS_P, false, false, "half", "io-IC|U6.100[P]"},
       {"a pin that reaches two receivers", LVDS_P, true, false, "half", "io-IC|U6.100[P] io-IC|U7.1[Q]"},
       {"terminated at the receiver across a cable", LVDS_P, false, true, "half", "io-IC|U6.100[P]"},
+      {"terminated at the receiver across a cable between connectors written J", LVDS_P, false, true, "half",
+       "io-IC|U6.100[P]", "SerTC+", "SerTC-", "J3", "20", "", "J"},
       {"terminated where the other half leaves over a cable", LVDS_P, false, false, "cable", "io-IC|U6.100[P]"},
       {"a resistor to a net without the other half", LVDS_P, false, false, "none",
        "io-IC|U6.100[P] _R_io-IC|U6.99[N]"},
@@ -316,9 +321,10 @@ TEST(AnalysePinPaths, APairsTerminationIsNoLoadOfEitherHalf) {
     // The start of every path from J3.7: over the cable (J3.7, J3, J1, J1.7)
     // or straight onto the plus net.
     std::vector<cUnit*> start = {j3, plus};
-    if (c.through_cable)
-      for (cUnit* u : {b.Net("NC"), b.Pin("J2", "7"), b.Unit("J2"), b.Part("J1"), b.Pin("J1", "7")})
-        start.push_back(u);
+    if (c.through_cable) {
+      cUnit *j2 = b.Part("J2", {{RTYPE, c.cable_letters}}), *j1 = b.Part("J1", {{RTYPE, c.cable_letters}});
+      for (cUnit* u : {b.Net("NC"), b.Pin("J2", "7"), j2, j1, b.Pin("J1", "7")}) start.push_back(u);
+    }
     start.push_back(np);
     auto path = [&](std::initializer_list<cUnit*> rest) {
       cUnitList* l = new cUnitList;
