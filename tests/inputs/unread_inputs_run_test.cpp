@@ -268,6 +268,13 @@ TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
        "FILEPATH:lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"\" of this \"[+]" + no_file},
       {"FILEPATH .txt", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:lib\\.txt,",
        "FILEPATH:lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"lib\\.txt\" of this \"[+]" + no_file},
+      // The bill of materials' columns went to the "[$]" settings without a word.
+      {"[+] Format", "board.prj", "SYMBOL:B1,;\n[+]FTYPE:ETC", "SYMBOL:B1,Format:1 0 1 2 3 4,;\n[+]FTYPE:ETC",
+       "SYMBOL:B1,FORMAT:1 0 1 2 3 4,;\n[+]FTYPE:ETC", "kibbel",
+       "line 4: the key \"Format\" of this \"[+]\" line is written FORMAT" + letters},
+      {"[+] FILE PATH", "board.prj", cable_entry, "[+]FTYPE:ETC,FILE PATH:cable.txt,;", cable_entry, "kibbel",
+       "line 5: the key \"FILE PATH\" of this \"[+]\" line holds a blank; it is written FILEPATH, so no step would "
+       "read it"},
       {"[include] of a folder", "cable.txt", wire, wire + "\n[include]FILEPATH:lib\\,;",
        wire + "\n[include]FILEPATH:lib\\board_lib.txt,;", "nostrel",
        "line 4: the FILEPATH \"lib\\\" of this \"[include]" + no_file},

@@ -244,19 +244,36 @@ std::string WithoutInvisibles(std::string text, std::string* first) {
   return text;
 }
 
-// The parameter a step reads that `key` differs from only in the case of its
-// letters ("SetBOMColModel" for "SetBomColModel") or by characters that show
-// as nothing (a zero-width space, a full-width blank), or null. Either way
-// the key looks right and no step would read it.
-const char* ParamItResembles(const std::string& key) {
+// The key of `known` that `key` differs from only in the case of its letters
+// ("SetBOMColModel" for "SetBomColModel") or by characters that show as
+// nothing (a zero-width space, a full-width blank), or null. Either way the
+// key looks right and no step would read it.
+template <size_t N>
+const char* KeyItResembles(const std::string& key, const char* const (&known)[N]) {
   const std::string seen = WithoutInvisibles(key, nullptr);
-  auto in = [&](const auto& list) -> const char* {
-    for (const char* known : list)
-      if (key != known && SameLetters(seen, known)) return known;
-    return nullptr;
-  };
-  const char* known = in(kProjectParams);
-  return known ? known : in(kDerivedPathParams);
+  for (const char* k : known)
+    if (key != k && SameLetters(seen, k)) return k;
+  return nullptr;
+}
+
+const char* ParamItResembles(const std::string& key) {
+  const char* known = KeyItResembles(key, kProjectParams);
+  return known ? known : KeyItResembles(key, kDerivedPathParams);
+}
+
+// The keys of a file-list entry that the steps read: in other letters the
+// entry's file, kind, SYMBOL or columns would be lost ("Format:" left the
+// bill of materials to the "[$]" columns).
+const char* const kFileEntryKeys[] = {FTYPE, FILEPATH, SYMBOL, FORMAT};
+
+// How a "[$]" or "[+]" key that resembles `meant` is written, for its refusal.
+std::string WrittenAs(const std::string& key, const char* meant) {
+  std::string invisible;
+  WithoutInvisibles(key, &invisible);
+  if (invisible.empty()) return "is written " + std::string(meant) + ", in these letters";
+  // A blank shows, but a "[+]" key keeps it, where a "[$]" key loses it.
+  return "holds " + invisible + (invisible == "a blank" ? "" : ", which shows as nothing") + "; it is written " +
+         meant;
 }
 
 // Whether a FILEPATH names no file: with its file name empty (a closing
@@ -643,8 +660,16 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   if (fits(TAG_PLUS)) {
     cUnitList* found = rule(TAG_PLUS);
     if (!found) return false;
-    for (cULPart* p = found->first->next; p; p = p->next)
+    for (cULPart* p = found->first->next; p; p = p->next) {
+      for (cInfo* i = p->unit->first->next; i; i = i->next) {
+        const char* meant = KeyItResembles(i->CAT, kFileEntryKeys);
+        if (!meant) continue;
+        ReportLoadFailure(libraries_.back(), where() + "the key \"" + i->CAT + "\" of this \"[+]\" line " +
+                                                 WrittenAs(i->CAT, meant) + ", so no step would read it");
+        return false;
+      }
       if (!CheckNamedFile(fn, line_no, TAG_PLUS, p->unit)) return false;
+    }
     files->AddRange(found);
   } else if (fits(TAG_PARAM)) {
     // Made safe here, not in the parser: an include body, parsed the same
@@ -653,14 +678,8 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     for (cInfo* i = param->first->next; i; i = i->next) {
       i->VAL = ListSafeText(i->VAL);
       if (const char* meant = ParamItResembles(i->CAT)) {
-        std::string invisible;
-        WithoutInvisibles(i->CAT, &invisible);
-        ReportLoadFailure(libraries_.back(),
-                          where() + "the parameter \"" + i->CAT + "\" " +
-                              (invisible.empty() ? "is written " + std::string(meant) + ", in these letters"
-                                                 : "holds " + invisible + ", which shows as nothing; it is written " +
-                                                       meant) +
-                              ", so no step would read it");
+        ReportLoadFailure(libraries_.back(), where() + "the parameter \"" + i->CAT + "\" " + WrittenAs(i->CAT, meant) +
+                                                 ", so no step would read it");
         return false;
       }
     }

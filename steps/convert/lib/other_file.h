@@ -80,7 +80,7 @@ class cOtherFile {
   // connection is read, a "[>]" line that is not one "[sFilter]" record and
   // one "[sAddTo]" record, a FILEPATH that names no file (its file name is
   // empty), a "[$]" key that differs from a parameter a step reads only in
-  // the case of its letters, a ResultPath the pages cannot be written below
+  // the case of its letters, a "[+]" key in other letters, a ResultPath the pages cannot be written below
   // (outside the project folder, not CP932, "NON"), a path parameter that the
   // run derives itself, or a library file that cannot be descrambled. The
   // failure has been reported by then. Values of the other bodies are made
