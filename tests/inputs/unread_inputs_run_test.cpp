@@ -275,6 +275,12 @@ TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
       {"[+] FILE PATH", "board.prj", cable_entry, "[+]FTYPE:ETC,FILE PATH:cable.txt,;", cable_entry, "kibbel",
        "line 5: the key \"FILE PATH\" of this \"[+]\" line holds a blank; it is written FILEPATH, so no step would "
        "read it"},
+      // Only the later of two files would be read; the same file twice loses nothing.
+      {"[+] entry naming FILEPATH twice", "board.prj", cable_entry,
+       "[+]FTYPE:ETC,FILEPATH:cable.txt,FILEPATH:lib\\board_lib.txt,;",
+       "[+]FTYPE:ETC,FILEPATH:cable.txt,FILEPATH:cable.txt,;", "kibbel",
+       "line 5: an entry of this \"[+]\" line names FILEPATH twice (\"cable.txt\", then \"lib\\board_lib.txt\"), so "
+       "only the later would be taken; write each file on a \"[+]\" line of its own"},
       {"[include] of a folder", "cable.txt", wire, wire + "\n[include]FILEPATH:lib\\,;",
        wire + "\n[include]FILEPATH:lib\\board_lib.txt,;", "nostrel",
        "line 4: the FILEPATH \"lib\\\" of this \"[include]" + no_file},
@@ -385,6 +391,16 @@ TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWin
        "M25P16-VMN6TP); the cell takes the netlist's model away, so no device table or database knows that part: "
        "write the model in the row\n",
        "lorvane", "B1.IC5", MODEL, " "},
+      // Where the pages go, moved by a line added below the sample's.
+      {"ResultPath in two [$] lines", edit("board.prj", "[$]TermRType", "[$]ResultPath:other\\,;\n[$]TermRType"),
+       edit("board.prj", "[$]TermRType", "[$]ResultPath:result\\,;\n[$]TermRType"),
+       "Warning: [rindle] <p>board.prj: two items set ResultPath: \"result\\\" at line 9 and \"other\\\" at line 10; "
+       "the later, \"other\\\", is used\n"},
+      {"the jack's voltage twice in one record", edit("lib/board_lib.txt", "jVOLT:5.0V,;", "jVOLT:5.0V,jVOLT:3.3V,;"),
+       edit("lib/board_lib.txt", "jVOLT:5.0V,;", "jVOLT:5.0V,jVOLT:5.0V,;"),
+       "Warning: [nostrel] <p>lib/board_lib.txt line 9: a record of this \"[>]\" line names jVOLT twice (\"5.0V\", "
+       "then \"3.3V\"); the later, \"3.3V\", is used\n",
+       "nostrel", "B1.CN2.1", "jVOLT", "3.3V"},
       {"a pin number the part lacks", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.99,"),
        edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.26,"),
        "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.99\" names no pin of the netlists (the part B1.CN1 "

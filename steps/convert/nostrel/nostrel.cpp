@@ -103,6 +103,7 @@ bool cNostrel::_link(cUnit* PrjParam, cUnitList* FileList, cUnitList* UA, cConLi
     if (!p->unit->Is(FTYPE, ETC)) continue;
     cOtherFile* reader = new cOtherFile;
     reader->name_unread_as = "[nostrel]";
+    reader->name_overrides_as = "[nostrel]";
     // An entry without FILEPATH names "NotHit" in the project folder and
     // fails like any file that cannot be opened.
     if (!reader->LoadOtherFile(MakeAbsolutePath(p->unit->GetData(FILEPATH), folder), heads))
