@@ -422,6 +422,17 @@ TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWin
        "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1\" names the part B1.CN1, not a pin of it, so this "
        "connection joins the other end to the part itself, as one more pin of it; a key is SYMBOL.designator.pin, as "
        "the netlist gives the pin (B1.CN1.2)\n"},
+      // A library line for a part the board lacks sets nothing; one for a pin
+      // the netlist leaves open is the sample's own (the jack's pin 3).
+      {"a [>] filter's KEY naming no part", edit("lib/board_lib.txt", "[sFilter]KEY:B1.CN2.1,", "[sFilter]KEY:B1.CN9.1,"),
+       edit("lib/board_lib.txt", "[sFilter]KEY:B1.CN2.1,", "[sFilter]KEY:B1.CN2.4,"),
+       "Warning: [nostrel] <p>lib/board_lib.txt line 9: the filter's KEY \"B1.CN9.1\" names no part, pin or net of "
+       "the netlists, so this line sets nothing; a key is SYMBOL.designator.pin, as the netlist gives the pin "
+       "(B1.CN2.1)\n"},
+      {"a [>] filter's KEY in other letters", edit("lib/board_lib.txt", "[sFilter]KEY:B1.CN2.1,", "[sFilter]Key:B1.CN2.1,"),
+       edit("lib/board_lib.txt", "[sFilter]KEY:B1.CN2.1,", "[sFilter]KEY:B1.CN2.1,Key2:x,"),
+       "Warning: [nostrel] <p>lib/board_lib.txt line 9: the filter's entry \"Key\" is written KEY, in these letters, so "
+       "this line matches no unit and sets nothing\n"},
       // A net's key joins the pin into the net, as the netlist itself would.
       {"a net's key", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.GND,"),
        edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.2,"), ""},
