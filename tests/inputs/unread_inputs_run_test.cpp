@@ -268,6 +268,19 @@ TEST(UnreadInputs, TaggedLineReadInPartStopsItsStepAndItsWellFormedTwinIsRead) {
        "FILEPATH:lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"\" of this \"[+]" + no_file},
       {"FILEPATH .txt", "board.prj", "FILEPATH:lib\\board_lib.txt,", "FILEPATH:lib\\.txt,",
        "FILEPATH:lib\\board_lib.txt,", "kibbel", "line 6: the FILEPATH \"lib\\.txt\" of this \"[+]" + no_file},
+      // The bill of materials' columns went to the "[$]" settings without a word.
+      {"[+] Format", "board.prj", "SYMBOL:B1,;\n[+]FTYPE:ETC", "SYMBOL:B1,Format:1 0 1 2 3 4,;\n[+]FTYPE:ETC",
+       "SYMBOL:B1,FORMAT:1 0 1 2 3 4,;\n[+]FTYPE:ETC", "kibbel",
+       "line 4: the key \"Format\" of this \"[+]\" line is written FORMAT" + letters},
+      {"[+] FILE PATH", "board.prj", cable_entry, "[+]FTYPE:ETC,FILE PATH:cable.txt,;", cable_entry, "kibbel",
+       "line 5: the key \"FILE PATH\" of this \"[+]\" line holds a blank; it is written FILEPATH, so no step would "
+       "read it"},
+      // Only the later of two files would be read; the same file twice loses nothing.
+      {"[+] entry naming FILEPATH twice", "board.prj", cable_entry,
+       "[+]FTYPE:ETC,FILEPATH:cable.txt,FILEPATH:lib\\board_lib.txt,;",
+       "[+]FTYPE:ETC,FILEPATH:cable.txt,FILEPATH:cable.txt,;", "kibbel",
+       "line 5: an entry of this \"[+]\" line names FILEPATH twice (\"cable.txt\", then \"lib\\board_lib.txt\"), so "
+       "only the later would be taken; write each file on a \"[+]\" line of its own"},
       {"[include] of a folder", "cable.txt", wire, wire + "\n[include]FILEPATH:lib\\,;",
        wire + "\n[include]FILEPATH:lib\\board_lib.txt,;", "nostrel",
        "line 4: the FILEPATH \"lib\\\" of this \"[include]" + no_file},
@@ -378,6 +391,16 @@ TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWin
        "M25P16-VMN6TP); the cell takes the netlist's model away, so no device table or database knows that part: "
        "write the model in the row\n",
        "lorvane", "B1.IC5", MODEL, " "},
+      // Where the pages go, moved by a line added below the sample's.
+      {"ResultPath in two [$] lines", edit("board.prj", "[$]TermRType", "[$]ResultPath:other\\,;\n[$]TermRType"),
+       edit("board.prj", "[$]TermRType", "[$]ResultPath:result\\,;\n[$]TermRType"),
+       "Warning: [rindle] <p>board.prj: two items set ResultPath: \"result\\\" at line 9 and \"other\\\" at line 10; "
+       "the later, \"other\\\", is used\n"},
+      {"the jack's voltage twice in one record", edit("lib/board_lib.txt", "jVOLT:5.0V,;", "jVOLT:5.0V,jVOLT:3.3V,;"),
+       edit("lib/board_lib.txt", "jVOLT:5.0V,;", "jVOLT:5.0V,jVOLT:5.0V,;"),
+       "Warning: [nostrel] <p>lib/board_lib.txt line 9: a record of this \"[>]\" line names jVOLT twice (\"5.0V\", "
+       "then \"3.3V\"); the later, \"3.3V\", is used\n",
+       "nostrel", "B1.CN2.1", "jVOLT", "3.3V"},
       {"a pin number the part lacks", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.99,"),
        edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.26,"),
        "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1.99\" names no pin of the netlists (the part B1.CN1 "
@@ -399,6 +422,17 @@ TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWin
        "Warning: [nostrel] <p>cable.txt line 3: the KeyB \"B1.CN1\" names the part B1.CN1, not a pin of it, so this "
        "connection joins the other end to the part itself, as one more pin of it; a key is SYMBOL.designator.pin, as "
        "the netlist gives the pin (B1.CN1.2)\n"},
+      // A library line for a part the board lacks sets nothing; one for a pin
+      // the netlist leaves open is the sample's own (the jack's pin 3).
+      {"a [>] filter's KEY naming no part", edit("lib/board_lib.txt", "[sFilter]KEY:B1.CN2.1,", "[sFilter]KEY:B1.CN9.1,"),
+       edit("lib/board_lib.txt", "[sFilter]KEY:B1.CN2.1,", "[sFilter]KEY:B1.CN2.4,"),
+       "Warning: [nostrel] <p>lib/board_lib.txt line 9: the filter's KEY \"B1.CN9.1\" names no part, pin or net of "
+       "the netlists, so this line sets nothing; a key is SYMBOL.designator.pin, as the netlist gives the pin "
+       "(B1.CN2.1)\n"},
+      {"a [>] filter's KEY in other letters", edit("lib/board_lib.txt", "[sFilter]KEY:B1.CN2.1,", "[sFilter]Key:B1.CN2.1,"),
+       edit("lib/board_lib.txt", "[sFilter]KEY:B1.CN2.1,", "[sFilter]KEY:B1.CN2.1,Key2:x,"),
+       "Warning: [nostrel] <p>lib/board_lib.txt line 9: the filter's entry \"Key\" is written KEY, in these letters, so "
+       "this line matches no unit and sets nothing\n"},
       // A net's key joins the pin into the net, as the netlist itself would.
       {"a net's key", edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.GND,"),
        edit("cable.txt", "KeyB:B1.CN1.2,", "KeyB:B1.CN1.2,"), ""},

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 
 #include "core/folder_utils.h"
 #include "core/keys.h"
@@ -244,19 +245,92 @@ std::string WithoutInvisibles(std::string text, std::string* first) {
   return text;
 }
 
-// The parameter a step reads that `key` differs from only in the case of its
-// letters ("SetBOMColModel" for "SetBomColModel") or by characters that show
-// as nothing (a zero-width space, a full-width blank), or null. Either way
-// the key looks right and no step would read it.
-const char* ParamItResembles(const std::string& key) {
+// The key of `known` that `key` differs from only in the case of its letters
+// ("SetBOMColModel" for "SetBomColModel") or by characters that show as
+// nothing (a zero-width space, a full-width blank), or null. Either way the
+// key looks right and no step would read it.
+template <size_t N>
+const char* KeyItResembles(const std::string& key, const char* const (&known)[N]) {
   const std::string seen = WithoutInvisibles(key, nullptr);
-  auto in = [&](const auto& list) -> const char* {
-    for (const char* known : list)
-      if (key != known && SameLetters(seen, known)) return known;
-    return nullptr;
-  };
-  const char* known = in(kProjectParams);
-  return known ? known : in(kDerivedPathParams);
+  for (const char* k : known)
+    if (key != k && SameLetters(seen, k)) return k;
+  return nullptr;
+}
+
+const char* ParamItResembles(const std::string& key) {
+  const char* known = KeyItResembles(key, kProjectParams);
+  return known ? known : KeyItResembles(key, kDerivedPathParams);
+}
+
+// The keys of a file-list entry that the steps read: in other letters the
+// entry's file, kind, SYMBOL or columns would be lost ("Format:" left the
+// bill of materials to the "[$]" columns).
+const char* const kFileEntryKeys[] = {FTYPE, FILEPATH, SYMBOL, FORMAT};
+
+// How a "[$]" or "[+]" key that resembles `meant` is written, for its refusal.
+std::string WrittenAs(const std::string& key, const char* meant) {
+  std::string invisible;
+  WithoutInvisibles(key, &invisible);
+  if (invisible.empty()) return "is written " + std::string(meant) + ", in these letters";
+  // A blank shows, but a "[+]" key keeps it, where a "[$]" key loses it.
+  return "holds " + invisible + (invisible == "a blank" ? "" : ", which shows as nothing") + "; it is written " +
+         meant;
+}
+
+// Takes the sub-header off the front of `record`, where it has one.
+void DropSubHeader(std::string& record) {
+  for (const char* sub : kSubHeaders)
+    if (StartsWith(record, sub)) {
+      record.erase(0, std::char_traits<char>::length(sub));
+      return;
+    }
+}
+
+// Calls `f(key, value)` with each item of a parameter body in order, read as
+// its parser reads it: a record's sub-header is dropped, a key loses every
+// TAB and blank ("Result Path" is ResultPath), a value every TAB.
+template <class F>
+void ForEachParamItem(const std::string& body, F f) {
+  ForEachTerminated(body, ';', [&](std::string record) {
+    DropSubHeader(record);
+    std::string key, val;
+    ForEachTerminated(record, ',', [&](const std::string& item) {
+      SplitItem(item, key, val);
+      f(DeleteSpace(DeleteTab(key)), DeleteTab(val));
+    });
+  });
+}
+
+// An item that one record of a rule body sets again with another value (or
+// mark): the parser keeps the later, and what the earlier said is lost.
+// `key` is empty when no record does so.
+struct RepeatedItem {
+  std::string key, first, later;
+};
+
+RepeatedItem RepeatedInRecord(std::string body) {
+  RepeatedItem found;
+  if (StartsWith(body, SYS_OS_COUNT)) body.erase(0, std::char_traits<char>::length(SYS_OS_COUNT));
+  ForEachTerminated(body, ';', [&](std::string record) {
+    if (!found.key.empty()) return;
+    DropSubHeader(record);
+    std::unordered_map<std::string, std::string> set;  // key -> mark and value, as written
+    ForEachTerminated(record, ',', [&](std::string item) {
+      if (!found.key.empty()) return;
+      std::string mark;
+      for (const char* m : kMarks)
+        if (StartsWith(item, m)) {
+          mark = m;
+          item.erase(0, mark.size());
+          break;
+        }
+      std::string key, val;
+      SplitItem(item, key, val);
+      auto known = set.emplace(key, mark + val);
+      if (!known.second && known.first->second != mark + val) found = {key, known.first->second, mark + val};
+    });
+  });
+  return found;
 }
 
 // Whether a FILEPATH names no file: with its file name empty (a closing
@@ -380,6 +454,7 @@ bool cOtherFile::LoadOtherFile(const std::string& fn, const std::string& heads) 
   con_lines.clear();
   reading_.clear();
   libraries_.clear();
+  params_set_.clear();
   try {
     return LoadOtherFile_child(fn, heads);
   } catch (...) {
@@ -528,10 +603,26 @@ bool cOtherFile::CheckRecords(const std::string& fn, int line_no, const char* ta
   if (refused(OtherLettersFault(body, !param_body), "in this \"" + std::string(tag) + "\" line ",
               ", so its record would be read in part"))
     return false;
-  return tag != std::string(TAG_GT) ||
-         !refused(LibLineFault(body), "this \"[>]\" line ",
-                  "; a \"[>]\" line is one \"[sFilter]\" record and one \"[sAddTo]\" record "
-                  "([>][sFilter]MODEL:EP3C10E144C8N,;[sAddTo]ACycIII_ConfigMode:AS,;)");
+  if (tag == std::string(TAG_GT) &&
+      refused(LibLineFault(body), "this \"[>]\" line ",
+              "; a \"[>]\" line is one \"[sFilter]\" record and one \"[sAddTo]\" record "
+              "([>][sFilter]MODEL:EP3C10E144C8N,;[sAddTo]ACycIII_ConfigMode:AS,;)"))
+    return false;
+  if (param_body) return true;
+  const RepeatedItem again = RepeatedInRecord(body);
+  if (again.key.empty()) return true;
+  const std::string twice = "names " + again.key + " twice (\"" + again.first + "\", then \"" + again.later + "\")";
+  // The entry's file would not be read, or be read as another kind.
+  if (tag == std::string(TAG_PLUS)) {
+    ReportLoadFailure(library, Where(fn, line_no) + "an entry of this \"[+]\" line " + twice +
+                                   ", so only the later would be taken; write each file on a \"[+]\" line of its "
+                                   "own");
+    return false;
+  }
+  if (!name_overrides_as.empty())
+    platform::MessageBox("Warning", name_overrides_as + " " + Where(fn, line_no) + "a record of this \"" + tag +
+                                        "\" line " + twice + "; the later, \"" + again.later + "\", is used");
+  return true;
 }
 
 bool cOtherFile::CheckNamedFile(const std::string& fn, int line_no, const char* tag, const cUnit* record) {
@@ -643,8 +734,16 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
   if (fits(TAG_PLUS)) {
     cUnitList* found = rule(TAG_PLUS);
     if (!found) return false;
-    for (cULPart* p = found->first->next; p; p = p->next)
+    for (cULPart* p = found->first->next; p; p = p->next) {
+      for (cInfo* i = p->unit->first->next; i; i = i->next) {
+        const char* meant = KeyItResembles(i->CAT, kFileEntryKeys);
+        if (!meant) continue;
+        ReportLoadFailure(libraries_.back(), where() + "the key \"" + i->CAT + "\" of this \"[+]\" line " +
+                                                 WrittenAs(i->CAT, meant) + ", so no step would read it");
+        return false;
+      }
       if (!CheckNamedFile(fn, line_no, TAG_PLUS, p->unit)) return false;
+    }
     files->AddRange(found);
   } else if (fits(TAG_PARAM)) {
     // Made safe here, not in the parser: an include body, parsed the same
@@ -653,14 +752,8 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
     for (cInfo* i = param->first->next; i; i = i->next) {
       i->VAL = ListSafeText(i->VAL);
       if (const char* meant = ParamItResembles(i->CAT)) {
-        std::string invisible;
-        WithoutInvisibles(i->CAT, &invisible);
-        ReportLoadFailure(libraries_.back(),
-                          where() + "the parameter \"" + i->CAT + "\" " +
-                              (invisible.empty() ? "is written " + std::string(meant) + ", in these letters"
-                                                 : "holds " + invisible + ", which shows as nothing; it is written " +
-                                                       meant) +
-                              ", so no step would read it");
+        ReportLoadFailure(libraries_.back(), where() + "the parameter \"" + i->CAT + "\" " + WrittenAs(i->CAT, meant) +
+                                                 ", so no step would read it");
         return false;
       }
     }
@@ -676,6 +769,18 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
                                                              "and the programs lie; a project file cannot set it");
       return false;
     }
+    // The later value wins, as it always did; the earlier is named with it.
+    ForEachParamItem(body(TAG_PARAM), [&](const std::string& key, const std::string& val) {
+      auto set = params_set_.emplace(key, std::make_pair(line_no, val));
+      if (set.second || set.first->second.second == val) return;
+      if (!name_overrides_as.empty())
+        platform::MessageBox("Warning", name_overrides_as + " " + platform::ShownPath(fn) + ": two items set " + key +
+                                            ": \"" + set.first->second.second + "\" at line " +
+                                            std::to_string(set.first->second.first) + " and \"" + val +
+                                            "\" at line " + std::to_string(line_no) + "; the later, \"" + val +
+                                            "\", is used");
+      set.first->second = std::make_pair(line_no, val);
+    });
     prjparam->AddRange(param);
   } else if (fits(TAG_AMP)) {
     cConList* found = _MakeCon(body(TAG_AMP));
@@ -708,17 +813,9 @@ bool cOtherFile::Dispatch(const std::string& fn, int line_no, const std::string&
 cUnit* cOtherFile::_MakePrjParam(std::string v) {
   try {
     cUnit* result = new cUnit;
-    ForEachTerminated(v, ';', [&](std::string record) {
-      _SeparateSubHeader(record);
-      cUnit rec;
-      std::string key, val;
-      ForEachTerminated(record, ',', [&](const std::string& item) {
-        SplitItem(item, key, val);
-        // Keys lose every blank ("Result Path" is ResultPath); values keep them.
-        rec.SetData(DeleteSpace(DeleteTab(key)), DeleteTab(val));
-      });
-      result->AddRange(&rec);
-    });
+    // A later item of a key overwrites the earlier, in a record and across
+    // records alike.
+    ForEachParamItem(v, [&](const std::string& key, const std::string& val) { result->SetData(key, val); });
     return result;
   } catch (...) {
     platform::ReportFailure("cOtherFile::_MakePrjParam");

@@ -3,7 +3,9 @@
 // steps each read their own tags with it and merge the results into the model.
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/connection.h"
@@ -65,6 +67,12 @@ class cOtherFile {
   // without a word.
   std::string name_unread_as;
   std::string read_by_others;
+  // Set (to the step's name), the reader names each item that a later one
+  // overrides: a "[$]" parameter set again in the project file, or a key
+  // that one record of another tag names twice. The later still wins, as it
+  // always did, but not without a word. (A "[+]" entry that names a key
+  // twice is refused: a file it names would not be read.)
+  std::string name_overrides_as;
 
   cOtherFile();
 
@@ -80,7 +88,8 @@ class cOtherFile {
   // connection is read, a "[>]" line that is not one "[sFilter]" record and
   // one "[sAddTo]" record, a FILEPATH that names no file (its file name is
   // empty), a "[$]" key that differs from a parameter a step reads only in
-  // the case of its letters, a ResultPath the pages cannot be written below
+  // the case of its letters, a "[+]" entry that names a key twice or a key of
+  // it in other letters, a ResultPath the pages cannot be written below
   // (outside the project folder, not CP932, "NON"), a path parameter that the
   // run derives itself, or a library file that cannot be descrambled. The
   // failure has been reported by then. Values of the other bodies are made
@@ -120,4 +129,6 @@ class cOtherFile {
   // and to bound the depth of includes; and whether each is a library file.
   std::vector<std::string> reading_;
   std::vector<bool> libraries_;
+  // Each "[$]" parameter read so far: the line that set it and its value.
+  std::map<std::string, std::pair<int, std::string>> params_set_;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "core/designator.h"
 #include "core/keys.h"
@@ -86,6 +87,36 @@ void NoteModes(const cOtherFile& reader, cUnit* part, const cUnit* data, size_t 
   }
 }
 
+// A "[>]" line that matches no unit sets nothing, and no later step says
+// so. A library may hold lines for models this board lacks, so only a line
+// meant for a unit here is named: its filter's KEY names no unit of the
+// netlists, nor a pin of a part in them (a pin they leave open may be added
+// later, from the part's data), or it names KEY, TYPE or MODEL in other
+// letters.
+void WarnOfLinesSettingNothing(const cOtherFile& reader, const std::vector<bool>& matched, const NetlistKeys& keys) {
+  size_t row = 0;
+  for (const cUnitList* l = reader.libs->first->next; l; l = l->next, ++row) {
+    if (matched[row] || l->count < 2) continue;
+    for (const cInfo* i = l->first->next->unit->first->next; i; i = i->next) {
+      const std::string& key = i->VAL;
+      const std::string part = key.substr(0, key.rfind('.'));
+      if (i->CAT == KEY && key.find('*') == std::string::npos && !keys.units.count(key) && !keys.parts.count(part)) {
+        Warn(Shown(reader.lib_lines[row]) + ": the filter's KEY \"" + key + "\" names no part, pin or net of the "
+             "netlists, so this line sets nothing; a key is SYMBOL.designator.pin, as the netlist gives the pin "
+             "(B1.CN2.1)");
+        break;
+      }
+      const char* meant = nullptr;
+      for (const char* known : {KEY, TYPE, MODEL})
+        if (i->CAT != known && SameLetters(i->CAT, known)) meant = known;
+      if (!meant) continue;
+      Warn(Shown(reader.lib_lines[row]) + ": the filter's entry \"" + i->CAT + "\" is written " + meant +
+           ", in these letters, so this line matches no unit and sets nothing");
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 bool cNostrel::_link(cUnit* PrjParam, cUnitList* FileList, cUnitList* UA, cConList* CA,
@@ -103,15 +134,19 @@ bool cNostrel::_link(cUnit* PrjParam, cUnitList* FileList, cUnitList* UA, cConLi
     if (!p->unit->Is(FTYPE, ETC)) continue;
     cOtherFile* reader = new cOtherFile;
     reader->name_unread_as = "[nostrel]";
+    reader->name_overrides_as = "[nostrel]";
     // An entry without FILEPATH names "NotHit" in the project folder and
     // fails like any file that cannot be opened.
     if (!reader->LoadOtherFile(MakeAbsolutePath(p->unit->GetData(FILEPATH), folder), heads))
       return false;
     WarnOfKeysNamingNothing(*reader, keys);
     CA->AddRange(reader->cons);
+    std::vector<bool> matched(reader->lib_lines.size());
     Add_Lib2Unit(UA, reader->libs, [&](cUnit* u, const cUnit* data, size_t row) {
+      matched[row] = true;
       NoteModes(*reader, u, data, row, modes);
     });
+    WarnOfLinesSettingNothing(*reader, matched, keys);
     RuleList->AddRange(reader->rules);
   }
   return true;

@@ -13,6 +13,7 @@ bool _PrjFile2PrjParam(cUnitList* FileList, cUnit* PrjParam, cULList* TableList)
   reader.name_included_params_as = "[rindle]";
   // The file-list step reads the "[+]" lines and names the "[include]" ones.
   reader.name_unread_as = "[rindle]";
+  reader.name_overrides_as = "[rindle]";
   reader.read_by_others = std::string(TAG_PLUS) + TAG_INCLUDE;
   if (!reader.LoadOtherFile(prj->GetData(FILEPATH), std::string(TAG_PARAM) + TAG_TB)) return false;
   PrjParam->AddRange(reader.prjparam);
