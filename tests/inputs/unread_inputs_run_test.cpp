@@ -352,7 +352,7 @@ TEST(UnreadInputs, InputOverriddenOrJoiningNothingIsNamedAndTheLaterLineStillWin
     std::string err;  // <p> is the project folder
     // The later line's value, as written: in the unit list of the step that
     // warns, the part's entry.
-    std::string step, part, entry, value;
+    std::string step = {}, part = {}, entry = {}, value = {};
   } cases[] = {
       {"two Cyclone III modes in one library",
        edit("lib/board_lib.txt", bench, "[>][sFilter]KEY:B1.IC4,;[sAddTo]ACycIII_ConfigMode:AP,;\n" + bench),
