@@ -277,13 +277,16 @@ std::string WrittenAs(const std::string& key, const char* meant) {
          meant;
 }
 
-// Takes the sub-header off the front of `record`, where it has one.
-void DropSubHeader(std::string& record) {
-  for (const char* sub : kSubHeaders)
-    if (StartsWith(record, sub)) {
-      record.erase(0, std::char_traits<char>::length(sub));
-      return;
+// Takes the first of `words` that `v` starts with off its front and returns
+// it; `none` where it starts with none.
+std::string SeparateFront(std::string& v, const char* const* words, size_t n, const char* none) {
+  for (size_t i = 0; i < n; ++i) {
+    if (StartsWith(v, words[i])) {
+      v.erase(0, std::char_traits<char>::length(words[i]));
+      return words[i];
     }
+  }
+  return none;
 }
 
 // Calls `f(key, value)` with each item of a parameter body in order, read as
@@ -292,7 +295,7 @@ void DropSubHeader(std::string& record) {
 template <class F>
 void ForEachParamItem(const std::string& body, F f) {
   ForEachTerminated(body, ';', [&](std::string record) {
-    DropSubHeader(record);
+    SeparateFront(record, kSubHeaders, std::size(kSubHeaders), "");
     std::string key, val;
     ForEachTerminated(record, ',', [&](const std::string& item) {
       SplitItem(item, key, val);
@@ -313,17 +316,11 @@ RepeatedItem RepeatedInRecord(std::string body) {
   if (StartsWith(body, SYS_OS_COUNT)) body.erase(0, std::char_traits<char>::length(SYS_OS_COUNT));
   ForEachTerminated(body, ';', [&](std::string record) {
     if (!found.key.empty()) return;
-    DropSubHeader(record);
+    SeparateFront(record, kSubHeaders, std::size(kSubHeaders), "");
     std::unordered_map<std::string, std::string> set;  // key -> mark and value, as written
     ForEachTerminated(record, ',', [&](std::string item) {
       if (!found.key.empty()) return;
-      std::string mark;
-      for (const char* m : kMarks)
-        if (StartsWith(item, m)) {
-          mark = m;
-          item.erase(0, mark.size());
-          break;
-        }
+      const std::string mark = SeparateFront(item, kMarks, std::size(kMarks), "");
       std::string key, val;
       SplitItem(item, key, val);
       auto known = set.emplace(key, mark + val);
@@ -865,20 +862,6 @@ cUnitList* cOtherFile::_MakeRule(std::string buf) {
     return new cUnitList;
   }
 }
-
-namespace {
-
-std::string SeparateFront(std::string& v, const char* const* words, size_t n, const char* none) {
-  for (size_t i = 0; i < n; ++i) {
-    if (StartsWith(v, words[i])) {
-      v.erase(0, std::char_traits<char>::length(words[i]));
-      return words[i];
-    }
-  }
-  return none;
-}
-
-}  // namespace
 
 std::string cOtherFile::_SeparateSubHeader(std::string& v) {
   try {
