@@ -1,15 +1,18 @@
 // The README's key of the result pages against the pages themselves: every
 // heading, table header, path word and icon that the sample's pages show is
 // named by the key, and every entry of the key is shown by some page. The
-// sample runs twice: as it is, and with a few parts added for the path words
+// sample runs three times: as it is; with a few parts added for the path words
 // and icons its own board never gives (ends on D, Q, X, Z and U parts, series
-// inductors and capacitors, a part not fitted, a capacitor to ground).
+// inductors and capacitors, a part not fitted, a capacitor to ground); and
+// lettered as a KiCad design draws it (U, J, Y), whose every device end is
+// on a U part and whose connectors are no CN.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -208,15 +211,17 @@ std::string UnnamedPieces(const std::string& word, const std::set<std::string>& 
   return missing;
 }
 
+constexpr const char* kProjects[] = {"sample", "variant", "lettered"};
+
 class ReadmeKey : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     setenv("CI", "1", 1);
     dir_ = new ts::TempDir;
-    ts::CopySample(*dir_ / "sample");
-    ts::CopySample(*dir_ / "variant");
+    for (const char* project : kProjects) ts::CopySample(*dir_ / project);
     AddRareEnds(*dir_ / "variant/");
-    for (const char* project : {"sample", "variant"}) {
+    Reletter(*dir_ / "lettered/");
+    for (const char* project : kProjects) {
       const ts::RunResult r =
           ts::Run(std::string(TARVEX_BIN_DIR) + "/tarvex", {std::string(project) + "/board.prj"}, dir_->path());
       failure_ += r.code == 0 ? "" : std::string(project) + ": " + r.out + r.err;
@@ -241,11 +246,25 @@ class ReadmeKey : public testing::Test {
                   ts::ReadText(project + "board_bom.csv") + "R16,10k,RK73H1ETTP1002F,KOA,0\n");
   }
 
-  // What both runs' pages show, gathered once.
+  // IC parts written U and CN parts J wherever a designator stands, and a
+  // crystal Y between two free I/O pins of the Cyclone III (now U4).
+  static void Reletter(const std::string& project) {
+    for (const char* file : {"board.net", "board_bom.csv", "cable.txt", "lib/board_lib.txt"}) {
+      const std::string text = ts::ReadText(project + file);
+      const std::string relettered = std::regex_replace(
+          std::regex_replace(text, std::regex("\\bIC([0-9])"), "U$1"), std::regex("\\bCN([0-9])"), "J$1");
+      if (relettered == text) failure_ += std::string("lettered: no designator to reletter in ") + file + "\n";
+      ts::WriteText(project + file, relettered);
+    }
+    ts::Edit(project + "board.net", "$NETS\n", "XTAL!ABM8-25MHZ; Y1\n$NETS\n");
+    ts::Edit(project + "board.net", "$END", "KEY_Y1; U4.1 Y1.1\nKEY_Y2; Y1.2 U4.2\n$END");
+  }
+
+  // What the runs' pages show, gathered once.
   static const std::array<std::map<std::string, std::string>, kKinds>& Shown() {
     static const auto shown = [] {
       std::array<std::map<std::string, std::string>, kKinds> s;
-      for (const char* project : {"sample", "variant"}) CollectPages(*dir_ / (std::string(project) + "/result/HTML"), s);
+      for (const char* project : kProjects) CollectPages(*dir_ / (std::string(project) + "/result/HTML"), s);
       return s;
     }();
     return shown;
