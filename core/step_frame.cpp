@@ -73,6 +73,15 @@ bool FolderOfArguments(const std::string& program, const std::string& part1, con
     return part;
   };
   *folder = closed(part1, false) + closed(part2, false);
+  // A second part that starts with "/" would still be read below the first
+  // (".//p/backup/" is "./p/backup/"), every list file under a path that
+  // names neither: one line says so, not seven files that cannot be read.
+  if (!part1.empty() && !part2.empty() && part2.front() == '/') {
+    ReportArgument(program, "the folder", closed(part1, true) + closed(part2, true),
+                   "a second part that starts with \"/\", and the two parts are joined as written",
+                   "give the backup folder below the project folder, such as backup/ or backup\\");
+    return false;
+  }
   const std::string fault = StoredPathFault(*folder);
   if (fault.empty()) return true;
   // Named with the separators as they were written, which is what the

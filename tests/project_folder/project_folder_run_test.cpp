@@ -303,6 +303,9 @@ TEST(ProjectFolder, AStepStartedByHandTakesItsFolderArgumentsAsHostsPassThem) {
   const std::string backslash =
       "\" holds a backslash, which every step reads as a folder separator; rename or move it; only a folder "
       "part's closing \"\\\" is taken as its separator\n";
+  const std::string absolute =
+      "\" holds a second part that starts with \"/\", and the two parts are joined as written; give the backup "
+      "folder below the project folder, such as backup/ or backup\\\n";
   struct Case {
     std::string part1, part2;
     std::string says;  // "" when the step reads and saves the stage
@@ -317,6 +320,8 @@ TEST(ProjectFolder, AStepStartedByHandTakesItsFolderArgumentsAsHostsPassThem) {
       {p + "backup", "", ""},
       {p, "backup\\\\", "the folder \"" + p + "backup\\\\" + backslash},
       {p, "sub\\backup\\", "the folder \"" + p + "sub\\backup\\" + backslash},
+      {p, p + "backup/", "the folder \"" + p + p + "backup/" + absolute},
+      {".", p + "backup\\", "the folder \"./" + p + "backup\\" + absolute},
   };
   const auto before = ts::FilesBelow(dir.path());
   std::string file_list;  // as the first case saved it
