@@ -119,10 +119,15 @@ bool LeavesProjectFolder(const std::string& path) {
 
 namespace {
 
-// The key of a folder text: its file-system form without closing
-// separators, so "result\HTML\" and "result/HTML" are one folder.
+// The key of a folder text: its file-system form without closing or
+// doubled separators, so "result\HTML\", "result/HTML" and "result//HTML"
+// are one folder. A doubled one left in would make the part below the
+// project folder start with "/", which opens from the root, not from the
+// held folder. No trail byte of CP932 is a "/".
 std::string FolderKey(const std::string& folder) {
-  std::string key = platform::ShownPath(folder);
+  std::string key;
+  for (const char c : platform::ShownPath(folder))
+    if (c != '/' || key.empty() || key.back() != '/') key += c;
   while (key.size() > 1 && key.back() == '/') key.pop_back();
   return key;
 }

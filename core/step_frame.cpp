@@ -73,6 +73,21 @@ bool FolderOfArguments(const std::string& program, const std::string& part1, con
     return part;
   };
   *folder = closed(part1, false) + closed(part2, false);
+  // A second part that starts with "/" is still read below the first
+  // ("proj" "/backup/" is proj//backup/). One that only stands alone, such
+  // as the backup folder written whole, would name seven list files that
+  // cannot be read: one line says why instead.
+  const auto folder_at = [](const std::string& utf8) {
+    std::string stored;
+    return platform::ArgToCp932(utf8.c_str(), stored) && platform::FolderExists(stored);
+  };
+  if (!part1.empty() && !part2.empty() && part2.front() == '/' && !folder_at(*folder) &&
+      folder_at(closed(part2, false))) {
+    ReportArgument(program, "the folder", closed(part1, true) + closed(part2, true),
+                   "a second part that starts with \"/\", and the two parts are joined as written",
+                   "give the backup folder below the project folder, such as backup/ or backup\\");
+    return false;
+  }
   const std::string fault = StoredPathFault(*folder);
   if (fault.empty()) return true;
   // Named with the separators as they were written, which is what the

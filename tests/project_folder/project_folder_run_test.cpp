@@ -293,7 +293,9 @@ TEST(ProjectFolder, AStepStartedByHandRefusesAPrefixThatNamesAFolderOrCutsItsSea
 // and a user starting a step by hand may leave out the closing "/": joined
 // as written, "backup" glued its name to each list file's and read none.
 // Every part is taken with its closing separator, the folder checked as
-// before; a backslash anywhere else is still refused. The project folder's
+// before; a backslash anywhere else is still refused. A separator doubled
+// where the parts meet is one, and a second part that names the backup
+// folder whole, from the root, is refused in one line. The project folder's
 // name ends in 0x5C in CP932 (表 is 0x95 0x5C), which is no separator.
 TEST(ProjectFolder, AStepStartedByHandTakesItsFolderArgumentsAsHostsPassThem) {
   ts::TempDir dir;
@@ -303,6 +305,9 @@ TEST(ProjectFolder, AStepStartedByHandTakesItsFolderArgumentsAsHostsPassThem) {
   const std::string backslash =
       "\" holds a backslash, which every step reads as a folder separator; rename or move it; only a folder "
       "part's closing \"\\\" is taken as its separator\n";
+  const std::string absolute =
+      "\" holds a second part that starts with \"/\", and the two parts are joined as written; give the backup "
+      "folder below the project folder, such as backup/ or backup\\\n";
   struct Case {
     std::string part1, part2;
     std::string says;  // "" when the step reads and saves the stage
@@ -317,6 +322,10 @@ TEST(ProjectFolder, AStepStartedByHandTakesItsFolderArgumentsAsHostsPassThem) {
       {p + "backup", "", ""},
       {p, "backup\\\\", "the folder \"" + p + "backup\\\\" + backslash},
       {p, "sub\\backup\\", "the folder \"" + p + "sub\\backup\\" + backslash},
+      {dir / u8"表", "/backup/", ""},
+      {p + "/", "backup\\", ""},
+      {p, p + "backup/", "the folder \"" + p + p + "backup/" + absolute},
+      {".", p + "backup\\", "the folder \"./" + p + "backup\\" + absolute},
   };
   const auto before = ts::FilesBelow(dir.path());
   std::string file_list;  // as the first case saved it
