@@ -125,18 +125,6 @@ void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path,
   }
 }
 
-// A pin number as a person reads it: without blanks around it, ASCII letters
-// in one case (character by character, so no second byte of a double-byte
-// character changes) and a whole number without its leading zeros.
-std::string PinAsRead(const std::string& pin) {
-  std::string read = UpperAscii(trim(pin, " \t"));
-  if (!read.empty() && read.find_first_not_of("0123456789") == std::string::npos) {
-    const size_t digit = read.find_first_not_of('0');
-    read = digit == std::string::npos ? "0" : read.substr(digit);
-  }
-  return read;
-}
-
 // Adds the pins that the database lists for a part's own model and that its
 // netlist leaves open. They are pins of the device all the same: an open
 // supply leaves the part unpowered and an open input floats, so they carry
