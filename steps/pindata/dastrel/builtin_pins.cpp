@@ -78,6 +78,9 @@ bool ListNames(const PackageRow& pkg, const std::string& pin) {
 // stand open beside itself, an open supply or input of a part that has it
 // wired, without a word.
 void WarnOfPinsWrittenOtherwise(cObject* part, const PackageRow& pkg) {
+  // A connector not fitted is named from its list all the same, but is on
+  // no board: how its pins are written decides nothing.
+  if (part->attributes->Is(IMP, "0")) return;
   const cUnit* first = nullptr;
   int count = 0;
   for (cULPart* p = part->units->first->next; p; p = p->next) {

@@ -297,6 +297,7 @@ TEST(BuiltInSpelling, PinsWrittenOtherwiseThanTheListAreNamedNotAddedOpen) {
     std::vector<std::string> pins;
     int added;
     const char* says;  // null: no word
+    bool fitted = true;
   } cases[] = {
       {"M25P16-VMN6TP", {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"}, 8,
        "none of the part's 8 netlist pins is a pin of the built-in list of its package M25_M95_BR25_SO8 (the "
@@ -307,10 +308,14 @@ TEST(BuiltInSpelling, PinsWrittenOtherwiseThanTheListAreNamedNotAddedOpen) {
        "pins get no name or data and are not added as unconnected"},
       {"THC63LVDM83E", {"a1", "g7"}, 47, "(\"A1\" as \"a1\", \"G7\" as \"g7\")"},
       {"THC63LVDM83E", {"A1", "G7", "B3"}, 46, nullptr},
+      // A connector not fitted is named from its list, but is on no board.
+      {"10226-1210VE", {"P1", "P2"}, 26, nullptr, false},
+      {"10226-1210VE", {"P1", "P2"}, 26, "none of the part's 2 netlist pins is a pin of the built-in list"},
   };
   for (const Case& c : cases) {
     Board b;
-    b.Part("U1", c.model);
+    cUnit* part = b.Part("U1", c.model);
+    if (!c.fitted) part->SetData(IMP, "0");
     for (const std::string& pin : c.pins) b.Pin("U1", pin);
     const int before = b.m.UA->count;
     cDeviceDBs dbs(dir.path());
