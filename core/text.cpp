@@ -260,6 +260,15 @@ std::string UpperAscii(const std::string& cp932) {
   return upper;
 }
 
+std::string PinAsRead(const std::string& pin) {
+  std::string read = UpperAscii(trim(pin, " \t"));
+  if (!read.empty() && read.find_first_not_of("0123456789") == std::string::npos) {
+    const size_t digit = read.find_first_not_of('0');
+    read = digit == std::string::npos ? "0" : read.substr(digit);
+  }
+  return read;
+}
+
 bool SameLetters(const std::string& a, const std::string& b) {
   const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),

@@ -64,6 +64,13 @@ std::string UpperAscii(const std::string& cp932);
 // letter, is the same model in other letters.
 bool SameLetters(const std::string& a, const std::string& b);
 
+// A pin number as a person reads it: without blanks around it, ASCII letters
+// in one case (character by character, so no second byte of a double-byte
+// character changes) and a whole number without its leading zeros. Two
+// numbers that read the same ("a1" and "A1", "04" and "4") are one pin
+// written two ways.
+std::string PinAsRead(const std::string& pin);
+
 std::string trim(const std::string& s, const char* chars = " \t\v\r\n");
 std::string DeleteSpace(const std::string& s);
 std::string DeleteTab(const std::string& s);

@@ -654,6 +654,26 @@ TEST(UnreadInputs, PartWhoseNetlistPinsTheDatabaseDoesNotListIsNamedWithBothSpel
                        " lists pins of this model, but none of the part's 2 netlist pins gets data from it (the "
                        "netlist writes \"P1\", the database \"1\"); write the pin numbers as the database does\n");
 
+  // Pin numbers written as SQL numbers in a column of no type stay numbers,
+  // which SQLite finds equal to no text: the netlist's "1" is not the
+  // database's 1, and the word says so rather than that both write "1".
+  ts::TempDir numbers;
+  ts::CopySample(numbers / "sample");
+  std::string sql = ts::ReadText(std::string(TARVEX_SOURCE_DIR) + "/examples/user_device.sql");
+  sql = Replace(sql, "CREATE TABLE lib_pin_assign (PAMODEL TEXT, PAPIN TEXT, PANAME TEXT)",
+                "CREATE TABLE lib_pin_assign (PAMODEL, PAPIN, PANAME)");
+  for (const std::string pin : {"1", "2", "3"}) sql = Replace(sql, "'PJ102', '" + pin + "'", "'PJ102', " + pin);
+  std::string error;
+  std::remove((numbers / "sample/user_device.db").c_str());
+  ASSERT_TRUE(BuildSqliteDb(numbers / "sample/user_device.db", sql, error)) << error;
+  r = ts::Run(kTarvex, {"--stop-after", "pellamy", "sample/board.prj"}, numbers.path());
+  EXPECT_EQ(r.code, 0) << r.out << r.err;
+  EXPECT_EQ(r.err, "Warning: [pellamy] B1.CN2 (MODEL PJ-102A): " + numbers / "sample/user_device.db" +
+                       " lists pins of this model, but none of the part's 2 netlist pins gets data from it (the "
+                       "netlist writes \"1\", the database holds 1 as a number in a column of no type, which SQLite "
+                       "finds equal to no text); give lib_pin_assign's PAPIN the type TEXT, or write its numbers in "
+                       "quotes ('1')\n");
+
   // The sample as shipped spells every pin as the databases do.
   ts::TempDir fine;
   ts::CopySample(fine / "sample");

@@ -102,7 +102,11 @@ using PartPins = std::unordered_map<std::string, PinsOfPart>;  // by part key
 // the database has "1"): its pins would otherwise go unjudged without a word.
 void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path, const PartPins& parts) {
   try {
-    std::unordered_map<std::string, std::string> first_listed;  // per model
+    struct Listed {
+      std::string pin;
+      bool typeless_number = false;
+    };
+    std::unordered_map<std::string, Listed> first_listed;  // per model
     for (cULPart* p = UA->first->next; p; p = p->next) {
       const cUnit* u = p->unit;
       if (!u->Is(TYPE, Ref)) continue;
@@ -111,30 +115,28 @@ void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path,
       auto of = parts.find(u->GetData(KEY));
       if (of == parts.end() || of->second.found) continue;
       auto listed = first_listed.find(model);
-      if (listed == first_listed.end()) listed = first_listed.emplace(model, db.FirstListedPin(model)).first;
-      if (listed->second.empty()) continue;
+      if (listed == first_listed.end()) {
+        Listed first;
+        first.pin = db.FirstListedPin(model, first.typeless_number);
+        listed = first_listed.emplace(model, first).first;
+      }
+      const Listed& first = listed->second;
+      if (first.pin.empty()) continue;
+      const std::string how =
+          first.typeless_number
+              ? "the database holds " + first.pin + " as a number in a column of no type, which SQLite finds equal "
+                "to no text); give lib_pin_assign's PAPIN the type TEXT, or write its numbers in quotes ('" +
+                first.pin + "')"
+              : "the database \"" + first.pin + "\"); write the pin numbers as the database does";
       platform::MessageBox("Warning", "[pellamy] " + u->GetData(KEY) + " (MODEL " + model + "): " +
                                           platform::ShownPath(path) + " lists pins of this model, but none of the "
                                           "part's " + std::to_string(of->second.count) +
                                           " netlist pins gets data from it (the netlist writes \"" +
-                                          of->second.first->GetData(PIN) + "\", the database \"" +
-                                          listed->second + "\"); write the pin numbers as the database does");
+                                          of->second.first->GetData(PIN) + "\", " + how);
     }
   } catch (...) {
     platform::ReportFailure("cPellamy::WarnUnlistedPins");
   }
-}
-
-// A pin number as a person reads it: without blanks around it, ASCII letters
-// in one case (character by character, so no second byte of a double-byte
-// character changes) and a whole number without its leading zeros.
-std::string PinAsRead(const std::string& pin) {
-  std::string read = UpperAscii(trim(pin, " \t"));
-  if (!read.empty() && read.find_first_not_of("0123456789") == std::string::npos) {
-    const size_t digit = read.find_first_not_of('0');
-    read = digit == std::string::npos ? "0" : read.substr(digit);
-  }
-  return read;
 }
 
 // Adds the pins that the database lists for a part's own model and that its
@@ -323,7 +325,8 @@ cUserDeviceDB::cUserDeviceDB(const std::string& path) : db_(path) {
   }
 }
 
-std::string cUserDeviceDB::FirstListedPin(const std::string& model) {
+std::string cUserDeviceDB::FirstListedPin(const std::string& model, bool& typeless_number) {
+  typeless_number = false;
   // Without the pin lookup its tables are missing, and that was reported.
   if (!pin_) return "";
   if (!first_pin_)
@@ -333,7 +336,18 @@ std::string cUserDeviceDB::FirstListedPin(const std::string& model) {
   if (!first_pin_) return "";
   BindUtf8(first_pin_, 1, LikeContains(ToDbText(model)));
   std::string pin;
-  if (db_.Step(first_pin_)) ColumnText(first_pin_, 0, pin);
+  if (db_.Step(first_pin_)) {
+    ColumnText(first_pin_, 0, pin);
+    // A column declared of no type (or BLOB) keeps 1 a number, and the
+    // lookups compare it with the netlist's text "1" as SQLite does: never
+    // equal. One of type TEXT holds it as text, one of a number type
+    // compares it as a number.
+    const int type = sqlite3_column_type(first_pin_, 0);
+    const char* declared = sqlite3_column_decltype(first_pin_, 0);
+    const std::string decl = declared ? UpperAscii(declared) : "";
+    typeless_number = (type == SQLITE_INTEGER || type == SQLITE_FLOAT) &&
+                      (decl.empty() || decl.find("BLOB") != std::string::npos);
+  }
   sqlite3_reset(first_pin_);
   return pin;
 }

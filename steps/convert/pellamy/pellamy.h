@@ -44,8 +44,10 @@ class cUserDeviceDB {
   const Values& RefValues(const std::string& model) const;
   const Values& PinValues(const std::string& model, const std::string& pin) const;
   // One pin number that the database lists for the model (lib_pin_assign
-  // through lib_u2c), or "" when it lists none.
-  std::string FirstListedPin(const std::string& model);
+  // through lib_u2c), or "" when it lists none; `typeless_number` tells
+  // whether it is held as a number in a column of no type, which SQLite finds
+  // equal to no text.
+  std::string FirstListedPin(const std::string& model, bool& typeless_number);
 
   // A lib_u2c row whose UMODEL (as the model holds text) contains a model
   // that LookUpRefs looked up: whether it is the model itself (ASCII case

@@ -60,6 +60,49 @@ void AddMissingPins(cObject* part, cUnitList* UA, const PackageRow& pkg) {
     _BallOrderAddMissing(part, UA, pkg.balls, pkg.pins);
 }
 
+// Whether the package's list names the pin as the netlist writes it, as the
+// naming reads it.
+bool ListNames(const PackageRow& pkg, const std::string& pin) {
+  if (pkg.balls.empty()) {
+    const int n = String2Int(pin);
+    return n >= 1 && static_cast<size_t>(n) <= pkg.pins.size();
+  }
+  const size_t count = std::min(pkg.balls.size(), pkg.pins.size());
+  return std::find(pkg.balls.begin(), pkg.balls.begin() + static_cast<std::ptrdiff_t>(count), pin) !=
+         pkg.balls.begin() + static_cast<std::ptrdiff_t>(count);
+}
+
+// Names the part when its netlist writes the package's pins otherwise than
+// the list: pads "P1" where the list numbers 1, or a ball "a1" for A1. The
+// list's pins it lacks are added with their data, so a wired pin would
+// stand open beside itself, an open supply or input of a part that has it
+// wired, without a word.
+void WarnOfPinsWrittenOtherwise(cObject* part, const PackageRow& pkg) {
+  // A connector not fitted is named from its list all the same, but is on
+  // no board: how its pins are written decides nothing.
+  if (part->attributes->Is(IMP, "0")) return;
+  const cUnit* first = nullptr;
+  int count = 0;
+  for (cULPart* p = part->units->first->next; p; p = p->next) {
+    if (!p->unit->Is(TYPE, Pin)) continue;
+    const std::string pin = p->unit->GetData(PIN);
+    if (ListNames(pkg, pin)) return;
+    // A ball written in other letters is named where the missing balls are added.
+    for (const char* ball : pkg.balls)
+      if (PinAsRead(ball) == PinAsRead(pin)) return;
+    if (!first) first = p->unit;
+    ++count;
+  }
+  if (!first) return;
+  const std::string listed = pkg.balls.empty() ? "1" : pkg.balls[0];
+  platform::MessageBox(Warning, "[dastrel] " + part->attributes->GetData(KEY) + " (MODEL " +
+                                    part->attributes->GetData(MODEL) + "): none of the part's " +
+                                    std::to_string(count) + " netlist pins is a pin of the built-in list of its "
+                                    "package " + pkg.package + " (the netlist writes \"" + first->GetData(PIN) +
+                                    "\", the list \"" + listed + "\"), so every pin of the list is judged "
+                                    "unconnected; write the pin numbers as the list does");
+}
+
 // The package row of the part's model in a family, or null when the model is
 // not one of the family's.
 const PackageRow* PackageOf(cObject* part, const ModelTable& models, const PackageTable& packages) {
@@ -102,6 +145,7 @@ void AssignPackage(cObject* part, cUnitList* UA, const PackageRow& pkg) {
     NameFirstPin(part->units, kModePin1, CL::PIN_R_F);
     NameFirstPin(part->units, kModePin17, CL::PIN_RS);
   }
+  WarnOfPinsWrittenOtherwise(part, pkg);
   cULPart* before = UA->last;
   AddMissingPins(part, UA, pkg);
   _PinDef2Pins(part->units, pkg.pindefs);
@@ -177,9 +221,28 @@ void _BallOrderAddMissing(cObject* part, cUnitList* UA, const BallOrder& balls,
                           const PinOrder& names) {
   try {
     cUnitIndex existing(part->units, PIN);
+    // A ball the netlist writes another way ("a1" for A1) is wired: added,
+    // it would stand open beside the wired pin, with the data the wired one
+    // lacks. It is named instead, since the naming compares balls as written.
+    std::unordered_map<std::string, std::string> read;  // PinAsRead -> the netlist's pin
+    for (cULPart* p = part->units->first->next; p; p = p->next)
+      if (p->unit->Is(TYPE, Pin)) read.emplace(PinAsRead(p->unit->GetData(PIN)), p->unit->GetData(PIN));
+    std::vector<std::string> respelled;
     const size_t count = std::min(balls.size(), names.size());
-    for (size_t i = 0; i < count; ++i)
-      if (!existing.Find(balls[i])) AddMissing(part, UA, balls[i], names[i]);
+    for (size_t i = 0; i < count; ++i) {
+      if (existing.Find(balls[i])) continue;
+      auto wired = read.find(PinAsRead(balls[i]));
+      if (wired == read.end())
+        AddMissing(part, UA, balls[i], names[i]);
+      else
+        respelled.push_back("\"" + std::string(balls[i]) + "\" as \"" + wired->second + "\"");
+    }
+    if (!respelled.empty())
+      platform::MessageBox(Warning, "[dastrel] " + part->attributes->GetData(KEY) + " (MODEL " +
+                                        part->attributes->GetData(MODEL) + "): the netlist writes balls of its "
+                                        "package otherwise than the built-in list (" + NamedFew(respelled) +
+                                        "), so those pins get no name or data and are not added as unconnected; "
+                                        "write the pin numbers as the list does");
   } catch (...) {
     platform::ReportFailure(
         "_BallOrderAddMissing(cObject* o, cUnitList* UA, vector<string> BallOrder, vector<string> PinOrder)");

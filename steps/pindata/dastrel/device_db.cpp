@@ -60,9 +60,19 @@ bool cDeviceDB::Open() {
   if (!db_) {
     db_ = std::make_unique<cSqliteDb>(path_);
     if (db_->IsOpen()) query_ = db_->Prepare(PinQuery(columns_));
+    // The build makes these databases with their tables: one that lacks a
+    // table or column (an empty file has none) is a damaged copy, and its
+    // parts would be judged on no pins, as if their models were unknown.
+    if (db_->IsOpen() && !query_ && !db_->Failed())
+      lacking_ = db_->Failure() + ": the database lacks a table or column that the pin assignment reads; build it "
+                                  "again from its SQL text (data/devicedb/), or put back a copy that is whole";
   }
   return query_ != nullptr;
 }
+
+bool cDeviceDB::Failed() const { return db_ && (db_->Failed() || !lacking_.empty()); }
+
+const std::string& cDeviceDB::Failure() const { return lacking_.empty() ? db_->Failure() : lacking_; }
 
 const cDeviceDB::Answer& cDeviceDB::LookUp(const std::string& model) {
   auto known = answers_.find(model);

@@ -16,7 +16,7 @@
 // One device database. It is opened when a part first needs it, once per run
 // (a database that cannot be used is reported then, once), and each MODEL is
 // looked up once with one prepared statement; the answers are kept. One that
-// is missing, or lacks its tables, answers nothing; one that cannot be read
+// is missing answers nothing; one that lacks its tables or cannot be read
 // through (Failed) answers nothing from then on, and the step must end.
 class cDeviceDB {
  public:
@@ -39,11 +39,12 @@ class cDeviceDB {
   // The database's file name, for messages.
   std::string Name() const;
   const std::string& Path() const { return path_; }
-  // Whether it is there but could not be opened or read through, and why.
-  bool Failed() const { return db_ && db_->Failed(); }
+  // Whether it is there but could not be opened or read through, or lacks
+  // the tables and columns of its query, and why.
+  bool Failed() const;
   // Whether a lookup found no file at its path.
   bool Missing() const { return db_ && db_->Missing(); }
-  const std::string& Failure() const { return db_->Failure(); }
+  const std::string& Failure() const;
 
   // One database pin: its PIN and one value per column (none for NULL).
   struct DbPin {
@@ -72,6 +73,7 @@ class cDeviceDB {
   DbColumns columns_;
   std::unique_ptr<cSqliteDb> db_;
   sqlite3_stmt* query_ = nullptr;  // owned by db_
+  std::string lacking_;            // why the query could not be made, where the database is there
   std::unordered_map<std::string, Answer> answers_;
 };
 

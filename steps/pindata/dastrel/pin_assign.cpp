@@ -155,6 +155,18 @@ void WarnOfModelsTakenInPart(cObjectList* OL, cDeviceDBs& dbs) {
       if (!db && MEM::CfgFlashFamily(family, model)) db = &dbs.CfgFlash;
       if (!db) continue;
       const std::string& containing = db->ContainingModel(model);
+      // A model of the family that the database does not list (another
+      // size or speed of the device) still has its connected pins named by
+      // the family's rows, but no open pins: its open supply or input would
+      // go unseen.
+      if (containing.empty() && !family.empty() && db->ModelPins(model).empty() && !db->FirstPin(family).empty()) {
+        note(db->Name() + "\n" + model,
+             "MODEL \"" + model + "\": " + db->Name() + " lists no pins of this model, but the connected pins take "
+                 "the data it lists for the family " + family + ", while the unconnected pins are not added, and the "
+                 "rules of those pins do not judge ",
+             key);
+        continue;
+      }
       if (containing.empty()) continue;
       note(db->Name() + "\n" + model,
            "MODEL \"" + model + "\": " + db->Name() + " has no model of this name, but its model \"" + containing +

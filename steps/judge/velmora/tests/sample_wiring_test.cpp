@@ -460,14 +460,17 @@ TEST(SampleWiring, AnFpgaWhosePinsNoDatabaseNamesGetsNoPinRecords) {
   }
 }
 
-// A model written in other letters, or cut short, is the device all the same
-// to a reader of the board: the family takes it with every pin, or the pin
-// assignment says what it could not take. A part not fitted is judged by
+// A model written in other letters, cut short, or of a size the database
+// does not list, is the device all the same to a reader of the board: the
+// family takes it with every pin, or the pin assignment says what it could
+// not take. A part not fitted is judged by
 // nothing, however its model is written: no word for it.
 TEST(SampleWiring, AnFpgaModelWrittenAnotherWayIsTakenWholeOrNamed) {
   const char kCase[] = "is taken by a built-in family only when written in capitals";
   const char kContained[] = "contains it, so the connected pins take that model's data while the unconnected pins "
                             "are not added";
+  const char kFamily[] = "lists no pins of this model, but the connected pins take the data it lists for the family "
+                         "PC28F, while the unconnected pins are not added";
   struct Case {
     const char* drawn_model;
     const char* model;
@@ -488,6 +491,10 @@ TEST(SampleWiring, AnFpgaModelWrittenAnotherWayIsTakenWholeOrNamed) {
       // from its own model's rows, as an FPGA's do.
       {"N25Q032A13ESE40F", "PC28F256P30BFE", nullptr, nullptr, true},
       {"N25Q032A13ESE40F", "PC28F256P30B", nullptr, kContained, true},
+      // Another size of the family, which the database does not list: its
+      // connected pins are named by the family's rows all the same.
+      {"N25Q032A13ESE40F", "PC28F640P30B85", nullptr, kFamily, true},
+      {"N25Q032A13ESE40F", "PC28F640P30B85", nullptr, nullptr, false},
   };
   std::map<std::string, int> as_drawn;
   for (const Case& c : cases) {

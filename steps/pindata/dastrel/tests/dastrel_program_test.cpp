@@ -112,7 +112,8 @@ TEST_F(Program, MissingDatabasesAreReportedOnceEachAndTheStepStillSaves) {
 }
 
 // A device database beside the program that is there but cannot be read
-// through ends the step, naming it and what SQLite said, where a missing one
+// through, or lacks a table or column of its query (an empty file has
+// none), ends the step, naming it and what SQLite said, where a missing one
 // is skipped: the pins it would name are judged by it. Each of the three
 // databases meets one fault, with a twin that reads it whole. The writer
 // holds the database while the step runs; where it lets go, it does so well
@@ -132,6 +133,10 @@ TEST_F(Program, DeviceDatabaseThatCannotBeReadThroughEndsTheStepNamingItAndWhy) 
       {"ACycIII.db", "damaged page", nullptr, -1,
        "database disk image is malformed: the file is damaged; build it again from its SQL text"},
       {"ACycIII.db", "folder in its place", nullptr, -1, "not a regular file"},
+      {"ACycIII.db", "column renamed", nullptr, -1,
+       "no such column: lib_ic_pin.VOLT: the database lacks a table or column that the pin assignment reads"},
+      {"XSprtnVI.db", "empty file in its place", nullptr, -1,
+       "no such table: lib_ic_pin: the database lacks a table or column that the pin assignment reads"},
       {"XSprtnVI.db", "hot journal", nullptr, -1,
        "a hot journal (" + app + "XSprtnVI.db-journal) lies beside it, left by a program that stopped while "
                                  "writing to it"},
@@ -142,9 +147,10 @@ TEST_F(Program, DeviceDatabaseThatCannotBeReadThroughEndsTheStepNamingItAndWhy) 
   };
   for (const Case& c : cases) {
     const std::string name = std::string(c.db) + ", " + c.fault;
-    dastrel_test::BuildDeviceDBs(app, "");
-    const std::string db = app + c.db;
     const std::string fault = c.fault;
+    dastrel_test::BuildDeviceDBs(app, fault == "column renamed" ? "ALTER TABLE lib_ic_pin RENAME COLUMN VOLT TO V;" : "");
+    const std::string db = app + c.db;
+    if (fault == "empty file in its place") ts::WriteText(db, "");
     if (fault == "damaged page") ts::DamageLastPage(db);
     if (fault == "folder in its place") {
       std::remove(db.c_str());

@@ -279,16 +279,61 @@ TEST_F(BuiltIn, BallGridPartIsNamedByBallAndLowerCaseBallsMatchNothing) {
   cUnit* a1 = b.Pin("U1", "a1");
   cUnit* g7 = b.Pin("U1", "G7");
   cUnit* b3 = b.Pin("U1", "B3");
-  const int before = b.m.UA->count;
   Assign();
   EXPECT_EQ(b.m.UA->SearchUnit(KEY, "U1")->GetData(PACKAGE), "VFBGA49");
   EXPECT_EQ(g7->GetData(NAME), CL::PinOrder_THC63LVD_VFBGA49_TX[48]);
   EXPECT_EQ(b3->GetData(NAME), CL::PinOrder_THC63LVD_VFBGA49_TX[9]);
   EXPECT_EQ(a1->GetData(NAME), NotHit);
-  EXPECT_EQ(b.m.UA->count, before + 47);
-  cUnit* added_a1 = b.m.UA->SearchUnit(KEY, "U1.A1");
-  EXPECT_EQ(added_a1->GetData(NAME), CL::PinOrder_THC63LVD_VFBGA49_TX[0]);
-  EXPECT_EQ(added_a1->GetData(R_TERMS), NonConnect);
+}
+
+// A pin of the package that the netlist writes otherwise than the built-in
+// list is wired all the same: it is not added open beside itself with the
+// data of a supply or input, and the part is named. Each case has its twin
+// written as the list writes it.
+TEST(BuiltInSpelling, PinsWrittenOtherwiseThanTheListAreNamedNotAddedOpen) {
+  ts::TempDir dir;
+  struct Case {
+    const char* model;
+    std::vector<std::string> pins;
+    int added;
+    const char* says;  // null: no word
+    bool fitted = true;
+  } cases[] = {
+      {"M25P16-VMN6TP", {"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8"}, 8,
+       "none of the part's 8 netlist pins is a pin of the built-in list of its package M25_M95_BR25_SO8 (the "
+       "netlist writes \"P1\", the list \"1\"), so every pin of the list is judged unconnected"},
+      {"M25P16-VMN6TP", {"1", "2", "3", "4", "5", "6", "7", "8"}, 0, nullptr},
+      {"THC63LVDM83E", {"a1", "G7", "B3"}, 46,
+       "the netlist writes balls of its package otherwise than the built-in list (\"A1\" as \"a1\"), so those "
+       "pins get no name or data and are not added as unconnected"},
+      {"THC63LVDM83E", {"a1", "g7"}, 47, "(\"A1\" as \"a1\", \"G7\" as \"g7\")"},
+      {"THC63LVDM83E", {"A1", "G7", "B3"}, 46, nullptr},
+      // A connector not fitted is named from its list, but is on no board.
+      {"10226-1210VE", {"P1", "P2"}, 26, nullptr, false},
+      {"10226-1210VE", {"P1", "P2"}, 26, "none of the part's 2 netlist pins is a pin of the built-in list"},
+  };
+  for (const Case& c : cases) {
+    Board b;
+    cUnit* part = b.Part("U1", c.model);
+    if (!c.fitted) part->SetData(IMP, "0");
+    for (const std::string& pin : c.pins) b.Pin("U1", pin);
+    const int before = b.m.UA->count;
+    cDeviceDBs dbs(dir.path());
+    testing::internal::CaptureStderr();
+    b.Assign(dbs);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string label = std::string(c.model) + " " + c.pins[0];
+    EXPECT_EQ(b.m.UA->count, before + c.added) << label;
+    if (c.pins[0] == "a1") {
+      EXPECT_TRUE(IsPlaceholder(b.m.UA->SearchUnit(KEY, "U1.A1"))) << label;
+    }
+    if (c.says) {
+      EXPECT_EQ(Count(err, "Warning: [dastrel] U1 (MODEL " + std::string(c.model) + "): "), 1) << label << err;
+      EXPECT_NE(err.find(c.says), std::string::npos) << label << err;
+    } else {
+      EXPECT_EQ(err, "") << label;
+    }
+  }
 }
 
 TEST_F(BuiltIn, LvdsPackagesByKey) {
