@@ -316,7 +316,9 @@ cUserDeviceDB::cUserDeviceDB(const std::string& path) : db_(path) {
   add_model_ = db_.Prepare(std::string("INSERT INTO ") + kWantedModels + " VALUES (?1, ?2, ?3)");
   add_pin_ = db_.Prepare(std::string("INSERT INTO ") + kWantedPins + " VALUES (?1, ?2, ?3)");
   ref_ = db_.Prepare(cPellamy::_MakeSelectRef());
+  if (!ref_ && !db_.Failed()) refs_lacking_ = db_.Failure();
   pin_ = db_.Prepare(cPellamy::_MakeSelectPin());
+  if (!pin_ && !db_.Failed()) pins_lacking_ = db_.Failure();
   // Their tables and columns are those of the two lookups, which reported
   // any that is missing.
   if (ref_ && pin_) {
@@ -514,6 +516,28 @@ bool cPellamy::Add_Lib2RefUnit(cUnitList* UA, const std::string& path) {
     return true;
   };
   if (unread()) return false;
+  // A database may hold part data alone, or pin data alone; what it lacks
+  // is said where a user looks for it. One that serves neither lookup (an
+  // empty file, another program's database) gives the board nothing, as a
+  // file that cannot be read.
+  const std::string shown = platform::ShownPath(path);
+  if (!db.RefsLacking().empty() && !db.PinsLacking().empty()) {
+    platform::MessageBox("Error", std::string(kDbHead) + " *** error  " + shown +
+                                      ": the user device database holds none of the tables that give parts and "
+                                      "pins their data (lib_u2c with lib_ic, lib_pin_assign and lib_ic_pin; "
+                                      "SQLite: " + db.RefsLacking() + "; " + db.PinsLacking() +
+                                      "); build it from its SQL text (tarvex_sqldb), or name the right file in "
+                                      "the project's \"[+]\" line");
+    return false;
+  }
+  if (!db.RefsLacking().empty())
+    platform::MessageBox(Warning, "[pellamy] " + shown + ": " + db.RefsLacking() +
+                                      ": the user device database gives no part its maker, package or "
+                                      "description (lib_u2c, lib_ic); its pin data is read");
+  if (!db.PinsLacking().empty())
+    platform::MessageBox(Warning, "[pellamy] " + shown + ": " + db.PinsLacking() +
+                                      ": the user device database gives no pin its data (lib_u2c, "
+                                      "lib_pin_assign, lib_ic_pin); its part data is read");
   _DumpTable(db, lib_ic_pin);
   _DumpTable(db, lib_ic);
   _DumpTable(db, lib_u2c);

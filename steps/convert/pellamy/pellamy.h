@@ -36,6 +36,11 @@ class cUserDeviceDB {
   // Why it is not open or failed, as SQLite said.
   const std::string& Failure() const { return db_.Failure(); }
   cSqliteDb& Database() { return db_; }
+  // What SQLite said of the table or column that the part lookup (lib_u2c,
+  // lib_ic) or the pin lookup (lib_u2c, lib_pin_assign, lib_ic_pin) lacks;
+  // empty where the lookup can be made.
+  const std::string& RefsLacking() const { return refs_lacking_; }
+  const std::string& PinsLacking() const { return pins_lacking_; }
 
   // Looks up the given distinct models (pairs) and keeps the answers.
   void LookUpRefs(const std::vector<std::string>& models);
@@ -84,6 +89,7 @@ class cUserDeviceDB {
   sqlite3_stmt* first_pin_ = nullptr;
   sqlite3_stmt* containers_ = nullptr;
   sqlite3_stmt* own_pins_ = nullptr;
+  std::string refs_lacking_, pins_lacking_;
   std::unordered_map<std::string, int> model_ids_;
   std::unordered_map<std::string, Values> refs_;
   std::map<ModelPin, Values> pins_;

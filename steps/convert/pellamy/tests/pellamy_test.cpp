@@ -325,19 +325,59 @@ TEST(UserDBFailures, UnusableDatabasesAreReportedAndChangeNothing) {
   }
 }
 
-TEST(UserDBFailures, PartTablesAloneStillCompleteTheParts) {
-  ts::TempDir dir;
-  std::string path = dir / "parts.db";
-  BuildDB(path, "CREATE TABLE lib_u2c (UMODEL, CMODEL); INSERT INTO lib_u2c VALUES ('LM317T', 'LM317');"
-                "CREATE TABLE lib_ic (IMODEL, MAKER, PINS, PACKAGE, ICSETUMEI);"
-                "INSERT INTO lib_ic VALUES ('LM317', 'ST', 3, 'TO-220', NULL);");
-  cUnit* u = Part("U1", "LM317");
-  cUnit* p = Pin("U1", "1", "LM317");
-  std::string console = Complete(ts::list({DbEntry(path)}), ts::list({u, p}));
-  EXPECT_EQ(Count(console, "no such table: lib_pin_assign"), 1) << console;
-  EXPECT_EQ(u->GetData(MAKER), "ST");
-  EXPECT_EQ(u->GetData("PINS"), "3");  // numbers are read as text
-  EXPECT_EQ(p->count, 5);
+// A database may give parts their data alone, or pins theirs alone: the
+// lookup it cannot serve finds nothing, and standard error says so. One that
+// serves neither gives the board nothing and stops the step.
+TEST(UserDBFailures, ADatabaseLackingTheTablesOfALookupIsNamed) {
+  const std::string parts =
+      "CREATE TABLE lib_u2c (UMODEL, CMODEL); INSERT INTO lib_u2c VALUES ('LM317T', 'LM317');"
+      "CREATE TABLE lib_ic (IMODEL, MAKER, PINS, PACKAGE, ICSETUMEI);"
+      "INSERT INTO lib_ic VALUES ('LM317', 'ST', 3, 'TO-220', NULL);";
+  const std::string pins =
+      "CREATE TABLE lib_pin_assign (PAMODEL TEXT, PAPIN TEXT, PANAME TEXT);"
+      "INSERT INTO lib_pin_assign VALUES ('LM317', '1', 'ADJ');"
+      "CREATE TABLE lib_ic_pin (PMODEL TEXT, NAME TEXT, IO TEXT, SIG TEXT, LOGIC TEXT, PINSETUMEI TEXT);"
+      "INSERT INTO lib_ic_pin VALUES ('LM317', 'ADJ', 'In', 'SIG', NULL, NULL);";
+  struct Case {
+    const char* what;
+    std::string sql;
+    bool read;
+    const char* says;  // on standard error; "" for nothing
+    const char* maker;
+    const char* name;  // of pin 1
+  } cases[] = {
+      {"both", parts + pins, true, "", "ST", "ADJ"},
+      {"part tables alone", parts, true, "no such table: lib_pin_assign: the user device database gives no pin its "
+       "data", "ST", ""},
+      {"pin tables alone", "CREATE TABLE lib_u2c (UMODEL, CMODEL); INSERT INTO lib_u2c VALUES ('LM317T', 'LM317');" +
+       pins, true, "no such table: lib_ic: the user device database gives no part its maker", "", "ADJ"},
+      {"no table at all", "", false, "holds none of the tables that give parts and pins their data", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ts::TempDir dir;
+    const std::string path = dir / "parts.db";
+    if (c.sql.empty())
+      ts::WriteText(path, "");
+    else
+      BuildDB(path, c.sql);
+    cUnit* u = Part("U1", "LM317T");
+    cUnit* p = Pin("U1", "1", "LM317T");
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const bool read = cPellamy::Expand_FileListDB(ts::list({DbEntry(path)}), ts::list({u, p}), "");
+    testing::internal::GetCapturedStdout();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read, c.read);
+    if (*c.says) {
+      EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    } else {
+      EXPECT_EQ(err, "");
+    }
+    if (!c.read) continue;
+    EXPECT_EQ(u->GetData(MAKER), c.maker == std::string() ? NotHit : c.maker);
+    EXPECT_EQ(p->GetData(NAME), c.name == std::string() ? p->GetData(NAME) : c.name);
+  }
 }
 
 // A board of 5,000 parts with ten pins each on 10,000 nets, and one database
