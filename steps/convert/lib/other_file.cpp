@@ -19,11 +19,24 @@ namespace {
 const char* const kSubHeaders[] = {SUB_JUDGE,  SUB_ADD_TO, SUB_RES,   SUB_FILTER,
                                    SUB_TARGET, SUB_PATH,   SUB_RESULT};
 const char* const kMarks[] = {MARK_CONTAIN, MARK_NOT, MARK_MOJITANNI};
+const char* const kSysTypes[] = {SYS_OS_COUNT};
 const char* const kTags[] = {TAG_COMMENT, TAG_PLUS, TAG_PARAM, TAG_AMP,     TAG_AT,   TAG_GT,
                              TAG_OS,      TAG_OR,   TAG_TB,    TAG_INCLUDE, TAG_INDEX};
 
 bool StartsWith(const std::string& s, const char* word) {
   return s.compare(0, std::char_traits<char>::length(word), word) == 0;
+}
+
+// Takes the first of `words` that `v` starts with off its front and returns
+// it; `none` where it starts with none.
+std::string SeparateFront(std::string& v, const char* const* words, size_t n, const char* none) {
+  for (size_t i = 0; i < n; ++i) {
+    if (StartsWith(v, words[i])) {
+      v.erase(0, std::char_traits<char>::length(words[i]));
+      return words[i];
+    }
+  }
+  return none;
 }
 
 // Calls `f` with every piece of `s` that is ended by `term`, in order; the
@@ -195,10 +208,9 @@ std::string OtherLettersFault(std::string body, bool rule) {
       fault = "\"" + text.substr(0, std::char_traits<char>::length(meant)) + "\" is written " + meant +
               ", in these letters";
   };
-  const char* const types[] = {SYS_OS_COUNT};
   if (rule) {
-    check(body, types, std::size(types));
-    if (StartsWith(body, SYS_OS_COUNT)) body.erase(0, std::char_traits<char>::length(SYS_OS_COUNT));
+    check(body, kSysTypes, std::size(kSysTypes));
+    SeparateFront(body, kSysTypes, std::size(kSysTypes), "");
   }
   ForEachTerminated(body, ';', [&](std::string record) {
     check(record, kSubHeaders, std::size(kSubHeaders));
@@ -216,13 +228,10 @@ std::string OtherLettersFault(std::string body, bool rule) {
 // the filter. An empty record counts: first, it would be a filter that every
 // unit matches.
 std::string LibLineFault(std::string body) {
-  if (StartsWith(body, SYS_OS_COUNT)) body.erase(0, std::char_traits<char>::length(SYS_OS_COUNT));
+  SeparateFront(body, kSysTypes, std::size(kSysTypes), "");
   std::vector<std::string> subs;  // the sub-header of each record, "" for none
-  ForEachTerminated(body, ';', [&](const std::string& record) {
-    std::string sub;
-    for (const char* s : kSubHeaders)
-      if (StartsWith(record, s)) sub = s;
-    subs.push_back(sub);
+  ForEachTerminated(body, ';', [&](std::string record) {
+    subs.push_back(SeparateFront(record, kSubHeaders, std::size(kSubHeaders), ""));
   });
   const bool filter_first = subs.size() > 0 && subs[0] == SUB_FILTER;
   if (subs.size() == 2 && filter_first && subs[1] == SUB_ADD_TO) return "";
@@ -277,18 +286,6 @@ std::string WrittenAs(const std::string& key, const char* meant) {
          meant;
 }
 
-// Takes the first of `words` that `v` starts with off its front and returns
-// it; `none` where it starts with none.
-std::string SeparateFront(std::string& v, const char* const* words, size_t n, const char* none) {
-  for (size_t i = 0; i < n; ++i) {
-    if (StartsWith(v, words[i])) {
-      v.erase(0, std::char_traits<char>::length(words[i]));
-      return words[i];
-    }
-  }
-  return none;
-}
-
 // Calls `f(key, value)` with each item of a parameter body in order, read as
 // its parser reads it: a record's sub-header is dropped, a key loses every
 // TAB and blank ("Result Path" is ResultPath), a value every TAB.
@@ -313,7 +310,7 @@ struct RepeatedItem {
 
 RepeatedItem RepeatedInRecord(std::string body) {
   RepeatedItem found;
-  if (StartsWith(body, SYS_OS_COUNT)) body.erase(0, std::char_traits<char>::length(SYS_OS_COUNT));
+  SeparateFront(body, kSysTypes, std::size(kSysTypes), "");
   ForEachTerminated(body, ';', [&](std::string record) {
     if (!found.key.empty()) return;
     SeparateFront(record, kSubHeaders, std::size(kSubHeaders), "");
@@ -883,8 +880,7 @@ std::string cOtherFile::_SeparateSubSubHeader(std::string& v) {
 
 std::string cOtherFile::_SeparateSysType(std::string& v) {
   try {
-    const char* const types[] = {SYS_OS_COUNT};
-    return SeparateFront(v, types, std::size(types), "");
+    return SeparateFront(v, kSysTypes, std::size(kSysTypes), "");
   } catch (...) {
     platform::ReportFailure("cOtherFile::_SeparateSysType");
     return "Error";
