@@ -139,6 +139,13 @@ void WarnUnlistedPins(cUnitList* UA, cUserDeviceDB& db, const std::string& path,
   }
 }
 
+// The start of a warning about a model and the parts of it that it names:
+// "[pellamy] MODEL "102" (R1, R2; 2 parts): ".
+std::string ModelHead(const std::string& model, const std::vector<std::string>& keys) {
+  return "[pellamy] MODEL \"" + model + "\" (" + NamedFew(keys) + "; " + std::to_string(keys.size()) +
+         (keys.size() == 1 ? " part): " : " parts): ");
+}
+
 // Adds the pins that the database lists for a part's own model and that its
 // netlist leaves open. They are pins of the device all the same: an open
 // supply leaves the part unpowered and an open input floats, so they carry
@@ -228,11 +235,10 @@ void AddOpenPins(cUnitList* UA, const cUserDeviceDB& db, const std::string& path
     }
     for (const std::string& model : respelled_models) {
       const Respelled& r = respelled[model];
-      platform::MessageBox(Warning, "[pellamy] MODEL \"" + model + "\" (" + NamedFew(r.keys) + "; " +
-                                        std::to_string(r.keys.size()) + (r.keys.size() == 1 ? " part): " : " parts): ") +
-                                        platform::ShownPath(path) + " writes pins of this model otherwise than the "
-                                        "netlist (" + NamedFew(r.pins) + "), so those pins get no data from it and "
-                                        "are not added as open pins; write the pin numbers as the database does");
+      platform::MessageBox(Warning, ModelHead(model, r.keys) + platform::ShownPath(path) +
+                                        " writes pins of this model otherwise than the netlist (" + NamedFew(r.pins) +
+                                        "), so those pins get no data from it and are not added as open pins; write "
+                                        "the pin numbers as the database does");
     }
   } catch (...) {
     platform::ReportFailure("cPellamy::AddOpenPins");
@@ -282,8 +288,7 @@ void WarnContainedModels(cUnitList* UA, const cUserDeviceDB& db, const std::stri
       const std::string shown = platform::ShownPath(path);
       const bool one = others.size() == 1;
       const std::string named = NamedFew(others, others.size());
-      std::string text = "[pellamy] MODEL \"" + model + "\" (" + NamedFew(keys) + "; " + std::to_string(keys.size()) +
-                         (keys.size() == 1 ? " part): " : " parts): ");
+      std::string text = ModelHead(model, keys);
       if (own.empty()) {
         text += shown + " has no model of this name, but its model" + (one ? " " : "s ") + named + " contain" +
                 (one ? "s" : "") + " it, so the part takes " + (one ? "that model's" : "their") + " data and pins";
