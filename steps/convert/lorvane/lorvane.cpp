@@ -49,13 +49,14 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
     if (!p->unit->Is(FTYPE, BOM)) continue;
     cPartFile* reader = new cPartFile;
     if (!reader->_LoadBomFile(p->unit, PrjParam)) return false;
-    BomFile bom{reader->path, reader->symbol, KeyPrefix(reader->symbol, reader->path), {}, {}, {}, {}, {}};
+    BomFile bom{reader->path, reader->symbol, KeyPrefix(reader->symbol, reader->path), {}, {}, {}, {}, {}, {}};
     // Every row holds its key unit first: prefix "." designator.
     size_t k = 0;
     for (cUnitList* row = reader->rows->first->next; row; row = row->next, ++k) {
       const std::string ref = row->first->next->unit->GetData(KEY).substr(bom.prefix.size() + 1);
       if (ref.empty()) continue;  // a row of separators names no part
       bom.refs.push_back(ref);
+      bom.keys.push_back(bom.prefix + "." + ref);
       bom.lines.push_back(reader->row_lines[k]);
       const cUnit* data = row->first->next->next->unit;
       const cInfo* model = data->Find(MODEL);
@@ -93,7 +94,7 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
   std::unordered_set<std::string> row_keys, bom_prefixes;
   std::vector<std::string> bom_symbols;
   for (const BomFile& bom : boms_) {
-    for (const std::string& ref : bom.refs) row_keys.insert(bom.prefix + "." + ref);
+    row_keys.insert(bom.keys.begin(), bom.keys.end());
     if (bom_prefixes.insert(bom.prefix).second) bom_symbols.push_back(ShownSymbol(bom.symbol));
   }
 
@@ -120,8 +121,8 @@ void cLorvane::WarnOfUnmetParts(cUnitList* FileList, cUnitList* UA, const std::s
       continue;
     }
     std::vector<std::string> strays;
-    for (const std::string& ref : bom.refs)
-      if (!part_keys.count(bom.prefix + "." + ref)) strays.push_back(ShownRef(ref));
+    for (size_t r = 0; r < bom.refs.size(); ++r)
+      if (!part_keys.count(bom.keys[r])) strays.push_back(ShownRef(bom.refs[r]));
     if (!strays.empty())
       warn(platform::ShownPath(bom.path),
            std::to_string(strays.size()) + (strays.size() == 1 ? " row names a part" : " rows name parts") +
@@ -180,7 +181,7 @@ void cLorvane::WarnOfDoubledRows(cUnitList* UA) const {
   std::vector<std::pair<std::string, std::string>> keys;  // each key with its designator, in the order met
   for (const BomFile& bom : boms_) {
     for (size_t r = 0; r < bom.refs.size(); ++r) {
-      const std::string key = bom.prefix + "." + bom.refs[r];
+      const std::string& key = bom.keys[r];
       std::vector<Row>& rows = rows_of[key];
       if (rows.empty()) keys.emplace_back(key, bom.refs[r]);
       rows.push_back({&bom, bom.lines[r]});
@@ -221,7 +222,7 @@ void cLorvane::WarnOfEmptyModels(cUnitList* UA) const {
   std::unordered_map<std::string, Last> last;
   for (const BomFile& bom : boms_) {
     for (size_t r = 0; r < bom.refs.size(); ++r) {
-      Last& l = last[bom.prefix + "." + bom.refs[r]];
+      Last& l = last[bom.keys[r]];
       l.not_fitted = bom.not_fitted[r];
       if (bom.sets_model[r]) l = {&bom, r, l.not_fitted};
     }
@@ -230,7 +231,7 @@ void cLorvane::WarnOfEmptyModels(cUnitList* UA) const {
     std::vector<std::string> lost;
     for (size_t r = 0; r < bom.refs.size(); ++r) {
       if (!bom.no_model[r]) continue;
-      const std::string key = bom.prefix + "." + bom.refs[r];
+      const std::string& key = bom.keys[r];
       const Last& l = last[key];
       if (l.bom != &bom || l.row != r || l.not_fitted) continue;
       auto part = models.find(key);

@@ -29,6 +29,7 @@ class cLorvane {
     std::string path, symbol;
     std::string prefix;             // of the keys its rows make
     std::vector<std::string> refs;  // the designators of its rows, in order
+    std::vector<std::string> keys;  // the part key each of them makes
     std::vector<int> lines;         // the line of each of them
     std::vector<bool> sets_model;   // whether it has a Model column
     std::vector<bool> no_model;     // whether its Model cell is empty, or beyond the row
