@@ -362,6 +362,14 @@ bool RemoveFile(const Folder& folder, const std::string& name, int* error) {
   return unlinkat(folder.fd(), os.c_str(), 0) == 0 || errno == ENOENT || Failed(error, errno);
 }
 
+bool RemoveFileOrReport(const Folder& folder, const std::string& name, const std::string& what,
+                        const std::string& path) {
+  int error = 0;
+  if (RemoveFile(folder, name, &error)) return true;
+  ReportFileError(what, path, error);
+  return false;
+}
+
 bool FolderStandsAt(const Folder& folder, const std::string& name) {
   std::string os;
   struct stat st;
