@@ -202,13 +202,13 @@ bool LinesToAddTo(const std::string& fn, platform::FileBytes& old, size_t& body)
 }
 
 // Writes a file's lines after `old_lines` and its closing line end into
-// `file`, when it `opened`; `seal` gets their count and sum. With
+// `file`, when it was opened; `seal` gets their count and sum. With
 // `seal_now` the file is sealed as a save of its own and closed; otherwise
 // it stays open for its seal.
 template <typename PutFn>
-bool WriteListFile(platform::OutFile& file, bool opened, string_view old_lines, int* error, cListSeal& seal,
-                   bool seal_now, PutFn put) {
-  bool ok = opened;
+bool WriteListFile(platform::OutFile& file, string_view old_lines, int* error, cListSeal& seal, bool seal_now,
+                   PutFn put) {
+  bool ok = file.Written();
   if (ok) {
     ListOut out(&file);
     if (!old_lines.empty()) out.Put(old_lines);
@@ -236,14 +236,14 @@ bool SaveAs(const std::string& fn, const std::string& mode, int* error, PutFn pu
     return false;
   }
   platform::OutFile file;
-  const bool opened = file.Open(fn, false);
-  return WriteListFile(file, opened, string_view(old.data(), old_body), error, seal, true, put);
+  file.Open(fn, false);
+  return WriteListFile(file, string_view(old.data(), old_body), error, seal, true, put);
 }
 
 template <typename PutFn>
 bool SaveBodyAs(platform::OutFile& file, cListSeal* seal, int* error, PutFn put) {
   cListSeal own;
-  return WriteListFile(file, file.Written(), string_view(), error, seal ? *seal : own, false, put);
+  return WriteListFile(file, string_view(), error, seal ? *seal : own, false, put);
 }
 
 // ---- reading

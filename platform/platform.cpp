@@ -196,11 +196,30 @@ bool FolderExists(const std::string& path) {
   return OsPath(path, os) && stat(os.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+std::string IdentityOf(const struct stat& st) { return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino); }
+
+}  // namespace
+
 std::string FileIdentity(const std::string& path) {
   std::string os;
   struct stat st;
   if (!OsPath(path, os) || stat(os.c_str(), &st) != 0) return "";
-  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+  return IdentityOf(st);
+}
+
+std::string OpenFileIdentity(int fd) {
+  struct stat st;
+  if (fd < 0 || fstat(fd, &st) != 0) return "";
+  return IdentityOf(st);
+}
+
+std::string WhereOpen(int fd) {
+  char buf[PATH_MAX + 1];
+  const std::string link = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = fd < 0 ? -1 : readlink(link.c_str(), buf, PATH_MAX);
+  return n <= 0 ? "" : std::string(buf, static_cast<size_t>(n));
 }
 
 bool MakeDir(const std::string& path, int* error) {

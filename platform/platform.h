@@ -66,6 +66,12 @@ bool FolderExists(const std::string& path);
 // and inode), so "sub\..\a.txt" and "a.txt" beside it compare equal; "" when
 // the file cannot be looked at.
 std::string FileIdentity(const std::string& path);
+// The same for a file held open; "" when `fd` is not open.
+std::string OpenFileIdentity(int fd);
+// Where the file held open as `fd` lies now, as the system names it
+// (UTF-8), "" when it cannot be told; one removed since ends in
+// " (deleted)".
+std::string WhereOpen(int fd);
 
 // Makes one folder level; an existing folder is not an error. `error`, when
 // given, gets the system's error number of a failure.

@@ -90,9 +90,7 @@ bool LocksElsewhere(int fd) {
   if (fstat(fd, &st) != 0) return false;
   bool lock_file_named = false;
   if (S_ISREG(st.st_mode)) {
-    char target[PATH_MAX];
-    const ssize_t len = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
-    std::string named = len > 0 ? std::string(target, static_cast<size_t>(len)) : std::string();
+    std::string named = WhereOpen(fd);
     // The runner's lock file goes with its project folder when that is
     // replaced and the old one removed; the lock it holds is no less a
     // runner's.

@@ -201,18 +201,9 @@ bool Folder::Within(const Folder& outer) const {
   return false;
 }
 
-std::string Folder::Identity() const {
-  struct stat st;
-  if (fd_ < 0 || fstat(fd_, &st) != 0) return "";
-  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
-}
+std::string Folder::Identity() const { return OpenFileIdentity(fd_); }
 
-std::string Folder::Where() const {
-  char buf[PATH_MAX + 1];
-  const std::string link = "/proc/self/fd/" + std::to_string(fd_);
-  const ssize_t n = fd_ < 0 ? -1 : readlink(link.c_str(), buf, PATH_MAX);
-  return n <= 0 ? "" : std::string(buf, static_cast<size_t>(n));
-}
+std::string Folder::Where() const { return WhereOpen(fd_); }
 
 OutFile::~OutFile() {
   if (fd_ >= 0) close(fd_);
@@ -360,6 +351,14 @@ bool RemoveFile(const Folder& folder, const std::string& name, int* error) {
   std::string os;
   if (!OsPathOrReport(name, os)) return Failed(error, EILSEQ);
   return unlinkat(folder.fd(), os.c_str(), 0) == 0 || errno == ENOENT || Failed(error, errno);
+}
+
+bool RemoveFileOrReport(const Folder& folder, const std::string& name, const std::string& what,
+                        const std::string& path) {
+  int error = 0;
+  if (RemoveFile(folder, name, &error)) return true;
+  ReportFileError(what, path, error);
+  return false;
 }
 
 bool FolderStandsAt(const Folder& folder, const std::string& name) {

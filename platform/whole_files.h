@@ -149,6 +149,10 @@ class OutFile {
 bool RenameFile(const Folder& folder, const std::string& from, const std::string& to, int* error = nullptr);
 // Removes a file of a held folder; a missing one is not an error.
 bool RemoveFile(const Folder& folder, const std::string& name, int* error = nullptr);
+// The same, with the failure line "what: path: reason" when it cannot;
+// `path` is the file's whole stored path, as the user knows it.
+bool RemoveFileOrReport(const Folder& folder, const std::string& name, const std::string& what,
+                        const std::string& path);
 // True for a folder standing at `name` in the held folder itself, not for
 // a link to one: a file written there replaces the link, but cannot
 // replace a folder.

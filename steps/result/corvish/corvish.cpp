@@ -305,11 +305,7 @@ int CorvishWork(cModel& m, cTopPage& top) {
   const platform::Folder* sheet_folder = top.folder ? folders.FileFolder(sheet, nullptr, "page cannot be written")
                                                     : nullptr;
   if (!sheet_folder || !folders.Folder(ResultFolder(pd) + DIR_HTML + DIR_DATA)) return 1;
-  int error = 0;
-  if (!platform::RemoveFile(*top.folder, top_name, &error)) {
-    platform::ReportFileError("page cannot be removed", top.path, error);
-    return 1;
-  }
+  if (!platform::RemoveFileOrReport(*top.folder, top_name, "page cannot be removed", top.path)) return 1;
   platform::PauseForTests("pages");
   if (!WriteStyleSheet(true, *sheet_folder, sheet)) return 1;
   platform::ConsoleOut("OutTXT_AllResultListHTML\n");

@@ -30,11 +30,7 @@ bool RemoveEarlierFiles(const platform::Folder& folder, const std::string& shown
   if (!platform::ListFiles(folder, names)) return true;  // nothing listed, nothing of an earlier run to see
   for (const std::string& name : names) {
     if (!is_ours(name) || kept.count(name)) continue;
-    int error = 0;
-    if (!platform::RemoveFile(folder, name, &error)) {
-      platform::ReportFileError("page cannot be removed", shown + name, error);
-      return false;
-    }
+    if (!platform::RemoveFileOrReport(folder, name, "page cannot be removed", shown + name)) return false;
   }
   return true;
 }
@@ -106,12 +102,7 @@ bool cUlbray::_Remove_EarlierPages(cUnit* prm, cUnitList* ua, cProjectFolderGuar
   const std::string top = prm->GetData(PG_RESULT);
   std::string name;
   const platform::Folder* html = folders.FileFolder(top, &name, "page cannot be removed");
-  if (!html) return false;
-  int error = 0;
-  if (!platform::RemoveFile(*html, name, &error)) {
-    platform::ReportFileError("page cannot be removed", top, error);
-    return false;
-  }
+  if (!html || !platform::RemoveFileOrReport(*html, name, "page cannot be removed", top)) return false;
   // The page of a part since renamed or removed would keep its old verdicts
   // beside the new pages. This run's units name theirs in Linked; a Linked
   // that names another folder keeps nothing here.
