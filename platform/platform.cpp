@@ -281,15 +281,6 @@ bool ListEntries(const std::string& path, std::vector<FolderEntry>& entries) {
   return true;
 }
 
-bool ListFolder(const std::string& path, std::vector<std::string>& names) {
-  names.clear();
-  std::vector<FolderEntry> entries;
-  if (!ListEntries(path, entries)) return false;
-  for (const FolderEntry& e : entries)
-    if (!e.folder) names.push_back(e.name);
-  return true;
-}
-
 void OpenIn(std::ifstream& in, const std::string& path) {
   std::string os;
   if (!OsPathOrReport(path, os)) return;

@@ -89,9 +89,6 @@ std::string ErrorText(int error);
 // the reader gave up, so the report can say what the system says.
 std::string WhyUnreadable(const std::string& path);
 
-// Names of the plain files in a folder, sorted by name in byte order (CP932).
-bool ListFolder(const std::string& path, std::vector<std::string>& names);
-
 // The plain files and the subfolders of a folder ("." and ".." left out), one
 // sorted list in byte order (CP932), each marked as a folder or not.
 struct FolderEntry {

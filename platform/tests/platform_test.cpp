@@ -154,9 +154,6 @@ TEST(Platform, FoldersAreMadeOneLevelAndListedSorted) {
   ts::WriteText(dir / "sub/a.bmp", "");
   ts::WriteText(dir / u8"sub/ソ.bmp", "");
   platform::MakeDir(dir / "sub/folder");
-  std::vector<std::string> names;
-  ASSERT_TRUE(platform::ListFolder(dir / "sub", names));
-  EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "b.bmp", "\x83\x5C.bmp"}));
   std::vector<platform::FolderEntry> entries;
   ASSERT_TRUE(platform::ListEntries(dir / "sub", entries));
   std::string listed;
