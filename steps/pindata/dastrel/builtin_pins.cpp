@@ -60,16 +60,16 @@ void AddMissingPins(cObject* part, cUnitList* UA, const PackageRow& pkg) {
     _BallOrderAddMissing(part, UA, pkg.balls, pkg.pins);
 }
 
-// Whether the package's list names the pin as the netlist writes it, as the
-// naming reads it.
-bool ListNames(const PackageRow& pkg, const std::string& pin) {
+// Whether the package's list has the pin as the netlist writes it: by its
+// number as the naming reads it, or a ball in any letters (one written
+// otherwise is named where the missing balls are added).
+bool ListHas(const PackageRow& pkg, const std::string& pin) {
   if (pkg.balls.empty()) {
     const int n = String2Int(pin);
     return n >= 1 && static_cast<size_t>(n) <= pkg.pins.size();
   }
-  const size_t count = std::min(pkg.balls.size(), pkg.pins.size());
-  return std::find(pkg.balls.begin(), pkg.balls.begin() + static_cast<std::ptrdiff_t>(count), pin) !=
-         pkg.balls.begin() + static_cast<std::ptrdiff_t>(count);
+  const std::string read = PinAsRead(pin);
+  return std::any_of(pkg.balls.begin(), pkg.balls.end(), [&](const char* ball) { return PinAsRead(ball) == read; });
 }
 
 // Names the part when its netlist writes the package's pins otherwise than
@@ -85,11 +85,7 @@ void WarnOfPinsWrittenOtherwise(cObject* part, const PackageRow& pkg) {
   int count = 0;
   for (cULPart* p = part->units->first->next; p; p = p->next) {
     if (!p->unit->Is(TYPE, Pin)) continue;
-    const std::string pin = p->unit->GetData(PIN);
-    if (ListNames(pkg, pin)) return;
-    // A ball written in other letters is named where the missing balls are added.
-    for (const char* ball : pkg.balls)
-      if (PinAsRead(ball) == PinAsRead(pin)) return;
+    if (ListHas(pkg, p->unit->GetData(PIN))) return;
     if (!first) first = p->unit;
     ++count;
   }
