@@ -137,7 +137,8 @@ void NameModePin(cUnit* u) {
 
 void AssignPackage(cObject* part, cUnitList* UA, const PackageRow& pkg) {
   NamePins(part, pkg);
-  if (HasModePins(pkg)) {
+  const bool mode_pins = HasModePins(pkg);
+  if (mode_pins) {
     NameFirstPin(part->units, kModePin1, CL::PIN_R_F);
     NameFirstPin(part->units, kModePin17, CL::PIN_RS);
   }
@@ -150,7 +151,7 @@ void AssignPackage(cObject* part, cUnitList* UA, const PackageRow& pkg) {
   // the data a connected pin of its name gets. The new pins are the units
   // appended after `before`; they join the part only at the next load.
   for (cULPart* p = before->next; p; p = p->next) {
-    if (HasModePins(pkg)) NameModePin(p->unit);
+    if (mode_pins) NameModePin(p->unit);
     p->unit->SetData(stDBHIT, OK);
     PinDef2Pin(p->unit, pkg.pindefs);
   }
