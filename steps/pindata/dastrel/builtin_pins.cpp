@@ -283,20 +283,16 @@ void Assign_CL_Part(cObject* part, cUnitList* UA) {
 
 void WarnOfConnectorsWithoutType(cObjectList* OL) {
   try {
-    std::vector<std::string> values;  // in the order first met
-    std::unordered_map<std::string, std::vector<std::string>> parts;
+    cNamesByLabel parts;  // by CLTYPE
     for (cObject* o = OL->first->next; o; o = o->next) {
       if (o->GetType() != Part || o->attributes->Is(IMP, "0")) continue;
       std::string key;
       if (!ModelMatch(key, CLCN::ModelTable, o->attributes->GetData(MODEL))) continue;
       const std::string type = o->attributes->GetData(CLTYPE);
       if (type == TX_BASE || type == TX_MEDIUM || type == TX_FULL) continue;
-      std::vector<std::string>& keys = parts[type];
-      if (keys.empty()) values.push_back(type);
-      keys.push_back(o->attributes->GetData(KEY));
+      parts.Add(type, o->attributes->GetData(KEY));
     }
-    for (const std::string& type : values) {
-      const std::vector<std::string>& keys = parts[type];
+    for (const auto& [type, keys] : parts.Groups()) {
       const std::string written =
           type == NotHit ? "no CLTYPE" : "the CLTYPE \"" + (type == NON ? std::string() : type) + "\"";
       platform::MessageBox(Warning, "[dastrel] cable connectors with " + written + " (" + NamedFew(keys) +
