@@ -248,6 +248,12 @@ std::string NamedFew(const std::vector<std::string>& names, size_t shown) {
   return named;
 }
 
+void cNamesByLabel::Add(const std::string& label, const std::string& name) {
+  auto at = at_.emplace(label, groups_.size()).first;
+  if (at->second == groups_.size()) groups_.push_back({label, {}});
+  groups_[at->second].second.push_back(name);
+}
+
 std::string UpperAscii(const std::string& cp932) {
   std::string upper = cp932;
   for (size_t i = 0; i < upper.size(); ++i) {

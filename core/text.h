@@ -4,6 +4,8 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/unit_list.h"
@@ -53,6 +55,20 @@ size_t ReadsAs(const std::string& text, const std::string& word);
 
 // Names for a message line, up to `shown` of them: "R1, R2, R3 and 4 more".
 std::string NamedFew(const std::vector<std::string>& names, size_t shown = 3);
+
+// Names gathered under labels, for one message line per label: each label
+// once, in the order first met, with its names in the order added. A board
+// may name hundreds of parts under one label.
+class cNamesByLabel {
+ public:
+  using Group = std::pair<std::string, std::vector<std::string>>;
+  void Add(const std::string& label, const std::string& name);
+  const std::vector<Group>& Groups() const { return groups_; }
+
+ private:
+  std::vector<Group> groups_;
+  std::unordered_map<std::string, size_t> at_;  // label -> place in groups_
+};
 
 // The text with its ASCII letters in upper case, character by character: the
 // second byte of a CP932 double-byte character may be a letter, and stays.

@@ -184,6 +184,15 @@ TEST(Text, FullWidthFormsReadAsTheirAsciiCharacters) {
   for (const Case& c : cases) EXPECT_EQ(ReadsAs(c.text, c.word), c.length) << c.word;
 }
 
+TEST(Text, NamesByLabelKeepTheOrderLabelsAndNamesCameIn) {
+  cNamesByLabel named;
+  for (const auto& [label, name] : std::vector<std::pair<std::string, std::string>>{
+           {"SW", "SW2"}, {"K", "K1"}, {"SW", "SW1"}, {"", "X1"}, {"K", "K1"}})
+    named.Add(label, name);
+  const std::vector<cNamesByLabel::Group> expected = {{"SW", {"SW2", "SW1"}}, {"K", {"K1", "K1"}}, {"", {"X1"}}};
+  EXPECT_EQ(named.Groups(), expected);
+}
+
 TEST(Designator, SplitsIntoTypeAndNumber) {
   struct Case {
     const char *ref, *type, *num;

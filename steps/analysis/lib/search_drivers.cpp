@@ -1,7 +1,6 @@
 // The path search drivers and their mode table.
 #include "steps/analysis/lib/search_drivers.h"
 
-#include <unordered_map>
 #include <unordered_set>
 
 #include "core/keys.h"
@@ -112,19 +111,16 @@ std::vector<std::pair<std::string, std::vector<std::string>>> PartsPassedAsWires
   for (const Mode* m : {&kGND, &kPow, &kAll})
     for (const std::string& rtype : SplitAll(m->rtypes, ' '))
       if (!rtype.empty()) known.insert(rtype);
-  std::vector<std::pair<std::string, std::vector<std::string>>> found;
-  std::unordered_map<std::string, size_t> at;
+  cNamesByLabel found;
   for (const cULPart* p = ua->first->next; p; p = p->next) {
     const cUnit* u = p->unit;
     // An unfitted part ends the searches whatever its type.
     if (!u->Is(TYPE, Ref) || !u->Is(PinCount, "2") || u->Is(IMP, "0")) continue;
     const std::string rtype = u->GetData(RTYPE);
     if (known.count(rtype)) continue;
-    auto it = at.emplace(rtype, found.size()).first;
-    if (it->second == found.size()) found.push_back({rtype, {}});
-    found[it->second].second.push_back(u->GetData(KEY));
+    found.Add(rtype, u->GetData(KEY));
   }
-  return found;
+  return found.Groups();
 }
 
 void MovePaths(cULList* to, cULList* from) {

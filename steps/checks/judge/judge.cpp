@@ -2,6 +2,7 @@
 // reads the R_TERMS that the NC check writes, then the five pages.
 #include "steps/checks/judge/judge.h"
 
+#include <iterator>
 #include <string>
 
 #include "core/folder_utils.h"
@@ -17,8 +18,8 @@ int JudgeMain(cModel& m) {
   // page's folder is held from its check to its page.
   cProjectFolderGuard& folders = m.Folders();
   const char* const kPages[] = {PG_GND_MULT_LIST, PG_NC_CHECK, PG_POW_SHORT, PG_IO_CHECK, PG_NON_CONNECT_INPUT};
-  const platform::Folder* held[5] = {};
-  for (int i = 0; i < 5; ++i) {
+  const platform::Folder* held[std::size(kPages)] = {};
+  for (size_t i = 0; i < std::size(kPages); ++i) {
     if (pd->Is(kPages[i], NotHit)) {
       // Without the output preparation there is no result folder; the pages
       // would land in files named NotHit beside the working folder.

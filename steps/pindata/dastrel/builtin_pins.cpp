@@ -60,16 +60,16 @@ void AddMissingPins(cObject* part, cUnitList* UA, const PackageRow& pkg) {
     _BallOrderAddMissing(part, UA, pkg.balls, pkg.pins);
 }
 
-// Whether the package's list names the pin as the netlist writes it, as the
-// naming reads it.
-bool ListNames(const PackageRow& pkg, const std::string& pin) {
+// Whether the package's list has the pin as the netlist writes it: by its
+// number as the naming reads it, or a ball in any letters (one written
+// otherwise is named where the missing balls are added).
+bool ListHas(const PackageRow& pkg, const std::string& pin) {
   if (pkg.balls.empty()) {
     const int n = String2Int(pin);
     return n >= 1 && static_cast<size_t>(n) <= pkg.pins.size();
   }
-  const size_t count = std::min(pkg.balls.size(), pkg.pins.size());
-  return std::find(pkg.balls.begin(), pkg.balls.begin() + static_cast<std::ptrdiff_t>(count), pin) !=
-         pkg.balls.begin() + static_cast<std::ptrdiff_t>(count);
+  const std::string read = PinAsRead(pin);
+  return std::any_of(pkg.balls.begin(), pkg.balls.end(), [&](const char* ball) { return PinAsRead(ball) == read; });
 }
 
 // Names the part when its netlist writes the package's pins otherwise than
@@ -85,11 +85,7 @@ void WarnOfPinsWrittenOtherwise(cObject* part, const PackageRow& pkg) {
   int count = 0;
   for (cULPart* p = part->units->first->next; p; p = p->next) {
     if (!p->unit->Is(TYPE, Pin)) continue;
-    const std::string pin = p->unit->GetData(PIN);
-    if (ListNames(pkg, pin)) return;
-    // A ball written in other letters is named where the missing balls are added.
-    for (const char* ball : pkg.balls)
-      if (PinAsRead(ball) == PinAsRead(pin)) return;
+    if (ListHas(pkg, p->unit->GetData(PIN))) return;
     if (!first) first = p->unit;
     ++count;
   }
@@ -141,7 +137,8 @@ void NameModePin(cUnit* u) {
 
 void AssignPackage(cObject* part, cUnitList* UA, const PackageRow& pkg) {
   NamePins(part, pkg);
-  if (HasModePins(pkg)) {
+  const bool mode_pins = HasModePins(pkg);
+  if (mode_pins) {
     NameFirstPin(part->units, kModePin1, CL::PIN_R_F);
     NameFirstPin(part->units, kModePin17, CL::PIN_RS);
   }
@@ -154,7 +151,7 @@ void AssignPackage(cObject* part, cUnitList* UA, const PackageRow& pkg) {
   // the data a connected pin of its name gets. The new pins are the units
   // appended after `before`; they join the part only at the next load.
   for (cULPart* p = before->next; p; p = p->next) {
-    if (HasModePins(pkg)) NameModePin(p->unit);
+    if (mode_pins) NameModePin(p->unit);
     p->unit->SetData(stDBHIT, OK);
     PinDef2Pin(p->unit, pkg.pindefs);
   }
@@ -286,20 +283,16 @@ void Assign_CL_Part(cObject* part, cUnitList* UA) {
 
 void WarnOfConnectorsWithoutType(cObjectList* OL) {
   try {
-    std::vector<std::string> values;  // in the order first met
-    std::unordered_map<std::string, std::vector<std::string>> parts;
+    cNamesByLabel parts;  // by CLTYPE
     for (cObject* o = OL->first->next; o; o = o->next) {
       if (o->GetType() != Part || o->attributes->Is(IMP, "0")) continue;
       std::string key;
       if (!ModelMatch(key, CLCN::ModelTable, o->attributes->GetData(MODEL))) continue;
       const std::string type = o->attributes->GetData(CLTYPE);
       if (type == TX_BASE || type == TX_MEDIUM || type == TX_FULL) continue;
-      std::vector<std::string>& keys = parts[type];
-      if (keys.empty()) values.push_back(type);
-      keys.push_back(o->attributes->GetData(KEY));
+      parts.Add(type, o->attributes->GetData(KEY));
     }
-    for (const std::string& type : values) {
-      const std::vector<std::string>& keys = parts[type];
+    for (const auto& [type, keys] : parts.Groups()) {
       const std::string written =
           type == NotHit ? "no CLTYPE" : "the CLTYPE \"" + (type == NON ? std::string() : type) + "\"";
       platform::MessageBox(Warning, "[dastrel] cable connectors with " + written + " (" + NamedFew(keys) +

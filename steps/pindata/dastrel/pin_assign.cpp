@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_map>
 #include <utility>
 
 #include "core/keys.h"
@@ -110,18 +109,9 @@ void WarnOfUnjudgedLetters(cObjectList* OL) {
 
 void WarnOfModelsTakenInPart(cObjectList* OL, cDeviceDBs& dbs) {
   try {
-    // Parts by what their model lacks, in the order first met.
-    struct Group {
-      std::string text;  // the line but for the parts
-      std::vector<std::string> keys;
-    };
-    std::vector<std::string> order;
-    std::unordered_map<std::string, Group> groups;
-    auto note = [&](const std::string& id, const std::string& text, const std::string& key) {
-      auto [g, added] = groups.try_emplace(id, Group{text, {}});
-      if (added) order.push_back(id);
-      g->second.keys.push_back(key);
-    };
+    // Parts by what their model lacks: the line but for the parts, which
+    // names the model and the database.
+    cNamesByLabel groups;
     const std::pair<const ModelTable*, cDeviceDB*> fpgas[] = {{&ACycIII::ModelTable, &dbs.ACycIII},
                                                               {&XSprtnVI::ModelTable, &dbs.XSprtnVI}};
     for (cObject* o = OL->first->next; o; o = o->next) {
@@ -136,10 +126,9 @@ void WarnOfModelsTakenInPart(cObjectList* OL, cDeviceDBs& dbs) {
       };
       const std::string upper = UpperAscii(model);
       if (upper != model && !known(model) && known(upper)) {
-        note("case\n" + model,
-             "MODEL \"" + model + "\" is taken by a built-in family only when written in capitals (\"" + upper +
-                 "\"): models are compared as written, so no pins are named and no rules judge ",
-             key);
+        groups.Add("MODEL \"" + model + "\" is taken by a built-in family only when written in capitals (\"" +
+                       upper + "\"): models are compared as written, so no pins are named and no rules judge ",
+                   key);
         continue;
       }
       cDeviceDB* db = nullptr;
@@ -160,24 +149,21 @@ void WarnOfModelsTakenInPart(cObjectList* OL, cDeviceDBs& dbs) {
       // the family's rows, but no open pins: its open supply or input would
       // go unseen.
       if (containing.empty() && !family.empty() && db->ModelPins(model).empty() && !db->FirstPin(family).empty()) {
-        note(db->Name() + "\n" + model,
-             "MODEL \"" + model + "\": " + db->Name() + " lists no pins of this model, but the connected pins take "
-                 "the data it lists for the family " + family + ", while the unconnected pins are not added, and the "
-                 "rules of those pins do not judge ",
-             key);
+        groups.Add("MODEL \"" + model + "\": " + db->Name() +
+                       " lists no pins of this model, but the connected pins take the data it lists for the family " +
+                       family + ", while the unconnected pins are not added, and the rules of those pins do not judge ",
+                   key);
         continue;
       }
       if (containing.empty()) continue;
-      note(db->Name() + "\n" + model,
-           "MODEL \"" + model + "\": " + db->Name() + " has no model of this name, but its model \"" + containing +
-               "\" contains it, so the connected pins take that model's data while the unconnected pins are not "
-               "added, and the rules of those pins do not judge ",
-           key);
+      groups.Add("MODEL \"" + model + "\": " + db->Name() + " has no model of this name, but its model \"" +
+                     containing + "\" contains it, so the connected pins take that model's data while the "
+                     "unconnected pins are not added, and the rules of those pins do not judge ",
+                 key);
     }
-    for (const std::string& id : order) {
-      const Group& g = groups[id];
-      const size_t n = g.keys.size();
-      platform::MessageBox(Warning, "[dastrel] " + g.text + NamedFew(g.keys) + " (" + std::to_string(n) +
+    for (const auto& [text, keys] : groups.Groups()) {
+      const size_t n = keys.size();
+      platform::MessageBox(Warning, "[dastrel] " + text + NamedFew(keys) + " (" + std::to_string(n) +
                                         (n == 1 ? " part)" : " parts)") +
                                         "; write the model as the README's list of devices gives it");
     }

@@ -418,24 +418,31 @@ constexpr char kUserDeviceSql[] =
     "INSERT INTO lib_ic_pin VALUES ('TVXOP', 'VCC', 'In', 'POW', 'H', ''), ('TVXOP', 'GND', 'In', 'POW', 'L', ''),"
     " ('TVXOP', 'EN', 'In', 'SIG', NULL, ''), ('TVXOP', 'OUT', 'Out', 'SIG', NULL, '');";
 
+// Copies the sample to `name` with U30, the device above, in its user
+// database, netlist (its pins joined to nets by `wiring`) and bill of
+// materials (with the IMP `imp`).
+void CopySampleWithU30(const ts::TempDir& dir, const std::string& name, const std::string& imp,
+                       std::initializer_list<std::pair<const char*, const char*>> wiring) {
+  const std::string folder = dir / (name + "/");
+  ts::CopySample(dir / name);
+  std::string error;
+  ASSERT_TRUE(BuildSqliteDb(folder + "user_device.db", ts::ReadText(folder + "user_device.sql") + kUserDeviceSql,
+                            error))
+      << error;
+  EditNetlist(folder, {{"$NETS\n", "SOT-25!TVX-OPENPINS; U30\n$NETS\n"}});
+  EditNetlist(folder, wiring);
+  ts::WriteText(folder + "board_bom.csv", ts::ReadText(folder + "board_bom.csv") + "U30,,TVX-OPENPINS,," + imp + "\n");
+}
+
 TEST(SampleRun, OpenPinsCarryTheirDeviceDataWhateverTableOrDatabaseGivesIt) {
   // "drawn" is the sample with U30, the device above, its output left open;
   // in "changed" the pins below are left open too, the serializer input that
   // the sample leaves open is wired to a free FPGA pin, and the connector CN1
   // is not fitted.
   ts::TempDir dir;
-  for (const std::string name : {"drawn", "changed"}) {
-    const std::string folder = dir / (name + "/");
-    ts::CopySample(dir / name);
-    std::string error;
-    ASSERT_TRUE(BuildSqliteDb(folder + "user_device.db", ts::ReadText(folder + "user_device.sql") + kUserDeviceSql,
-                              error))
-        << error;
-    EditNetlist(folder, {{"$NETS\n", "SOT-25!TVX-OPENPINS; U30\n$NETS\n"},
-                         {"\n+3V3; ", "\n+3V3; U30.1 U30.3 "},
-                         {"\nGND; ", "\nGND; U30.2 "}});
-    ts::WriteText(folder + "board_bom.csv", ts::ReadText(folder + "board_bom.csv") + "U30,,TVX-OPENPINS,,1\n");
-  }
+  for (const std::string name : {"drawn", "changed"})
+    ASSERT_NO_FATAL_FAILURE(
+        CopySampleWithU30(dir, name, "1", {{"\n+3V3; ", "\n+3V3; U30.1 U30.3 "}, {"\nGND; ", "\nGND; U30.2 "}}));
   const std::string changed = dir / "changed/";
   EditNetlist(changed, {{"+3V3; U30.1 U30.3 ", "+3V3; "},
                         {" IC5.3 IC5.7 IC5.8 ", " IC5.3 "},
@@ -495,14 +502,7 @@ TEST(SampleRun, AnOutputOfAPartNotFittedCollidesWithNothing) {
   for (const Case& c : cases) {
     ts::TempDir dir;
     const std::string folder = dir / "sample/";
-    ts::CopySample(dir / "sample");
-    std::string error;
-    ASSERT_TRUE(BuildSqliteDb(folder + "user_device.db", ts::ReadText(folder + "user_device.sql") + kUserDeviceSql,
-                              error))
-        << error;
-    EditNetlist(folder, {{"$NETS\n", "SOT-25!TVX-OPENPINS; U30\n$NETS\n"}, {"RX_D0; IC9.27 ", "RX_D0; U30.4 IC9.27 "}});
-    ts::WriteText(folder + "board_bom.csv",
-                  ts::ReadText(folder + "board_bom.csv") + "U30,,TVX-OPENPINS,," + c.imp + "\n");
+    ASSERT_NO_FATAL_FAILURE(CopySampleWithU30(dir, "sample", c.imp, {{"RX_D0; IC9.27 ", "RX_D0; U30.4 IC9.27 "}}));
     ts::RunResult r = RunToTheChecks(dir, "sample");
     ASSERT_EQ(r.code, 0) << r.out << r.err;
     const std::vector<std::string> keys = CollidingKeys(folder);
