@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/keys.h"
+#include "core/part_pin.h"
 #include "core/text.h"
 #include "platform/platform.h"
 #include "steps/analysis/lib/object_analysis.h"
@@ -66,7 +67,7 @@ bool PassesFilter(const cUnit* part, PartFilter f) {
     case PartFilter::NotRCL:
       return !part->Is(RTYPE, RT_C) && !part->Is(RTYPE, RT_R) && !part->Is(RTYPE, RT_L);
     case PartFilter::ImpNotOpen:
-      return !part->Is(IMP, "0");
+      return IsFitted(part);
     case PartFilter::Every:
       break;
   }
@@ -115,7 +116,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> PartsPassedAsWires
   for (const cULPart* p = ua->first->next; p; p = p->next) {
     const cUnit* u = p->unit;
     // An unfitted part ends the searches whatever its type.
-    if (!u->Is(TYPE, Ref) || !u->Is(PinCount, "2") || u->Is(IMP, "0")) continue;
+    if (!u->Is(TYPE, Ref) || !u->Is(PinCount, "2") || !IsFitted(u)) continue;
     const std::string rtype = u->GetData(RTYPE);
     if (known.count(rtype)) continue;
     found.Add(rtype, u->GetData(KEY));

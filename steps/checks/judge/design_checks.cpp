@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "core/part_pin.h"
 #include "core/pin_paths.h"
 #include "core/text.h"
 #include "devices/differential_pairs.h"
@@ -217,7 +218,7 @@ void JudgeIOCheckResult(cULList* paths, cUnitList* allResults, cULList* result, 
                // A part not fitted is no part of the board, as for the open
                // inputs: an output of one, named by a user database all the
                // same, meets nothing at either end of a path.
-               if (start->Is(IMP, "0") || end->Is(IMP, "0")) continue;
+               if (!IsFitted(start) || !IsFitted(end)) continue;
                if (IsTerminatedPair(path)) continue;
                start->SetData(IOStatus, NG_OUTPUT_DUPLICATE);
                end->SetData(IOStatus, NG_OUTPUT_DUPLICATE);
@@ -236,7 +237,7 @@ void JudgeInputNonConnect(cUnitList* ua, cUnitList* allResults, cUnitList* resul
                if (!u->Is(TYPE, Pin) || !u->Is(IO, In)) continue;
                // A part not fitted is no part of the board, as the searches
                // take it: its inputs, open or not, float nothing.
-               if (u->Is(IMP, "0")) continue;
+               if (!IsFitted(u)) continue;
                const std::string terms = trim(u->GetData(R_TERMS));
                // Cut at every single blank: two blanks in a row leave an
                // empty word, which is not "OPEN".

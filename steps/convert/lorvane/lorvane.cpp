@@ -12,6 +12,7 @@
 #include "core/designator.h"
 #include "core/keys.h"
 #include "core/list_text.h"
+#include "core/part_pin.h"
 #include "core/project.h"
 #include "core/text.h"
 #include "platform/platform.h"
@@ -62,7 +63,7 @@ bool cLorvane::_link(cUnitList* FileList, cUnit* PrjParam, cULList* BomList) {
       const cInfo* model = data->Find(MODEL);
       bom.sets_model.push_back(model != nullptr);
       bom.no_model.push_back(model && IsBlank(model->VAL));
-      bom.not_fitted.push_back(data->Is(IMP, "0"));
+      bom.not_fitted.push_back(!IsFitted(data));
     }
     boms_.push_back(std::move(bom));
     BomList->AddRange(reader->rows);

@@ -175,7 +175,7 @@ void AddOpenPins(cUnitList* UA, const cUserDeviceDB& db, const std::string& path
       // neither float nor leave it unpowered, and its Status and the
       // unconnected pins must not say they do (the built-in families add
       // no pins to it either).
-      if (u->Is(TYPE, Ref) && NamesADevice(u->GetData(MODEL)) && !u->Is(IMP, "0")) parts.push_back(u);
+      if (u->Is(TYPE, Ref) && NamesADevice(u->GetData(MODEL)) && IsFitted(u)) parts.push_back(u);
     }
     std::unordered_set<std::string> refused;  // model and pin, named once
     struct Respelled {
@@ -257,7 +257,7 @@ void WarnContainedModels(cUnitList* UA, const cUserDeviceDB& db, const std::stri
     for (cULPart* p = UA->first->next; p; p = p->next) {
       // A part not fitted is judged by nothing: the data it takes decides no
       // verdict, as its open pins are not added either.
-      if (!p->unit->Is(TYPE, Ref) || p->unit->Is(IMP, "0")) continue;
+      if (!p->unit->Is(TYPE, Ref) || !IsFitted(p->unit)) continue;
       const std::string model = p->unit->GetData(MODEL);
       if (!NamesADevice(model)) continue;
       std::vector<std::string>& keys = parts[model];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "core/part_pin.h"
 #include "core/pin_paths.h"
 #include "core/unit_list.h"
 
@@ -49,11 +50,6 @@ PinTerms AnalysePinPaths(cUnit* pin, const cPathIndex& paths);
 // partner pin on the same part) are its termination, not loads, and are
 // left out.
 std::vector<PinPathEnd> PinPathEnds(cUnit* pin, const cPathIndex& paths);
-
-// A part not fitted (IMP "0" in the bill of materials) is no device on the
-// board: no family judges it, and no path end on it counts as a device that
-// drives or takes a line.
-inline bool IsFitted(const cUnit* part) { return !part->Is(IMP, "0"); }
 
 // The end word of one path as seen from the pin, or "PATH_NOTMATCH" when the
 // pin is neither the second nor the second-to-last unit.

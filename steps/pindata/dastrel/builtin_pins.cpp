@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/keys.h"
+#include "core/part_pin.h"
 #include "core/text.h"
 #include "core/unit_list.h"
 #include "devices/cable_connector_tables.h"
@@ -80,7 +81,7 @@ bool ListHas(const PackageRow& pkg, const std::string& pin) {
 void WarnOfPinsWrittenOtherwise(cObject* part, const PackageRow& pkg) {
   // A connector not fitted is named from its list all the same, but is on
   // no board: how its pins are written decides nothing.
-  if (part->attributes->Is(IMP, "0")) return;
+  if (!IsFitted(part->attributes)) return;
   const cUnit* first = nullptr;
   int count = 0;
   for (cULPart* p = part->units->first->next; p; p = p->next) {
@@ -285,7 +286,7 @@ void WarnOfConnectorsWithoutType(cObjectList* OL) {
   try {
     cNamesByLabel parts;  // by CLTYPE
     for (cObject* o = OL->first->next; o; o = o->next) {
-      if (o->GetType() != Part || o->attributes->Is(IMP, "0")) continue;
+      if (o->GetType() != Part || !IsFitted(o->attributes)) continue;
       std::string key;
       if (!ModelMatch(key, CLCN::ModelTable, o->attributes->GetData(MODEL))) continue;
       const std::string type = o->attributes->GetData(CLTYPE);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/keys.h"
+#include "core/part_pin.h"
 #include "core/text.h"
 #include "devices/cable_connector_tables.h"
 #include "devices/cyclone3_tables.h"
@@ -29,7 +30,7 @@ bool Drive(cObjectList* OL, bool mounted, const ModelTable* model_table, const P
            const char* signature) {
   try {
     for (cObject* o = OL->first->next; o; o = o->next) {
-      if (mounted && o->attributes->Is(IMP, "0")) continue;
+      if (mounted && !IsFitted(o->attributes)) continue;
       if (o->GetType() != Part) continue;
       std::string key;
       if (model_table && !ModelMatch(key, *model_table, o->attributes->GetData(MODEL))) continue;
@@ -119,7 +120,7 @@ void WarnOfModelsTakenInPart(cObjectList* OL, cDeviceDBs& dbs) {
       const std::string model = o->attributes->GetData(MODEL), key = o->attributes->GetData(KEY);
       // A part not fitted is judged by nothing: how its model is written
       // takes nothing from the board.
-      if (!NamesADevice(model) || o->attributes->Is(IMP, "0")) continue;
+      if (!NamesADevice(model) || !IsFitted(o->attributes)) continue;
       const auto known = [&](const std::string& m) {
         return std::any_of(std::begin(kFamiliesWithLetters), std::end(kFamiliesWithLetters),
                            [&](const FamilyLetters& f) { return f.Knows(m); });
