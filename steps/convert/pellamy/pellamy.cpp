@@ -252,20 +252,17 @@ void AddOpenPins(cUnitList* UA, const cUserDeviceDB& db, const std::string& path
 void WarnContainedModels(cUnitList* UA, const cUserDeviceDB& db, const std::string& path,
                          const std::unordered_set<std::string>& models_with_pins) {
   try {
-    std::vector<std::string> models;  // in the order first met
-    std::unordered_map<std::string, std::vector<std::string>> parts;
+    cNamesByLabel parts;  // keys by model, in the order first met
     for (cULPart* p = UA->first->next; p; p = p->next) {
       // A part not fitted is judged by nothing: the data it takes decides no
       // verdict, as its open pins are not added either.
       if (!p->unit->Is(TYPE, Ref) || !IsFitted(p->unit)) continue;
       const std::string model = p->unit->GetData(MODEL);
       if (!NamesADevice(model)) continue;
-      std::vector<std::string>& keys = parts[model];
-      if (keys.empty()) models.push_back(model);
-      keys.push_back(p->unit->GetData(KEY));
+      parts.Add(model, p->unit->GetData(KEY));
     }
     auto quoted = [](const std::string& umodel) { return "\"" + umodel + "\""; };
-    for (const std::string& model : models) {
+    for (const auto& [model, keys] : parts.Groups()) {
       if (db.RefValues(model).empty() && !models_with_pins.count(model)) continue;
       // The rows with data that it took, in the lookups' order: per value the
       // last one that holds it won.
@@ -284,7 +281,6 @@ void WarnContainedModels(cUnitList* UA, const cUserDeviceDB& db, const std::stri
         (is_own(c) ? own : others).push_back(quoted(c.umodel));
       }
       if (!won || is_own(*won)) continue;
-      const std::vector<std::string>& keys = parts[model];
       const std::string shown = platform::ShownPath(path);
       const bool one = others.size() == 1;
       const std::string named = NamedFew(others, others.size());
